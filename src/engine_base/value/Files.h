@@ -20,5 +20,8 @@ std::optional<std::string> readFile(const std::string& path);
 /// Every scalar becomes a text, to be read as whatever the caller expects. An empty text is an empty map.
 Field readYaml(const std::string& text, const std::string& origin);
 Field readJson(std::string_view text, const std::string& origin);
+/// The list of the outermost elements, each `{name, attributes: {name: text, ..}, children: [element, ..]}` with all
+/// in document order. Texts between tags, comments and declarations are dropped.
+Field readXml(std::string_view text, const std::string& origin);
 
 } // namespace gamelayer
