@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gamelayer::server {
+
+class Room;
+
+/// A game mode, made for one room before game init. It sets its game type and registers its callbacks when it is
+/// made, and it dies before the room's services do. Most modes need no class of their own for this: see `ScriptMain`.
+class Mode {
+public:
+    virtual ~Mode() = default;
+};
+
+using ModeFactory = std::function<std::unique_ptr<Mode>(Room&)>;
+
+/// A line of the table of modes.
+struct ModeEntry {
+    /// The room game types that it serves, its own first.
+    std::vector<std::string> gameTypes;
+    std::string description;
+    ModeFactory make;
+};
+
+} // namespace gamelayer::server

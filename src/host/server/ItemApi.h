@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine_base/Ids.h"
+#include "engine_base/util/VectorUtil.h"
+#include "host/HostEvent.h"
+
+namespace gamelayer::host {
+
+/// The host's item registry.
+class ItemApi {
+public:
+    virtual ~ItemApi() = default;
+    /// How many of the item fit one slot; none if the registry does not hold the id.
+    virtual std::optional<int> getItemStackLimit(int itemId) const = 0;
+    /// Whether the gun settings know the item.
+    virtual bool isGunItem(int itemId) const = 0;
+};
+
+/// What one slot holds. The id of an empty slot is 0.
+struct ItemStackInfo {
+    int id = 0;
+    int meta = 0;
+    int num = 0;
+    int bullets = 0;
+
+    friend bool operator==(const ItemStackInfo&, const ItemStackInfo&) = default;
+};
+
+/// The slots of a player, an ender chest or a chest, counted from 0.
+/// A player has 100 main slots, of which the first 9 are the hot bar, and then 6 armour slots.
+class Inventory {
+public:
+    /// As a meta: whichever.
+    static constexpr int anyMeta = -1;
+
+    virtual ~Inventory() = default;
+    /// The number of slots.
+    virtual int getSizeInventory() const = 0;
+    /// A slot that does not exist reads as empty.
+    virtual ItemStackInfo getItemStackInfo(int slot) const = 0;
+    /// How many of the item all slots hold.
+    virtual int getItemNum(int id, int meta) const = 0;
+    /// Replaces what the slot holds.
+    virtual void initByItem(int slot, int id, int num, int meta) = 0;
+    /// Takes up to so many of the item.
+    virtual void removeItem(int id, int num, int meta) = 0;
+    /// Takes up to so many from the slot.
+    virtual void decrStackSize(int slot, int count) = 0;
+    /// Empties every slot.
+    virtual void clear() = 0;
+};
+
+class ChestInventory : public virtual Inventory {
+public:
+    /// Empties the chest.
+    virtual void clearChest() = 0;
+};
+
+/// A player opens a chest. He sees what it holds when the handler has returned.
+struct ChestOpenEvent : HostEvent<void(Vector3i position, ChestInventory&, Rakssid opener)> {
+    static constexpr std::string_view name = "ChestOpenEvent";
+};
+
+} // namespace gamelayer::host

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine_base/Ids.h"
+#include "host/server/MessageApi.h"
+
+namespace gamelayer::host {
+
+/// Why a player is sent off, and what a mode answers to a login.
+enum class GameOverCode {
+    Success = 0,
+    GameOver = 1,
+    GameStarted = 2,
+    PlayerIsEnough = 3,
+    ReadyNoPlayer = 4,
+    NoThisTeam = 5,
+    LoadDBDataError = 6,
+};
+
+enum class GameStatus { Running = 1, Waiting = 2 };
+
+/// How a match begins and ends for the players' clients.
+class MatchApi {
+public:
+    virtual ~MatchApi() = default;
+    /// The room counts as started: no further players are sent into it.
+    virtual void sendStartGame(int playerCount) = 0;
+    /// Tells one client, or `everyone`, whether a match runs.
+    virtual void sendGameStatus(Rakssid target, GameStatus status) = 0;
+    /// Tells every client whether the user is still in the match.
+    virtual void broadCastPlayerLifeStatus(UserId user, bool isLife) = 0;
+    /// Shows an eliminated player his own result. The flag is the client's to read.
+    virtual void sendPlayerSettlement(Rakssid player, std::string_view json, bool flag) = 0;
+    /// Shows a player the result of the match. The flag is the client's to read.
+    virtual void sendGameSettlement(Rakssid player, std::string_view json, bool flag) = 0;
+    /// Sends the player off. His logout is raised later, never inside this call.
+    virtual void sendGameover(Rakssid player, MessageId message, GameOverCode code) = 0;
+    /// The same by user id, with a key of the language table in place of a message id.
+    virtual void sendGameoverByPlatformUserId(UserId user, std::string_view textKey, GameOverCode code) = 0;
+    /// Puts the map back as it was loaded, for a mode that plays round after round.
+    virtual void resetMap() = 0;
+};
+
+} // namespace gamelayer::host

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine_base/Ids.h"
+
+namespace gamelayer::host {
+
+/// A text of the client's language table.
+struct MessageId {
+    int number = 0;
+    /// For people who read logs and traces; it never travels. It lives as long as the program.
+    std::string_view name;
+};
+
+enum class DisplayKind { Chat = 0, TopTip = 1, BottomTip = 2, CenterTip = 3, OtherTip = 4, RightTip = 5 };
+
+/// Texts that players see. The target is one connection or `everyone`; an unknown one is ignored.
+class MessageApi {
+public:
+    virtual ~MessageApi() = default;
+    /// Shows a text of the language table, filled with the arguments, which are joined by tabs.
+    virtual void broadCastMsgByType(Rakssid target, DisplayKind kind, int seconds, MessageId message,
+                                    std::string_view args) = 0;
+    /// Shows a text unchanged.
+    virtual void broadCastMsg(Rakssid target, DisplayKind kind, int seconds, std::string_view text) = 0;
+    /// Shows an entry of the kill feed.
+    virtual void sendKillMsg(Rakssid target, std::string_view json) = 0;
+};
+
+} // namespace gamelayer::host

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "host/server/WorldBlocks.h"
+#include "host/server/WorldEntities.h"
+
+namespace gamelayer::host {
+
+/// What the world's own shop sells.
+struct ShopGoods {
+    int uniqueId = 0;
+    int itemId = 0;
+    int itemMeta = 0;
+    int itemNum = 0;
+    int coinId = 0;
+    /// The price in each of the platform's two apps.
+    double tessivarPrice = 0;
+    double gorvanePrice = 0;
+};
+
+/// The server's world, handed over with `GameInitEvent`.
+class World : public virtual WorldBlocks, public virtual WorldEntities {
+public:
+    /// In ticks, of which a day has 24000.
+    virtual std::int64_t getWorldTime() const = 0;
+    virtual void setWorldTime(std::int64_t ticks) = 0;
+    virtual void setTimeStopped(bool isStopped) = 0;
+    /// Lets the clock run fast from `ticks` to `endTime`.
+    virtual void setQuickWorldTime(std::int64_t ticks, double speed, std::int64_t endTime) = 0;
+
+    /// Adds a tab to the shop.
+    virtual void addGoodsGroupToShop(int type, std::string_view icon, std::string_view name) = 0;
+    /// Adds goods to that tab.
+    virtual void addGoodsToShop(int type, const ShopGoods& goods) = 0;
+};
+
+} // namespace gamelayer::host

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine_base/Ids.h"
+#include "engine_base/util/VectorUtil.h"
+#include "host/HostEvent.h"
+
+namespace gamelayer::host {
+
+/// The blocks of the world. Changes that the layer makes raise no event.
+class WorldBlocks {
+public:
+    virtual ~WorldBlocks() = default;
+
+    virtual int getBlockId(const Vector3i& position) const = 0;
+    virtual int getBlockMeta(const Vector3i& position) const = 0;
+    /// `flag` and `immediate` steer how the host spreads the change.
+    virtual void setBlock(const Vector3i& position, int id, int meta, int flag, bool immediate) = 0;
+    virtual void setBlockToAir(const Vector3i& position) = 0;
+    /// Whether the block has changed since the map was loaded.
+    virtual bool isInChangeRecord(const Vector3i& position) const = 0;
+    /// Undoes every change.
+    virtual void resetMap() = 0;
+
+    /// Builds a stored structure.
+    virtual void createSchematic(std::string_view name, const Vector3i& startPos, Rakssid placer, bool reversalX,
+                                 bool reversalZ, bool coverOldBlock, int placeBlockId, int placeOffset,
+                                 int extraParam) = 0;
+    /// Takes a stored structure away.
+    virtual void destroySchematic(std::string_view name, const Vector3i& startPos, Rakssid placer, bool reversalX,
+                                  bool reversalZ, int placeOffset, int extraParam) = 0;
+};
+
+/// A player breaks a block. False keeps the block.
+struct BlockBreakEvent : HostEvent<bool(Rakssid, int blockId, Vector3i)> {
+    static constexpr std::string_view name = "BlockBreakEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// A player places a block. False refuses it.
+struct PlayerPlaceBlockEvent : HostEvent<bool(Rakssid, int itemId, int meta, Vector3i)> {
+    static constexpr std::string_view name = "PlayerPlaceBlockEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// Whether the host should test a block that a player places against the boxes of entities.
+struct PlayerPlaceBlockBoxJudgeEvent : HostEvent<bool(Rakssid, int blockId)> {
+    static constexpr std::string_view name = "PlayerPlaceBlockBoxJudgeEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// Whether a still liquid may begin to flow.
+struct BlockStationaryNotStationaryEvent : HostEvent<bool(int blockId)> {
+    static constexpr std::string_view name = "BlockStationaryNotStationaryEvent";
+    static constexpr bool unanswered = true;
+};
+
+struct ExplosionAttributes {
+    bool isBreakBlock = true;
+};
+
+/// TNT explodes. The handler may change what the explosion does.
+struct BlockTNTExplodeEvent : HostEvent<bool(EntityId, const Vector3& position, ExplosionAttributes&)> {
+    static constexpr std::string_view name = "BlockTNTExplodeEvent";
+    static constexpr bool unanswered = true;
+};
+
+} // namespace gamelayer::host
