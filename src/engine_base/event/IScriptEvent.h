@@ -50,6 +50,12 @@ public:
 
     bool hasSubscriber() const { return !liveSubscribers().empty(); }
 
+    /// For one who must reach the event later and may outlive it.
+    std::weak_ptr<IScriptEvent*> weak() {
+        if (!self) self = std::make_shared<IScriptEvent*>(this);
+        return self;
+    }
+
     /// Calls the callbacks that are registered now, skipping any whose subscription ends meanwhile. The answer is the
     /// last one's, or true if there is none. A failure ends the walk and reaches the caller.
     bool invoke(Args... args) const {
@@ -74,6 +80,7 @@ private:
     const LogUtil& log;
     /// Replaced, never changed, so that a walk needs no copy.
     std::shared_ptr<const List> subscribers;
+    std::shared_ptr<IScriptEvent*> self;
 };
 
 } // namespace gamelayer

@@ -1,0 +1,170 @@
+#include "engine_client/ClientGame.h"
+
+#include "engine_base/timer/UITimerMgr.h"
+#include "engine_client/Game.h"
+#include "engine_client/PacketSender.h"
+#include "engine_client/ProcessState.h"
+#include "engine_client/data/EngineWorld.h"
+#include "engine_client/event/CommonDataEvents.h"
+#include "engine_client/event/GameEvents.h"
+#include "engine_client/listener/BaseListener.h"
+#include "engine_client/listener/Listener.h"
+#include "engine_client/listener/ServerInfoListener.h"
+#include "engine_client/manager/TaskQueueManager.h"
+#include "engine_client/util/ClientHelper.h"
+#include "engine_client/util/FileUtil.h"
+#include "engine_client/util/Lang.h"
+#include "host/client/ClientHostApi.h"
+#include "host/client/NetworkApi.h"
+
+namespace gamelayer::client {
+
+using namespace host::client;
+
+struct ClientGame::Services {
+    explicit Services(ClientGame& clientGame) : game(clientGame) {}
+
+    ClientGame& game;
+    Client& client = game.client();
+    ClientHostApi& host = client.host();
+
+    Listener listener{client.events(), client.log()};
+    BaseListener baseListener;
+    GameEvents gameEvents{client.log()};
+    CommonDataEvents commonDataEvents{client.log(), client.state().isCommonDataDebug};
+    ServerInfoListener serverInfoListener{commonDataEvents, client.timer(), host.game(), host.users()};
+    PacketSender packetSender{host.network()};
+    UITimerMgr uiTimerMgr{client.timer()};
+    TaskQueueManager taskQueueManager{client.timer(), client.log()};
+    Lang lang{host.language()};
+    EngineWorld engineWorld{host.effects()};
+    Game facade{client, engineWorld};
+};
+
+ClientGame::ClientGame(Client& owningClient) : owner(owningClient), services(std::make_unique<Services>(*this)) {
+    taskQueueManager().init();
+    services->serverInfoListener.subscribeServerInfo();
+    services->serverInfoListener.subscribePlayerNames();
+}
+
+ClientGame::~ClientGame() = default;
+
+void ClientGame::loadPlugin(const PluginFactory& factory) {
+    try {
+        plugin = factory(*this);
+    } catch (...) {
+        // Its callbacks point at an object that was never finished.
+        baseListener().destroy();
+        listener().unregisterAll();
+        gameEvents().unregisterAll();
+        throw;
+    }
+}
+
+void ClientGame::init(std::string_view type) {
+    services->serverInfoListener.subscribePlayerNames();
+    gameType = type;
+    subscribeGameEvents();
+    subscribeLayoutEvents();
+    baseListener().call<GameInitEvent>();
+}
+
+void ClientGame::subscribeGameEvents() {
+    listener().registerCallBack<LuaHotUpdateEvent>([] { return true; });
+    listener().registerCallBack<GameLoadMapSuccessEvent>(std::bind_front(&ClientGame::onLoadMap, this));
+    listener().registerCallBack<GameReadyEvent>([this] { onGameReady(); });
+    listener().registerCallBack<ServerCommonDataEvent>(
+        [this](std::string_view key, std::string_view data) { commonDataEvents().dispatchEvent(key, data); });
+    listener().registerCallBack<GameMainTickEvent>([this](Millis frameTime) { onTick(frameTime); });
+    listener().registerCallBack<GameActionTriggerEvent>(
+        [this](int type, std::string_view params) { baseListener().call<GameActionTriggerEvent>(type, params); });
+    listener().registerCallBack<GameOverEvent>([this](std::string_view message) { onGameOver(message); });
+}
+
+void ClientGame::subscribeLayoutEvents() {
+    listener().registerCallBack<RecoverAllLayoutEvent>([] {});
+}
+
+void ClientGame::onLoadMap(std::string_view mapPath, std::string_view rootPath) {
+    fileUtil().setMapPath(mapPath);
+    fileUtil().setRootPath(rootPath);
+    baseListener().call<GameLoadMapSuccessEvent>();
+}
+
+void ClientGame::onGameReady() {
+    facade().init();
+    lang().init();
+
+    packetSender().init();
+
+    baseListener().call<GameReadyEvent>();
+}
+
+void ClientGame::onTick(Millis frameTime) {
+    timer().onTick(frameTime);
+
+    baseListener().call<GameMainTickEvent>(frameTime);
+}
+
+void ClientGame::onGameOver(std::string_view message) {
+    clientHelper().callAppJsonFunction("onGameOver", Object{{"message", message}});
+}
+
+void ClientGame::destroy() {
+    if (const auto error = guard().attempt(GameDestroyEvent::name, [&] { baseListener().call<GameDestroyEvent>(); })) {
+        log().log(*error, LogLevel::Error);
+    }
+    guard().run(GameDestroyEvent::name, [&] {
+        commonDataEvents().dataBuilderProcessor().clearMapping();
+        commonDataEvents().unregisterAll();
+        baseListener().destroy();
+        listener().unregisterAll();
+        timer().cancelAll();
+        facade().destroy();
+        lang().destroy();
+        taskQueueManager().destroy();
+        packetSender().destroy();
+        // The screens go last, and may still call all of the above.
+    });
+    gameEvents().unregisterAll();
+    plugin.reset();
+    // Whatever was subscribed or scheduled on the way out would outlive the game.
+    listener().dropAll();
+    timer().cancelAll();
+}
+
+BaseListener& ClientGame::baseListener() {
+    return services->baseListener;
+}
+CommonDataEvents& ClientGame::commonDataEvents() {
+    return services->commonDataEvents;
+}
+EngineWorld& ClientGame::engineWorld() {
+    return services->engineWorld;
+}
+Game& ClientGame::facade() {
+    return services->facade;
+}
+GameEvents& ClientGame::gameEvents() {
+    return services->gameEvents;
+}
+Lang& ClientGame::lang() {
+    return services->lang;
+}
+Listener& ClientGame::listener() {
+    return services->listener;
+}
+PacketSender& ClientGame::packetSender() {
+    return services->packetSender;
+}
+TaskQueueManager& ClientGame::taskQueueManager() {
+    return services->taskQueueManager;
+}
+UITimerMgr& ClientGame::uiTimerMgr() {
+    return services->uiTimerMgr;
+}
+host::PrefsApi& ClientGame::prefs() {
+    return host().prefs();
+}
+
+} // namespace gamelayer::client

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine_base/timer/LuaTimer.h"
+#include "engine_client/Client.h"
+
+namespace gamelayer {
+
+class UITimerMgr;
+
+namespace host {
+class PrefsApi;
+}
+
+namespace client {
+
+class BaseListener;
+class CommonDataEvents;
+class EngineWorld;
+class Game;
+class Lang;
+class Listener;
+class PacketSender;
+class TaskQueueManager;
+struct GameEvents;
+
+/// One game on a client: it owns all that ends with the game, and fixes the order of work at each host event.
+///
+/// It exists from before the plug-in is made. The world, the screens, the senders and the language texts come only
+/// with `GameReadyEvent`, while frames, common data and spawns may come earlier.
+class ClientGame {
+public:
+    explicit ClientGame(Client& owningClient);
+    ClientGame(const ClientGame&) = delete;
+    ClientGame& operator=(const ClientGame&) = delete;
+    ~ClientGame();
+
+    /// "g1001" until `GameInitEvent` names the real one.
+    const std::string& getGameType() const { return gameType; }
+
+    BaseListener& baseListener();
+    CommonDataEvents& commonDataEvents();
+    EngineWorld& engineWorld();
+    Game& facade();
+    GameEvents& gameEvents();
+    Lang& lang();
+    Listener& listener();
+    PacketSender& packetSender();
+    TaskQueueManager& taskQueueManager();
+    UITimerMgr& uiTimerMgr();
+
+    // These outlive the game.
+    Client& client() { return owner; }
+    host::client::ClientHostApi& host() { return owner.host(); }
+    host::PrefsApi& prefs();
+    LogUtil& log() { return owner.log(); }
+    Guard& guard() { return owner.guard(); }
+    LuaTimer& timer() { return owner.timer(); }
+    ClientHelper& clientHelper() { return owner.clientHelper(); }
+    FileUtil& fileUtil() { return owner.fileUtil(); }
+    MsgSender& msgSender() { return owner.msgSender(); }
+    SoundUtil& soundUtil() { return owner.soundUtil(); }
+
+private:
+    friend class Client;
+    struct Services;
+
+    void loadPlugin(const PluginFactory& factory);
+    void init(std::string_view type);
+    void subscribeGameEvents();
+    void subscribeLayoutEvents();
+    void onLoadMap(std::string_view mapPath, std::string_view rootPath);
+    void onGameReady();
+    void onTick(Millis frameTime);
+    void onGameOver(std::string_view message);
+    /// Never fails, so that the next game starts clean whatever this one's code does.
+    void destroy();
+
+    Client& owner;
+    std::string gameType = "g1001";
+    std::unique_ptr<Services> services;
+    std::unique_ptr<Plugin> plugin;
+};
+
+} // namespace client
+} // namespace gamelayer

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace gamelayer::client {
+
+class ClientGame;
+
+/// A mode's client half. It is made before `GameInitEvent` and dies with its game. Its constructor registers its
+/// callbacks with `game.baseListener()`, and they may capture `this`.
+class Plugin {
+public:
+    Plugin() = default;
+    Plugin(const Plugin&) = delete;
+    Plugin& operator=(const Plugin&) = delete;
+    virtual ~Plugin() = default;
+};
+
+using PluginFactory = std::function<std::unique_ptr<Plugin>(ClientGame&)>;
+/// By game type. A mode without an entry has no client half.
+using PluginTable = std::map<std::string, PluginFactory, std::less<>>;
+
+/// The factory of a plug-in whose constructor takes the game.
+template <class PluginMain>
+std::unique_ptr<Plugin> makePlugin(ClientGame& game) {
+    return std::make_unique<PluginMain>(game);
+}
+
+} // namespace gamelayer::client
