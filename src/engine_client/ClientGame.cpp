@@ -11,6 +11,10 @@
 #include "engine_client/listener/Listener.h"
 #include "engine_client/listener/ServerInfoListener.h"
 #include "engine_client/manager/TaskQueueManager.h"
+#include "engine_client/ui/CCustomGUI.h"
+#include "engine_client/ui/GUIManager.h"
+#include "engine_client/ui/layout/CustomDialog.h"
+#include "engine_client/ui/layout/GUICheckMoneyContent.h"
 #include "engine_client/util/ClientHelper.h"
 #include "engine_client/util/FileUtil.h"
 #include "engine_client/util/Lang.h"
@@ -39,6 +43,10 @@ struct ClientGame::Services {
     Lang lang{host.language()};
     EngineWorld engineWorld{host.effects()};
     Game facade{client, engineWorld};
+
+    GUIManager guiManager{host.windows(), client.state().windowCount};
+    CustomDialog customDialog{game};
+    std::shared_ptr<GUICheckMoneyContent> checkMoneyContent;
 };
 
 ClientGame::ClientGame(Client& owningClient) : owner(owningClient), services(std::make_unique<Services>(*this)) {
@@ -82,7 +90,11 @@ void ClientGame::subscribeGameEvents() {
 }
 
 void ClientGame::subscribeLayoutEvents() {
+    listener().registerCallBack<HideAllLayoutEvent>([this] { guiManager().hideAllLayout(); });
     listener().registerCallBack<RecoverAllLayoutEvent>([] {});
+    listener().registerCallBack<ShowPluginLayoutEvent>([this](std::string_view name, std::string_view params) {
+        if (const auto screen = guiManager().getLayout(name)) screen->show(std::string{params});
+    });
 }
 
 void ClientGame::onLoadMap(std::string_view mapPath, std::string_view rootPath) {
@@ -95,18 +107,28 @@ void ClientGame::onGameReady() {
     facade().init();
     lang().init();
 
+    guiManager().init();
     packetSender().init();
 
+    CCustomGUI{guiManager(), prefs()}.init(fileUtil());
+
     baseListener().call<GameReadyEvent>();
+
+    customDialog().initCustomDialog();
+    services->checkMoneyContent =
+        customDialog().buildCustomDialogContent<GUICheckMoneyContent>("CheckMoneyContent.json");
 }
 
 void ClientGame::onTick(Millis frameTime) {
+    guiManager().onTick(frameTime);
     timer().onTick(frameTime);
 
     baseListener().call<GameMainTickEvent>(frameTime);
 }
 
 void ClientGame::onGameOver(std::string_view message) {
+    guiManager().clearShowQueue();
+    guiManager().hideAllLayout(true);
     clientHelper().callAppJsonFunction("onGameOver", Object{{"message", message}});
 }
 
@@ -125,6 +147,7 @@ void ClientGame::destroy() {
         taskQueueManager().destroy();
         packetSender().destroy();
         // The screens go last, and may still call all of the above.
+        guiManager().destroy();
     });
     gameEvents().unregisterAll();
     plugin.reset();
@@ -162,6 +185,16 @@ TaskQueueManager& ClientGame::taskQueueManager() {
 }
 UITimerMgr& ClientGame::uiTimerMgr() {
     return services->uiTimerMgr;
+}
+GUIManager& ClientGame::guiManager() {
+    return services->guiManager;
+}
+CustomDialog& ClientGame::customDialog() {
+    return services->customDialog;
+}
+GUICheckMoneyContent& ClientGame::checkMoneyContent() {
+    if (!services->checkMoneyContent) throw UsageError("CheckMoneyContent is used before the game is ready");
+    return *services->checkMoneyContent;
 }
 host::PrefsApi& ClientGame::prefs() {
     return host().prefs();

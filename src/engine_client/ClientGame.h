@@ -19,7 +19,10 @@ namespace client {
 
 class BaseListener;
 class CommonDataEvents;
+class CustomDialog;
 class EngineWorld;
+class GUICheckMoneyContent;
+class GUIManager;
 class Game;
 class Lang;
 class Listener;
@@ -51,6 +54,11 @@ public:
     PacketSender& packetSender();
     TaskQueueManager& taskQueueManager();
     UITimerMgr& uiTimerMgr();
+
+    GUIManager& guiManager();
+    CustomDialog& customDialog();
+    /// Throws until it has been made, after the plug-in's game-ready callback.
+    GUICheckMoneyContent& checkMoneyContent();
 
     // These outlive the game.
     Client& client() { return owner; }

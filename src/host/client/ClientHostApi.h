@@ -19,6 +19,7 @@ class NetworkApi;
 class SoundApi;
 class UserApi;
 class ViewApi;
+class WindowApi;
 
 /// All that the engine offers on a player's device. It and what it hands out must outlive the `Client`.
 class ClientHostApi : public Subjects {
@@ -38,6 +39,7 @@ public:
     virtual SoundApi& sounds() = 0;
     virtual UserApi& users() = 0;
     virtual ViewApi& view() = 0;
+    virtual WindowApi& windows() = 0;
 };
 
 } // namespace client

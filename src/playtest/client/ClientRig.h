@@ -64,6 +64,8 @@ public:
     }
 
     standin::client::ClientHost& host() { return standIn; }
+    /// What its player sees and can tap.
+    standin::client::Windows& windows() { return standIn.windows(); }
     client::Client& client() { return layer; }
     bool isInGame() { return layer.game() != nullptr; }
     /// Throws between games.

@@ -10,6 +10,7 @@
 #include "standin/client/Game.h"
 #include "standin/client/Link.h"
 #include "standin/client/Network.h"
+#include "standin/client/gui/Windows.h"
 
 namespace gamelayer::standin::client {
 
@@ -36,6 +37,7 @@ public:
     Device& sounds() override { return devicePart; }
     Game& users() override { return gamePart; }
     Device& view() override { return devicePart; }
+    Windows& windows() override { return windowsPart; }
 
 private:
     Link clientLink;
@@ -46,6 +48,7 @@ private:
     Effects effectsPart{clientLink.record};
     Language languagePart;
     Network networkPart{clientLink};
+    Windows windowsPart{clientLink.record};
     Game gamePart;
 };
 
