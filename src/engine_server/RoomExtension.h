@@ -39,7 +39,12 @@ public:
     /// `extensions.call(&RoomExtension::onPlayerReady, player)`
     template <class... Params, class... Args>
     void call(void (RoomExtension::*hook)(Params...), Args&&... args) const {
-        for (std::size_t index = 0; index < all.size(); ++index) (all[index]->*hook)(args...);
+        forEach([&](RoomExtension& extension) { (extension.*hook)(args...); });
+    }
+
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (std::size_t index = 0; index < all.size(); ++index) visit(*all[index]);
     }
 
 private:
