@@ -22,7 +22,9 @@ public:
     /// Takes a text, a number or a boolean; anything else is written as "nil".
     DataBuilder& addParam(std::string_view key, const Value& value);
     DataBuilder& addParam(std::string_view key, const std::string& value);
-    DataBuilder& addParam(std::string_view key, const char* value) { return addParam(key, std::string{value}); }
+    DataBuilder& addParam(std::string_view key, const char* value) {
+        return addParam(key, std::string{value ? value : "nil"});
+    }
     DataBuilder& addVector2Param(std::string_view key, const Vector2& vector);
     DataBuilder& addVector3Param(std::string_view key, const Vector3& vector);
     DataBuilder& fromTable(const Object& table);

@@ -35,6 +35,8 @@ public:
     LuaTimer(const LogUtil& logUtil, Guard& failureGuard) : log(logUtil), guard(failureGuard) {}
     LuaTimer(const LuaTimer&) = delete;
     LuaTimer& operator=(const LuaTimer&) = delete;
+    /// What an action holds may cancel timers as it dies, so the tasks go while the scheduler is still whole.
+    ~LuaTimer() { cancelAll(); }
 
     // A period of 0 or less is refused: nothing is scheduled, and the key names no task.
 
