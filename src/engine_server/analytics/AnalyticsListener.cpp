@@ -6,9 +6,9 @@
 
 namespace gamelayer::server {
 
-void AnalyticsListener::init(host::EventBus& events, GameAnalytics& analytics) {
-    events.registerCallBack<host::GameAnalyticsInitEvent>(std::bind_front(&GameAnalytics::init, &analytics));
-    events.registerCallBack<host::GameAnalyticsDesignEvent>(std::bind_front(&GameAnalytics::design, &analytics));
+void AnalyticsListener::init(host::EventBus& events, GameAnalytics& gameAnalytics) {
+    events.registerCallBack<host::GameAnalyticsInitEvent>(std::bind_front(&GameAnalytics::init, &gameAnalytics));
+    events.registerCallBack<host::GameAnalyticsDesignEvent>(std::bind_front(&GameAnalytics::design, &gameAnalytics));
 }
 
 } // namespace gamelayer::server

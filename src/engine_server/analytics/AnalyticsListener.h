@@ -10,8 +10,8 @@ class GameAnalytics;
 
 namespace AnalyticsListener {
 
-/// Hands the host's two analytics events to `analytics`, which must live for as long as events are raised.
-void init(host::EventBus& events, GameAnalytics& analytics);
+/// Hands the host's two analytics events to `gameAnalytics`, which must live for as long as events are raised.
+void init(host::EventBus& events, GameAnalytics& gameAnalytics);
 
 } // namespace AnalyticsListener
 } // namespace gamelayer::server

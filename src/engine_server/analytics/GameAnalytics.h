@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine_base/analytics/AnalyticsEvents.h"
 #include "engine_server/analytics/GameAnalyticsCache.h"
 
 namespace gamelayer::host {
@@ -33,18 +34,16 @@ public:
     GameAnalytics& operator=(const GameAnalytics&) = delete;
     ~GameAnalytics();
 
-    /// How often the host repeats a batch that failed.
-    int RetryTimes = 3;
-
     GameAnalyticsCache& cache() { return sessions; }
+    const analytics::Settings& settings() const { return state; }
+    /// How often the host repeats a batch that failed.
+    void setRetryTimes(int times) { state.retryTimes = times; }
 
     /// Takes the collector's answer and opens the design log.
     void init(bool enable, UnixTime serverTs, std::string_view custom1, std::string_view custom2);
-    bool isEnable() const { return Enable; }
+    bool isEnable() const { return state.enable; }
     /// The time on the collector's clock.
-    UnixTime getClientTs() const { return clock.now() - OffsetTs; }
-    const std::string& getCustom01() const { return Custom01; }
-    const std::string& getCustom02() const { return Custom02; }
+    UnixTime getClientTs() const { return clock.now() - state.offsetTs; }
 
     /// Hands a batch to the host, if the user is a registered player.
     void sendEvents(UserId userId, Array events);
@@ -53,17 +52,17 @@ public:
     /// Only the first end of a session counts.
     void sessionEnd(UserId userId, UnixTime length);
     /// He spent so much of a currency.
-    void resourceSink(UserId userId, const std::optional<std::string>& action, const std::optional<std::string>& itemId,
-                      std::optional<int> coinId, double amount);
+    void resourceSink(UserId userId, std::optional<std::string_view> action, std::optional<std::string_view> itemId,
+                      int coinId, double amount);
     /// He received so much of a currency.
-    void resourceSource(UserId userId, const std::optional<std::string>& action,
-                        const std::optional<std::string>& itemId, std::optional<int> coinId, double amount);
+    void resourceSource(UserId userId, std::optional<std::string_view> action, std::optional<std::string_view> itemId,
+                        int coinId, double amount);
     /// An event with an id of up to five parts. Without a part nothing is recorded.
     void design(UserId userId, double value, const std::vector<std::string>& parts);
 
     /// Writes a line of the design log and returns its id, which a later line may name as its parent.
     std::optional<std::string> newDesign(UserId userId, std::string_view event, Object eventMap,
-                                         const std::optional<std::string>& parentId = {});
+                                         std::optional<std::string_view> parentId = {});
 
 private:
     void addEvent(UserId userId, Object event);
@@ -73,16 +72,13 @@ private:
     const host::EngineApi& engine;
     const Clock& clock;
     const LogUtil& log;
-    const RoomSettings& settings;
+    const RoomSettings& room;
     const GameTypes& types;
     const GameServer& server;
     const PlayerManager& players;
     GameAnalyticsCache sessions;
 
-    bool Enable = false;
-    UnixTime OffsetTs = 0;
-    std::string Custom01 = "G1";
-    std::string Custom02 = "Test";
+    analytics::Settings state;
     std::unique_ptr<std::ofstream> designLog;
     std::int64_t recordCount = 0;
 };

@@ -14,34 +14,15 @@ constexpr std::string_view defaultAppVersion = "1";
 
 } // namespace
 
-GameAnalyticsCache::GameAnalyticsCache(GameAnalytics& owner, const Clock& time, const LogUtil& logUtil,
+GameAnalyticsCache::GameAnalyticsCache(GameAnalytics& gameAnalytics, const Clock& time, const LogUtil& logUtil,
                                        std::string mainAppPackage, Random uuidSource)
-    : analytics(owner), clock(time), log(logUtil), mainPackageName(std::move(mainAppPackage)), uuids(uuidSource) {}
+    : owner(gameAnalytics), clock(time), log(logUtil), mainPackageName(std::move(mainAppPackage)), uuids(uuidSource) {}
 
 void GameAnalyticsCache::addClientInfo(UserId userId, std::string_view clientInfo) {
     if (!clientInfo.empty()) log.hostLog(fmt::format("[ClientInfo][{}]:{}", userId.value(), clientInfo));
-    auto sent = tryParseJson(clientInfo);
-    Object info = sent && sent->is_object() ? std::move(sent->get_object()) : defaultClientInfo(userId);
-    info["v"] = 2;
-    info["sdk_version"] = "rest api v2";
-    info["session_id"] = uuids.uuid();
-    info["custom_01"] = analytics.getCustom01();
-    info["custom_02"] = analytics.getCustom02();
-    ClientInfoCaches[userId] = {.clientInfo = std::move(info)};
-    analytics.sessionStart(userId);
-}
-
-Object GameAnalyticsCache::defaultClientInfo(UserId userId) const {
-    return {
-        {"device", "unknown"},
-        {"user_id", userId.text()},
-        {"os_version", "android 4.4.4"},
-        {"manufacturer", "lenovo"},
-        {"platform", "android"},
-        {"session_num", 1},
-        {"version_code", defaultAppVersion},
-        {"package_name", mainPackageName},
-    };
+    ClientInfoCaches[userId] = {
+        .clientInfo = analytics::makeClientInfo(clientInfo, userId, uuids.uuid(), owner.settings(), mainPackageName)};
+    owner.sessionStart(userId);
 }
 
 const Value& GameAnalyticsCache::getClientInfo(UserId userId) const {
@@ -63,7 +44,7 @@ void GameAnalyticsCache::addEventCache(UserId userId, Object event) {
     if (info.is_null()) return;
     // The event's own members stay, or a client could forge what the server reports of him.
     for (const auto& field : members(info)) event.emplace(field.key(), field.value());
-    event["client_ts"] = analytics.getClientTs();
+    event["client_ts"] = owner.getClientTs();
     EventCaches.try_emplace(userId, Batch{.time = clock.now()}).first->second.events.push_back(std::move(event));
 }
 
@@ -85,7 +66,7 @@ void GameAnalyticsCache::trySendEvents() {
 
 void GameAnalyticsCache::forceSendEvents(UserId userId) {
     const auto found = EventCaches.find(userId);
-    if (found != EventCaches.end()) analytics.sendEvents(userId, std::exchange(found->second.events, {}));
+    if (found != EventCaches.end()) owner.sendEvents(userId, std::exchange(found->second.events, {}));
 }
 
 void GameAnalyticsCache::removeCache(UserId userId) {

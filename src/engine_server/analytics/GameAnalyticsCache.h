@@ -21,8 +21,8 @@ class GameAnalytics;
 /// off, and the events that wait to be sent for him. `GameAnalytics` owns it.
 class GameAnalyticsCache {
 public:
-    GameAnalyticsCache(GameAnalytics& owner, const Clock& time, const LogUtil& logUtil, std::string mainAppPackage,
-                       Random uuidSource);
+    GameAnalyticsCache(GameAnalytics& gameAnalytics, const Clock& time, const LogUtil& logUtil,
+                       std::string mainAppPackage, Random uuidSource);
 
     /// Starts a session with the JSON object that the client sent at login, or with defaults if it sent none.
     void addClientInfo(UserId userId, std::string_view clientInfo);
@@ -54,9 +54,7 @@ private:
         Array events;
     };
 
-    Object defaultClientInfo(UserId userId) const;
-
-    GameAnalytics& analytics;
+    GameAnalytics& owner;
     const Clock& clock;
     const LogUtil& log;
     std::string mainPackageName;

@@ -5,13 +5,10 @@
 namespace gamelayer::standin {
 
 UserService::UserService(WebPlatform& platform) {
-    const auto get = [&](std::string_view path, WebPlatform::Route serve) {
-        platform.route("GET", WebPlatform::platformAddress, path, std::move(serve));
-    };
-    get("/user/api/v1/inner/user/details",
-        [this](const WebRequest& request) { return WebReply{details(request.userId())}; });
-    get("/user/api/v1/inner/simple-info", [this](const WebRequest& request) { return simpleInfo(request); });
-    get("/user/api/v1/inner/user/game/career/time", [](const WebRequest&) { return WebReply{Object{}}; });
+    platform.get("/user/api/v1/inner/user/details",
+                 [this](const WebRequest& request) { return WebReply{details(request.userId())}; });
+    platform.get("/user/api/v1/inner/simple-info", [this](const WebRequest& request) { return simpleInfo(request); });
+    platform.get("/user/api/v1/inner/user/game/career/time", [](const WebRequest&) { return WebReply{Object{}}; });
 }
 
 Object& UserService::details(UserId user) {

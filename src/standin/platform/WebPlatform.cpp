@@ -26,8 +26,12 @@ std::string WebRequest::param(std::string_view name) const {
     return found != params.end() ? found->second : "";
 }
 
+Field WebRequest::field(std::string_view name) const {
+    return {Value(param(name)), fmt::format("parameter {}", name)};
+}
+
 UserId WebRequest::userId() const {
-    return UserId{Field{Value(param("userId")), "parameter userId"}.int64()};
+    return UserId{field("userId").int64()};
 }
 
 Field WebRequest::json() const {

@@ -27,6 +27,8 @@ struct WebRequest {
 
     /// Empty if the request has no such parameter.
     std::string param(std::string_view name) const;
+    /// The parameter, to be read checked.
+    Field field(std::string_view name) const;
     /// The parameter "userId".
     UserId userId() const;
     /// The body, decoded.
@@ -91,6 +93,9 @@ public:
 
     /// Serves that path at that address. "{}" in the path stands for any one segment.
     void route(std::string_view method, std::string_view address, std::string_view path, Route serve);
+    // The same at the platform address.
+    void get(std::string_view path, Route serve) { route("GET", platformAddress, path, std::move(serve)); }
+    void post(std::string_view path, Route serve) { route("POST", platformAddress, path, std::move(serve)); }
     const Clock& clock() const { return scheduler; }
 
     /// The next so many requests whose `text` holds the pattern suffer the fault, as in
