@@ -4,17 +4,21 @@
 #include "engine_client/Game.h"
 #include "engine_client/PacketSender.h"
 #include "engine_client/ProcessState.h"
+#include "engine_client/config/GeneralProbabilityConfig.h"
 #include "engine_client/data/EngineWorld.h"
 #include "engine_client/event/CommonDataEvents.h"
 #include "engine_client/event/GameEvents.h"
+#include "engine_client/helper/GMHelper.h"
 #include "engine_client/listener/BaseListener.h"
 #include "engine_client/listener/Listener.h"
 #include "engine_client/listener/ServerInfoListener.h"
 #include "engine_client/manager/TaskQueueManager.h"
 #include "engine_client/ui/CCustomGUI.h"
 #include "engine_client/ui/GUIManager.h"
+#include "engine_client/ui/anim/GUIAnimManager.h"
 #include "engine_client/ui/layout/CustomDialog.h"
 #include "engine_client/ui/layout/GUICheckMoneyContent.h"
+#include "engine_client/ui/layout/ProbabilityDialog.h"
 #include "engine_client/util/ClientHelper.h"
 #include "engine_client/util/FileUtil.h"
 #include "engine_client/util/Lang.h"
@@ -45,8 +49,12 @@ struct ClientGame::Services {
     Game facade{client, engineWorld};
 
     GUIManager guiManager{host.windows(), client.state().windowCount};
+    GUIAnimManager guiAnimManager{client.fileUtil(), client.timer(), client.log()};
     CustomDialog customDialog{game};
     std::shared_ptr<GUICheckMoneyContent> checkMoneyContent;
+    GeneralProbabilityConfig generalProbability;
+    ProbabilityDialog probabilityDialog{game, generalProbability};
+    std::optional<GMHelper> gmHelper;
 };
 
 ClientGame::ClientGame(Client& owningClient) : owner(owningClient), services(std::make_unique<Services>(*this)) {
@@ -74,6 +82,7 @@ void ClientGame::init(std::string_view type) {
     gameType = type;
     subscribeGameEvents();
     subscribeLayoutEvents();
+    if (facade().isOpenGM() && !gmHelper()) services->gmHelper.emplace(*this);
     baseListener().call<GameInitEvent>();
 }
 
@@ -110,6 +119,8 @@ void ClientGame::onGameReady() {
     guiManager().init();
     packetSender().init();
 
+    services->generalProbability.init(fileUtil());
+    guiAnimManager().init();
     CCustomGUI{guiManager(), prefs()}.init(fileUtil());
 
     baseListener().call<GameReadyEvent>();
@@ -117,6 +128,9 @@ void ClientGame::onGameReady() {
     customDialog().initCustomDialog();
     services->checkMoneyContent =
         customDialog().buildCustomDialogContent<GUICheckMoneyContent>("CheckMoneyContent.json");
+    probabilityDialog().initProbabilityDialog();
+
+    if (gmHelper()) gmHelper()->createScreens();
 }
 
 void ClientGame::onTick(Millis frameTime) {
@@ -188,6 +202,15 @@ UITimerMgr& ClientGame::uiTimerMgr() {
 }
 GUIManager& ClientGame::guiManager() {
     return services->guiManager;
+}
+GUIAnimManager& ClientGame::guiAnimManager() {
+    return services->guiAnimManager;
+}
+ProbabilityDialog& ClientGame::probabilityDialog() {
+    return services->probabilityDialog;
+}
+GMHelper* ClientGame::gmHelper() {
+    return services->gmHelper ? &*services->gmHelper : nullptr;
 }
 CustomDialog& ClientGame::customDialog() {
     return services->customDialog;

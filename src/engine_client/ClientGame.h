@@ -21,12 +21,15 @@ class BaseListener;
 class CommonDataEvents;
 class CustomDialog;
 class EngineWorld;
+class GMHelper;
+class GUIAnimManager;
 class GUICheckMoneyContent;
 class GUIManager;
 class Game;
 class Lang;
 class Listener;
 class PacketSender;
+class ProbabilityDialog;
 class TaskQueueManager;
 struct GameEvents;
 
@@ -56,9 +59,13 @@ public:
     UITimerMgr& uiTimerMgr();
 
     GUIManager& guiManager();
+    GUIAnimManager& guiAnimManager();
     CustomDialog& customDialog();
+    ProbabilityDialog& probabilityDialog();
     /// Throws until it has been made, after the plug-in's game-ready callback.
     GUICheckMoneyContent& checkMoneyContent();
+    /// Null before `GameInitEvent`, and wherever GM is not open.
+    GMHelper* gmHelper();
 
     // These outlive the game.
     Client& client() { return owner; }

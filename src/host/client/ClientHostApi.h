@@ -11,8 +11,10 @@ namespace client {
 
 class AnalyticsApi;
 class AppApi;
+class DebugApi;
 class EffectApi;
 class GameApi;
+class ItemApi;
 class LanguageApi;
 class MessageApi;
 class NetworkApi;
@@ -28,9 +30,11 @@ public:
 
     virtual AnalyticsApi& analytics() = 0;
     virtual AppApi& app() = 0;
+    virtual DebugApi& debug() = 0;
     virtual EffectApi& effects() = 0;
     virtual EngineApi& engine() = 0;
     virtual GameApi& game() = 0;
+    virtual ItemApi& items() = 0;
     virtual LanguageApi& language() = 0;
     virtual MessageApi& messages() = 0;
     virtual NetworkApi& network() = 0;

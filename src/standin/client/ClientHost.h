@@ -10,6 +10,7 @@
 #include "standin/client/Game.h"
 #include "standin/client/Link.h"
 #include "standin/client/Network.h"
+#include "standin/client/Tools.h"
 #include "standin/client/gui/Windows.h"
 
 namespace gamelayer::standin::client {
@@ -27,9 +28,11 @@ public:
 
     App& analytics() override { return appPart; }
     App& app() override { return appPart; }
+    Tools& debug() override { return toolsPart; }
     Effects& effects() override { return effectsPart; }
     Engine& engine() override { return enginePart; }
     Game& game() override { return gamePart; }
+    Tools& items() override { return toolsPart; }
     Language& language() override { return languagePart; }
     Device& messages() override { return devicePart; }
     Network& network() override { return networkPart; }
@@ -48,6 +51,7 @@ private:
     Effects effectsPart{clientLink.record};
     Language languagePart;
     Network networkPart{clientLink};
+    Tools toolsPart{clientLink.record};
     Windows windowsPart{clientLink.record};
     Game gamePart;
 };
