@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gamelayer::server {
@@ -14,6 +15,8 @@ class Room;
 class Mode {
 public:
     virtual ~Mode() = default;
+    /// The name of the match's present phase, for people and tools that watch a room; empty if it has none.
+    virtual std::string_view phase() const { return {}; }
 };
 
 using ModeFactory = std::function<std::unique_ptr<Mode>(Room&)>;

@@ -71,6 +71,8 @@ public:
     host::EventBus& events();
     host::HostApi& host();
     const RoomSettings& settings() const;
+    /// See `Mode::phase`.
+    std::string_view phase() const { return mode ? mode->phase() : std::string_view{}; }
 
     const Clock& clock() const;
     /// For the rules of play. Round ids and paid draws have generators of their own.

@@ -76,8 +76,10 @@ public:
         slot = callback ? std::make_shared<const decltype(callback)>(std::move(callback)) : nullptr;
     }
 
-    /// Subscribes the handlers.
+    /// Subscribes the handlers. Until then game init fails.
     void init();
+    /// Forgets the mode's callbacks.
+    void unregisterAll() { callbacks = {}; }
     /// Logs the connection's player or watcher out; false if there is none. A mode may call it itself.
     bool onPlayerLogout(Rakssid rakssid);
 
@@ -94,8 +96,8 @@ private:
     auto callbackOf() const {
         return std::get<Slot<Event>>(callbacks).callback;
     }
-    template <class Event, class Handler>
-    void subscribe(Handler handler);
+    template <class Event, class Result, class... Args>
+    void subscribe(Result (BaseListener::*handler)(Args...));
 
     // From game init to logout.
     bool onGameInit(std::string_view gamePath, std::string_view version, const std::shared_ptr<host::World>& world,
@@ -103,10 +105,12 @@ private:
     bool onPlayerLogin(const host::ClientPeerPtr& peer, std::string_view clientInfo, bool enableIndie,
                        std::optional<int> gameTimeToday);
     void admitWatcher(const host::ClientPeerPtr& peer);
+    bool admitAgain(BasePlayer& player, const host::ClientPeerPtr& peer);
     LoginAnswer askMode(const host::ClientPeerPtr& peer);
-    void refuse(const host::ClientPeer& peer, host::GameOverCode code);
+    bool refuse(const host::ClientPeer& peer, host::MessageId message, host::GameOverCode code);
     void onPlayerReady(Rakssid rakssid);
     void enterFollowMode(const std::shared_ptr<BasePlayer>& watcher);
+    void cleanUpAfter(BasePlayer& player);
 
     // During play.
     void onPlayerFirstSpawn(const host::ClientPeerPtr& peer);
@@ -126,6 +130,7 @@ private:
 
     Room& room;
     CommonTask& commonTask;
+    bool hasHadGameInit = false;
     Slots<host::GameInitEvent, host::PlayerLoginEvent, host::PlayerReadyEvent, host::PlayerLogoutEvent,
           host::PlayerFirstSpawnEvent, host::PlayerRespawnEvent, host::PlayerAfterRespawnEvent,
           host::PlayerAttackedEvent, host::PlayerDieEvent, host::PlayerDieTipEvent, host::PlayerMoveEvent,

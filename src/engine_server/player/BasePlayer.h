@@ -117,8 +117,6 @@ private:
     void bind(const host::ClientPeerPtr& peer);
     void initDynamicAttr();
     void finishLogin(bool hasDetails, int teamId);
-    void checkMinors();
-    bool isRegistered() const;
     bool mayBuy() const;
 
     /// Users who entered to watch him.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "host/server/ItemApi.h"
+#include "standin/server/Link.h"
+
+namespace gamelayer::standin {
+
+/// Holds the ids 1 to 9999. Tools, weapons, armour and guns do not stack, and snowballs and the like stack to 16.
+class ItemRegistry final : public host::ItemApi {
+public:
+    /// Stack limits that hold in place of the rule above; none takes the id out of the registry.
+    std::map<int, std::optional<int>> stackLimits;
+    std::set<int> guns;
+
+    std::optional<int> getItemStackLimit(int itemId) const override;
+    bool isGunItem(int itemId) const override { return guns.contains(itemId); }
+};
+
+/// The slots of a player, an ender chest or a chest. In the trace, `owner` is the first argument of its operations.
+class Slots final : public host::ChestInventory {
+public:
+    Slots(std::shared_ptr<Link> serverLink, Value ownerName, int size)
+        : stacks(static_cast<std::size_t>(size)), link(std::move(serverLink)), owner(std::move(ownerName)) {}
+
+    std::vector<host::ItemStackInfo> stacks;
+
+    /// The stacks that are not empty, in slot order.
+    std::vector<host::ItemStackInfo> contents() const;
+    /// Replaces what the slot holds, if there is such a slot.
+    void put(int slot, const host::ItemStackInfo& stack);
+    /// Tops up like stacks among the first `slotCount` slots and then takes empty ones. What finds no room is lost.
+    void add(host::ItemStackInfo stack, int stackLimit, int slotCount, bool isReverse);
+
+    int getSizeInventory() const override { return static_cast<int>(stacks.size()); }
+    host::ItemStackInfo getItemStackInfo(int slot) const override;
+    int getItemNum(int id, int meta) const override;
+    void initByItem(int slot, int id, int num, int meta) override;
+    void removeItem(int id, int num, int meta) override;
+    void decrStackSize(int slot, int count) override;
+    void clear() override;
+    void clearChest() override;
+
+private:
+    std::shared_ptr<Link> link;
+    Value owner;
+};
+
+} // namespace gamelayer::standin
