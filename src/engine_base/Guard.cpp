@@ -20,6 +20,7 @@ std::string Guard::countCurrent(std::string_view where) {
         failure.error = "unknown error";
     }
     ++failures;
+    latestError = failure.error;
     if (observer) observer(failure);
     return failure.error;
 }

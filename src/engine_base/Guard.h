@@ -58,6 +58,7 @@ public:
     }
 
     int failureCount() const { return failures; }
+    const std::string& lastError() const { return latestError; }
     /// Tells the observer of every later failure.
     void onFailure(std::function<void(const Failure&)> failureObserver) { observer = std::move(failureObserver); }
 
@@ -68,6 +69,7 @@ private:
 
     const LogUtil& log;
     int failures = 0;
+    std::string latestError;
     std::function<void(const Failure&)> observer;
     std::shared_ptr<Guard*> self = std::make_shared<Guard*>(this);
 };

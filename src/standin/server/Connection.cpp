@@ -85,6 +85,10 @@ void Connection::setRespawnPos(const Vector3i& position) {
 
 void Connection::rebirth() {
     link->record("rebirth", rakssid);
+    respawnLater();
+}
+
+void Connection::respawnLater() {
     link->post([self = shared_from_this()] { self->respawn(); });
 }
 

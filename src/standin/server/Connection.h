@@ -72,6 +72,8 @@ public:
     void login();
     void finishLoading();
     void onDataReady();
+    /// Gives him a new body if he is dead then, and raises his respawn.
+    void respawnLater();
     /// Raises his logout now.
     void close();
     /// Raises his logout later.

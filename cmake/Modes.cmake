@@ -1,0 +1,71 @@
+# How a mode's folder becomes targets, and how the tables of modes are written.
+
+# gamelayer_table(<result> NAME <file> HEADER <header> SCOPE <namespace> TYPE <type> FUNCTION <name> ENTRY <name>
+#                 MODES <namespace>...)
+# Writes a source file that defines `std::vector<TYPE> SCOPE::FUNCTION()` from each mode's `TYPE ENTRY()`.
+function(gamelayer_table result)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME;HEADER;SCOPE;TYPE;FUNCTION;ENTRY" "MODES")
+    foreach(mode IN LISTS arg_MODES)
+        string(APPEND declarations "namespace ${mode} { ${arg_TYPE} ${arg_ENTRY}(); }\n")
+        string(APPEND entries "${mode}::${arg_ENTRY}(), ")
+    endforeach()
+    set(file ${PROJECT_BINARY_DIR}/generated/${arg_NAME}.cpp)
+    file(CONFIGURE OUTPUT ${file} CONTENT [[
+// Written by the build from src/Game/CMakeLists.txt.
+#include "@arg_HEADER@"
+
+namespace gamelayer {
+@declarations@}
+
+std::vector<gamelayer::@arg_TYPE@> @arg_SCOPE@::@arg_FUNCTION@() { return {@entries@}; }
+]] @ONLY)
+    set(${result} ${file} PARENT_SCOPE)
+endfunction()
+
+# Makes the library gamelayer::<name>, whose `playtest::scenarios()` holds these modes.
+function(gamelayer_scenarios name)
+    gamelayer_table(table NAME ${name} HEADER playtest/Scenario.h SCOPE gamelayer::playtest TYPE playtest::Scenario
+        FUNCTION scenarios ENTRY scenario MODES ${ARGN})
+    list(TRANSFORM ARGN REPLACE ".+" "gamelayer::\\0_playtest" OUTPUT_VARIABLE uses)
+    gamelayer_library(${name} SOURCES ${table} USES ${uses})
+endfunction()
+
+# gamelayer_mode(<namespace> [FOLDER <folder>])
+# The folder, named like the namespace unless it is given, holds:
+#   server/    defines `server::ModeEntry serverMode()`
+#   playtest/  defines `playtest::Scenario scenario()`
+#   map/, tests/
+#   base/      optional: what both sides share
+#   client/    optional: the client's plug-in
+function(gamelayer_mode mode)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "")
+    if(NOT arg_FOLDER)
+        set(arg_FOLDER ${mode})
+    endif()
+    set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${arg_FOLDER})
+
+    set(shared)
+    gamelayer_sources(sharedSources ${folder}/base)
+    if(sharedSources)
+        gamelayer_library(${mode}_base FOLDERS ${folder}/base USES gamelayer::host)
+        set(shared gamelayer::${mode}_base)
+    endif()
+
+    gamelayer_library(${mode}_server FOLDERS ${folder}/server USES gamelayer::game_common ${shared})
+    set_property(GLOBAL APPEND PROPERTY GAMELAYER_SERVER_MODES ${mode})
+
+    set(plugin)
+    if(IS_DIRECTORY ${folder}/client)
+        gamelayer_library(${mode}_client FOLDERS ${folder}/client USES gamelayer::client ${shared})
+        set_property(GLOBAL APPEND PROPERTY GAMELAYER_CLIENT_MODES ${mode})
+        set(plugin gamelayer::${mode}_client)
+    endif()
+
+    gamelayer_library(${mode}_playtest FOLDERS ${folder}/playtest
+        USES gamelayer::${mode}_server ${plugin} gamelayer::game_common_playtest)
+    if(GAMELAYER_TESTS)
+        # A mode's tests link that mode alone, so that they are rebuilt for nobody else's change.
+        gamelayer_scenarios(${mode}_scenarios ${mode})
+        gamelayer_tests(${mode} FOLDERS ${folder}/tests USES gamelayer::${mode}_scenarios)
+    endif()
+endfunction()

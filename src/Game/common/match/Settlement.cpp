@@ -1,0 +1,100 @@
+#include "Game/common/match/Settlement.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine_server/GameServer.h"
+#include "engine_server/ReportManager.h"
+#include "engine_server/RewardManager.h"
+#include "engine_server/Room.h"
+#include "engine_server/exp/UserExpManager.h"
+#include "host/server/HostApi.h"
+
+namespace gamelayer::common {
+
+Settlement::Settlement(Room& matchRoom, SettlementRules settlementRules)
+    : room(matchRoom), rules(settlementRules), players(matchRoom.playerManager()) {}
+
+Settlement::Ranking Settlement::sortPlayerRank() const {
+    Ranking ranking = players.all();
+    std::ranges::sort(ranking, std::greater{},
+                      [](const auto& player) { return std::tuple{player->score, player->gold, player->userId}; });
+    return ranking;
+}
+
+int Settlement::getPlayerRank(const ArenaPlayer& player) const {
+    const Ranking ranking = sortPlayerRank();
+    return static_cast<int>(std::ranges::find(ranking, player.userId, &ArenaPlayer::userId) - ranking.begin()) + 1;
+}
+
+void Settlement::startGame() {
+    hasStarted = true;
+    room.rewardManager().startGame();
+}
+
+void Settlement::rewardEliminated(const ArenaPlayer& player, bool isEnd) {
+    constexpr SoundId lossSound{10024};
+    const UserId userId = player.userId;
+    if (!hasStarted || room.rewardManager().isUserRewardFinish(userId)) return;
+    room.userExpManager().addUserExp(userId, false, rules.camps);
+    room.host().sounds().sendPlaySound(player.rakssid, lossSound);
+    if (isEnd) return;
+    room.rewardManager().getUserReward(userId, BasePlayer::defaultRank, [this, userId](const Value&) {
+        if (!hasEnded) sendPlayerSettlement(userId);
+    });
+}
+
+void Settlement::doReward(const std::set<UserId>& winners) {
+    hasEnded = true;
+    int rank = 0;
+    for (const auto& player : sortPlayerRank()) {
+        room.rewardManager().addRewardQueue(player->userId, ++rank);
+        room.userExpManager().addUserExp(player->userId, winners.contains(player->userId), rules.camps);
+    }
+    room.rewardManager().getQueueReward([this, winners](const Value&) { sendGameSettlement(winners); });
+}
+
+Object Settlement::newSettlementItem(const ArenaPlayer& player, int rank, bool isWin) const {
+    Object points;
+    for (const auto& [scoreId, count] : player.scorePoints) points[scoreId] = count;
+    Object item{
+        {"name", player.name}, {"rank", rank}, {"isWin", int{isWin}}, {"points", points}, {"kills", player.kills},
+        {"gold", player.gold}, {"available", player.available}, {"hasGet", player.hasGet}, {"vip", player.vip},
+    };
+    if (rules.hasAdSwitch) item["adSwitch"] = player.gold > 0 ? player.adSwitch.value_or(0) : 0;
+    return item;
+}
+
+void Settlement::sendPlayerSettlement(UserId userId) const {
+    const auto player = players.byUserId(userId);
+    if (!player) return;
+    const Object item = newSettlementItem(*player, getPlayerRank(*player), false);
+    room.host().match().sendPlayerSettlement(player->rakssid, toJson(item), true);
+}
+
+void Settlement::sendGameSettlement(const std::set<UserId>& winners) const {
+    const Ranking ranking = sortPlayerRank();
+    Array items;
+    for (const auto& player : ranking) {
+        items.push_back(newSettlementItem(*player, static_cast<int>(items.size()) + 1, winners.contains(player->userId)));
+    }
+    Value settlement = Object{{"players", items}};
+    for (std::size_t index = 0; index < ranking.size(); ++index) {
+        settlement.get_object()["own"] = items[index];
+        room.host().match().sendGameSettlement(ranking[index]->rakssid, toJson(settlement), true);
+    }
+}
+
+void Settlement::onQuit(const ArenaPlayer& player) {
+    const bool hasFinished = room.rewardManager().isUserRewardFinish(player.userId);
+    room.reportManager().reportUserData(player.userId, player.kills, getPlayerRank(player), hasFinished);
+}
+
+void Settlement::cleanPlayer(host::MessageId farewell) {
+    int rank = 0;
+    for (const auto& player : sortPlayerRank()) room.reportManager().reportUserData(player->userId, player->kills, ++rank, true);
+    room.gameServer().closeServer();
+    for (const auto& player : players.all()) room.host().match().sendGameover(player->rakssid, farewell, GameOverCode::GameOver);
+}
+
+} // namespace gamelayer::common

@@ -1,0 +1,24 @@
+#include "Game/common/phase/Countdown.h"
+
+#include "engine_server/messages/MsgSender.h"
+#include "host/server/HostApi.h"
+
+namespace gamelayer::common {
+
+void countAloud(Room& room, int secondsLeft, const Message& tip) {
+    constexpr SoundId tick{11};
+    constexpr SoundId finalTick{12};
+    room.msgSender().sendBottomTips(tipSeconds, tip);
+    room.host().sounds().sendPlaySound(everyone, secondsLeft <= 3 ? finalTick : tick);
+}
+
+void announceCountdown(Room& room, int secondsLeft, const CountdownForm& message,
+                       const std::optional<MessageForm<double>>& lastSecondsMessage) {
+    if (secondsLeft >= 60 && secondsLeft % 30 == 0) {
+        room.msgSender().sendMsg(message(secondsLeft / 60.0, UNIT_MINUTE, secondsLeft % 60 != 0));
+    } else if (secondsLeft >= 1 && secondsLeft <= lastSeconds) {
+        countAloud(room, secondsLeft, lastSecondsMessage ? (*lastSecondsMessage)(secondsLeft) : message(secondsLeft));
+    }
+}
+
+} // namespace gamelayer::common

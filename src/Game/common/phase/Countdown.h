@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "Game/common/Server.h"
+#include "engine_server/Room.h"
+#include "engine_server/messages/Message.h"
+
+namespace gamelayer::common {
+
+/// How long a tip stays that is renewed every second.
+inline constexpr int tipSeconds = 3;
+/// So many last seconds are counted aloud.
+inline constexpr int lastSeconds = 10;
+
+/// Shows the tip to everybody and plays the tick, which is a sharper one for the last three seconds.
+void countAloud(Room& room, int secondsLeft, const Message& tip);
+
+/// The countdown rule: a chat line at every whole and half minute down to the last minute, and the last ten seconds
+/// counted aloud, with `lastSecondsMessage` if there is one.
+void announceCountdown(Room& room, int secondsLeft, const CountdownForm& message,
+                       const std::optional<MessageForm<double>>& lastSecondsMessage = {});
+
+} // namespace gamelayer::common

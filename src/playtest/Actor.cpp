@@ -1,0 +1,128 @@
+#include "playtest/Actor.h"
+
+#include "host/server/NetworkApi.h"
+#include "host/server/PlatformApi.h"
+#include "host/server/PlayerApi.h"
+#include "host/server/RespawnShopApi.h"
+#include "playtest/Rig.h"
+
+namespace gamelayer::playtest {
+namespace {
+
+using namespace host;
+
+Field lastOf(const std::vector<std::string>& texts, const std::string& what) {
+    if (texts.empty()) throw UsageError(what + " was never sent");
+    return {parseJson(texts.back(), what), what};
+}
+
+} // namespace
+
+Actor::Settling::~Settling() noexcept(false) {
+    if (std::uncaught_exceptions() == 0) rig.settle();
+}
+
+Actor::Actor(Rig& itsRig, std::shared_ptr<standin::Connection> connection)
+    : rig(&itsRig), current(std::make_shared<std::shared_ptr<standin::Connection>>(std::move(connection))) {}
+
+standin::Link& Actor::link() const {
+    return *rig->host.link;
+}
+
+Field Actor::lastSettlement() const {
+    return lastOf(screen().gameSettlements, "the settlement for " + name());
+}
+
+Field Actor::lastPlayerSettlement() const {
+    return lastOf(screen().playerSettlements, "the own settlement for " + name());
+}
+
+bool Actor::move(const Vector3& to) const {
+    const Settling settling{*rig};
+    return isConnected() && body().move(to);
+}
+
+bool Actor::hit(const Actor& victim, double damage, std::string_view damageType) const {
+    const Settling settling{*rig};
+    return isConnected() && victim.isConnected() && victim.body().takeHit(&body(), damageType, damage);
+}
+
+bool Actor::kill(const Actor& victim) const {
+    return hit(victim, victim.body().getHealth());
+}
+
+bool Actor::suffer(double damage, std::string_view damageType) const {
+    const Settling settling{*rig};
+    return isConnected() && body().takeHit(nullptr, damageType, damage);
+}
+
+bool Actor::breakBlock(const Vector3i& block) const {
+    const Settling settling{*rig};
+    standin::World& world = *rig->host.world;
+    if (!isConnected() || !link().raise<BlockBreakEvent>(rakssid(), world.getBlockId(block), block)) return false;
+    world.changeBlock(block, {});
+    return true;
+}
+
+bool Actor::placeBlock(const Vector3i& block, int blockId, int meta) const {
+    const Settling settling{*rig};
+    if (!isConnected() || !link().raise<PlayerPlaceBlockEvent>(rakssid(), blockId, meta, block)) return false;
+    rig->host.world->changeBlock(block, {blockId, meta});
+    return true;
+}
+
+void Actor::die() const {
+    const Settling settling{*rig};
+    if (isConnected()) body().die(nullptr);
+}
+
+std::vector<ItemStackInfo> Actor::openChest(const Vector3i& block) const {
+    const Settling settling{*rig};
+    standin::Slots& chest = rig->host.world->chestAt(block);
+    if (isConnected()) link().raise<ChestOpenEvent>(block, chest, rakssid());
+    return chest.contents();
+}
+
+void Actor::answerRespawnOffer(int code) const {
+    const Settling settling{*rig};
+    if (!isConnected()) return;
+    screen().offersRespawn = false;
+    link().raise<PlayerBuyRespawnResultEvent>(rakssid(), code);
+    if (code == PlayerBuyRespawnResultEvent::bought) connection().respawnLater();
+}
+
+void Actor::buyRespawn() const {
+    answerRespawnOffer(PlayerBuyRespawnResultEvent::bought);
+}
+
+void Actor::declineRespawn() const {
+    answerRespawnOffer(PlayerBuyRespawnResultEvent::declined);
+}
+
+void Actor::finishAdvert(int advertType, int code) const {
+    screen().offersAdvert = false;
+    if (isConnected()) raise<WatchAdvertFinishedEvent>(advertType, std::string_view{}, code);
+}
+
+void Actor::send(std::string_view key, std::string_view data) const {
+    const Settling settling{*rig};
+    if (isConnected()) link().raise<ClientCommonDataEvent>(userId(), key, data);
+}
+
+void Actor::leave() const {
+    const Settling settling{*rig};
+    connection().close();
+}
+
+void Actor::kick() const {
+    if (isConnected()) link().raise<SavePlayerDBDataEvent>(userId());
+    leave();
+}
+
+void Actor::reconnect() const {
+    const Settling settling{*rig};
+    *current = rig->host.connect(standin::User{connection().user});
+    connection().login();
+}
+
+} // namespace gamelayer::playtest

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine_base/value/Field.h"
+#include "standin/server/Connection.h"
+
+namespace gamelayer::playtest {
+
+class Rig;
+
+/// One user of a rig, as a test or a script moves him. Copies are the same user, and follow him across connections.
+/// Whatever an action sets off at the same instant, such as replies and logouts, has happened when it returns.
+/// Once he has left, his actions do nothing.
+class Actor {
+public:
+    Actor(Rig& itsRig, std::shared_ptr<standin::Connection> connection);
+
+    UserId userId() const { return connection().user.attr.userId; }
+    const std::string& name() const { return connection().user.attr.name; }
+    Rakssid rakssid() const { return connection().getRakssid(); }
+    /// His latest connection, and its latest body.
+    standin::Connection& connection() const { return **current; }
+    standin::Body& body() const { return connection().body(); }
+    standin::Connection::Screen& screen() const { return connection().screen; }
+    Vector3 position() const { return body().getPosition(); }
+    int itemCount(int itemId) const { return body().inventory->getItemNum(itemId, host::Inventory::anyMeta); }
+
+    bool isConnected() const { return connection().isOpen(); }
+    bool isWatcher() const { return connection().user.attr.followEnterType == host::FollowEnterType::Watch; }
+    /// In the world and alive.
+    bool isStanding() const { return connection().isPlaying() && !body().isDead(); }
+    /// The last result of a match that he was shown, and the last of his own. Each throws if there was none.
+    Field lastSettlement() const;
+    Field lastPlayerSettlement() const;
+
+    // Each of these answers whether the layer allowed it.
+    bool move(const Vector3& to) const;
+    bool hit(const Actor& victim, double damage = 1, std::string_view damageType = "player") const;
+    /// Hits the victim for all his health.
+    bool kill(const Actor& victim) const;
+    /// Is hurt by the world.
+    bool suffer(double damage, std::string_view damageType) const;
+    bool fallOutOfWorld() const { return suffer(body().getHealth(), "outOfWorld"); }
+    bool breakBlock(const Vector3i& block) const;
+    bool placeBlock(const Vector3i& block, int blockId, int meta = 0) const;
+
+    /// Dies without a hit.
+    void die() const;
+    /// Opens the chest and returns what he sees in it.
+    std::vector<host::ItemStackInfo> openChest(const Vector3i& block) const;
+    /// Closes the dialog that sells a respawn, whether or not it is open. If he bought one, the host brings him back.
+    void answerRespawnOffer(int code) const;
+    void buyRespawn() const;
+    void declineRespawn() const;
+    /// Code 1: he watched it to its end.
+    void finishAdvert(int advertType, int code = 1) const;
+    /// Sends common data as his client would.
+    void send(std::string_view key, std::string_view data = {}) const;
+
+    void leave() const;
+    /// The host kicks him: it asks for his last save, then logs him out.
+    void kick() const;
+    /// Logs in again, over a new connection. If the old one is still open, the new one takes over from it.
+    void reconnect() const;
+
+    /// Raises an event whose first argument is his connection id.
+    template <class Event, class... Args>
+    typename Event::Result raise(Args&&... args) const {
+        const Settling settling{*rig};
+        return link().template raise<Event>(rakssid(), args...);
+    }
+
+    friend bool operator==(const Actor& a, const Actor& b) { return a.current == b.current; }
+
+private:
+    /// Runs what an action has queued, when the action ends.
+    struct Settling {
+        Rig& rig;
+        ~Settling() noexcept(false);
+    };
+
+    standin::Link& link() const;
+
+    Rig* rig;
+    std::shared_ptr<std::shared_ptr<standin::Connection>> current;
+};
+
+} // namespace gamelayer::playtest

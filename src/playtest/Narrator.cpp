@@ -1,0 +1,106 @@
+#include "playtest/Narrator.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include <fmt/core.h>
+
+#include "engine_base/TextFormat.h"
+#include "engine_base/util/StringUtil.h"
+
+namespace gamelayer::playtest {
+namespace {
+
+using standin::TraceEntry;
+
+/// A shown text without its marks.
+std::string plain(std::string text) {
+    using StringUtil::replaceAll;
+    const std::string_view mark = TextFormat::colorStart;
+    constexpr std::size_t colorDigits = 8;
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.erase(at, mark.size() + colorDigits);
+    text = replaceAll(text, TextFormat::colorEnd, "");
+    text = replaceAll(replaceAll(replaceAll(text, "\t#1#", " min"), "#1#\t", " min "), "\t#2#", " s");
+    return replaceAll(replaceAll(text, "#2#", " s"), TextFormat::argsSplit, ", ");
+}
+
+} // namespace
+
+void Narrator::catchUp() {
+    for (const Actor& actor : rig.actors()) names[actor.rakssid().value()] = actor.name();
+    const auto& entries = rig.trace.entries();
+    const auto tellUpTo = [&](auto isEarlier) {
+        for (; told < entries.size() && isEarlier(entries[told]); ++told) tell(entries[told]);
+    };
+    const std::int64_t now = rig.scheduler.milliseconds();
+    tellUpTo([&](const TraceEntry& entry) { return entry.milliseconds < now; });
+    if (phase != rig.phase()) say(now, fmt::format("== {} ==", phase = rig.phase()));
+    tellUpTo([](const TraceEntry&) { return true; });
+}
+
+void Narrator::tell(const TraceEntry& entry) {
+    const auto line = [&](const std::string& text) { say(entry.milliseconds, text); };
+    const std::string& name = entry.name;
+    if (entry.side == "script") return line(entry[0].text());
+    if (entry.side != "server") return;
+
+    if (name == "broadCastMsgByType" || name == "broadCastMsg") return tellMessage(entry);
+    if (name == "GameInitEvent") return line(fmt::format("{} starts", entry[3]["gameType"].text()));
+    if (name == "print") return line(entry[0].text());
+    if (name == "stopServer") return line("the server stops");
+    if (name == "PlayerLoginEvent") return line(who(entry.args[0]) + " joins");
+    if (name == "PlayerLogoutEvent") return line(who(entry.args[0]) + " leaves");
+    if (name == "PlayerRespawnEvent") return line(who(entry.args[0]) + " is back");
+    if (name == "showBuyRespawn") return line(who(entry.args[0]) + " is offered a respawn");
+    if (name == "sendGameover") return line(who(entry.args[0]) + " is sent off: " + messageName(entry.args[1]));
+    if (name == "sendPlayerSettlement") {
+        return line(fmt::format("{} is out and settled: {} gold", who(entry.args[0]), entry.json(1)["gold"].text()));
+    }
+    if (name == "PlayerDieEvent") {
+        return line(entry[2].exists() ? who(entry.args[2]) + " kills " + who(entry.args[0]) : who(entry.args[0]) + " dies");
+    }
+}
+
+void Narrator::tellMessage(const TraceEntry& entry) {
+    const bool isLiteral = entry.name == "broadCastMsg";
+    const std::string title = isLiteral ? "text" : messageName(entry.args[3]);
+    if (entry[1].integer() != static_cast<int>(host::DisplayKind::Chat)) {
+        constexpr std::int64_t repeatWithin = 2000;
+        const auto [last, isFirst] = lastTips.try_emplace(title, entry.milliseconds);
+        if (entry.milliseconds - std::exchange(last->second, entry.milliseconds) <= repeatWithin && !isFirst) return;
+    }
+    const std::string args = plain(entry[isLiteral ? 3 : 4].text());
+    const std::string target = entry[0].int64() == everyone.value() ? "" : " to " + who(entry.args[0]);
+    say(entry.milliseconds, fmt::format("  {}{}{}", title, args.empty() ? "" : "(" + args + ")", target));
+}
+
+void Narrator::say(std::int64_t milliseconds, const std::string& line) {
+    const std::int64_t seconds = milliseconds / 1000;
+    out << fmt::format("{:2}:{:02}  {}\n", seconds / 60, seconds % 60, line);
+}
+
+std::string Narrator::who(const Value& rakssid) const {
+    const auto found = names.find(asInteger<std::int64_t>(rakssid).value_or(0));
+    return found != names.end() ? found->second : "connection " + toJson(rakssid);
+}
+
+std::string Narrator::messageName(const Value& number) const {
+    const auto found = rig.host.sentMessages.find(asInteger(number).value_or(0));
+    return found != rig.host.sentMessages.end() ? std::string{found->second.name} : "message " + toJson(number);
+}
+
+void Narrator::printResult() const {
+    const auto settlements = rig.calls("sendGameSettlement");
+    if (settlements.empty()) {
+        out << fmt::format("\n{} played; the mode settles nobody.\n", rig.actors().size());
+        return;
+    }
+    constexpr std::string_view row = "{:>4}  {:<16}{:>6}{:>6}  {}\n";
+    out << '\n' << fmt::format(row, "rank", "player", "kills", "gold", "result");
+    for (const Field& item : settlements.back().json(1)["players"].items()) {
+        out << fmt::format(row, item["rank"].text(), plain(StringUtil::getRealName(item["name"].text())),
+                           item["kills"].textOr("-"), item["gold"].textOr("-"), item["isWin"].integerOr(0) ? "won" : "lost");
+    }
+}
+
+} // namespace gamelayer::playtest

@@ -1,0 +1,28 @@
+#include "playtest/Scenario.h"
+
+#include <algorithm>
+
+#include "engine_base/Errors.h"
+
+namespace gamelayer::playtest {
+
+std::string sourceFolder() {
+    return GAMELAYER_SOURCE_FOLDER "/";
+}
+
+std::string Scenario::mapFolder() const {
+    return sourceFolder() + "src/Game/" + folder + "/map/";
+}
+
+Scenario findScenario(const std::vector<Scenario>& table, std::string_view gameType) {
+    for (Scenario scenario : table) {
+        auto& types = scenario.mode.gameTypes;
+        if (const auto found = std::ranges::find(types, gameType); found != types.end()) {
+            std::iter_swap(types.begin(), found);
+            return scenario;
+        }
+    }
+    throw UsageError("no mode has the game type " + std::string{gameType});
+}
+
+} // namespace gamelayer::playtest
