@@ -10,7 +10,6 @@ using host::PlayerBuyRespawnResultEvent;
 
 PaidRespawns::PaidRespawns(Room& matchRoom, const Field& respawn, Rules matchRules)
     : room(matchRoom), goods(matchRoom, respawn), match(std::move(matchRules)), players(matchRoom.playerManager()) {
-    goods.prepareRespawnGoods();
     room.events().registerCallBack<PlayerBuyRespawnResultEvent>(std::bind_front(&PaidRespawns::onBuyRespawnResult, this));
 }
 

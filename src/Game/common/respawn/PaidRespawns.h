@@ -19,11 +19,13 @@ public:
         std::function<void()> ifGameOver;
     };
 
-    /// Reads the price list and hands it to the host's shop.
+    /// `respawn` is the price list; see `RespawnConfig`.
     PaidRespawns(Room& matchRoom, const Field& respawn, Rules matchRules);
     PaidRespawns(const PaidRespawns&) = delete;
     PaidRespawns& operator=(const PaidRespawns&) = delete;
 
+    /// Hands the price list to the host's shop.
+    void prepareRespawnGoods() const { goods.prepareRespawnGoods(); }
     bool hasGoodsFor(const Survivor& player) const { return goods.hasGoodsFor(player.respawnTimes); }
     /// Takes him out of play until he has decided, or out of the match if there is nothing left to sell him.
     void showBuyRespawn(Survivor& player) const;

@@ -1,0 +1,17 @@
+#include "Game/common/chest/LootChests.h"
+
+#include "host/EventBus.h"
+#include "host/server/ItemApi.h"
+
+namespace gamelayer::common {
+
+LootChests::LootChests(Room& matchRoom, const Field& inventory, int stackCap)
+    : room(matchRoom), loot(ChestLoot::read(inventory.nonEmptyItems().front())), cap(stackCap) {
+    room.events().registerCallBack<host::ChestOpenEvent>([this](Vector3i position, host::ChestInventory& chest, Rakssid) {
+        if (!filled.insert(position).second) return;
+        chest.clearChest();
+        room.inventoryUtil().fillItem(chest, loot, cap);
+    });
+}
+
+} // namespace gamelayer::common

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <set>
+
+#include "Game/common/Server.h"
+#include "engine_server/Room.h"
+#include "engine_server/inventory/InventoryUtil.h"
+
+namespace gamelayer::common {
+
+/// The chests of a map, each filled when it is first opened. It listens for that, so it must live as long as the room.
+class LootChests {
+public:
+    /// `inventory` is a list whose first entry holds the loot and the positions. No stack gets larger than `stackCap`.
+    LootChests(Room& matchRoom, const Field& inventory, int stackCap);
+    LootChests(const LootChests&) = delete;
+    LootChests& operator=(const LootChests&) = delete;
+
+    /// Puts the chest blocks into the world.
+    void prepareChest() const { room.inventoryUtil().prepareChest(loot.pos); }
+
+private:
+    Room& room;
+    const ChestLoot loot;
+    const int cap;
+    std::set<Vector3i> filled;
+};
+
+} // namespace gamelayer::common

@@ -1,0 +1,48 @@
+#include "Game/common/playtest/Brawl.h"
+
+#include <fmt/core.h>
+
+#include "engine_base/define/BlockID.h"
+
+namespace gamelayer::playtest::Brawl {
+
+void lootAChest(Rig& rig) {
+    const auto standing = rig.standing();
+    const auto chests = rig.host.world->findBlocks(BlockID::CHEST);
+    if (standing.empty() || chests.empty()) return;
+    const Actor& looter = rig.random.pick(standing);
+    const Vector3i& chest = rig.random.pick(chests);
+    looter.move(chest);
+    const auto loot = looter.openChest(chest);
+    rig.narrate(fmt::format("{} opens the chest at {} and sees {} stacks", looter.name(), VectorUtil::hashVector3(chest), loot.size()));
+}
+
+void killSomebody(Rig& rig, bool byTeams) {
+    auto victims = rig.standing();
+    if (victims.empty()) return;
+    const Actor killer = rig.random.pick(victims);
+    std::erase_if(victims, [&](const Actor& other) {
+        return other == killer || (byTeams && other.body().getTeamId() == killer.body().getTeamId());
+    });
+    if (!victims.empty()) killer.kill(rig.random.pick(victims));
+}
+
+void answerOffers(Rig& rig, int advertType) {
+    for (const Actor& actor : std::vector{rig.actors()}) {
+        if (!actor.isConnected() || !actor.screen().offersRespawn) continue;
+        if (actor.screen().offersAdvert && rig.random.chance(0.5)) {
+            rig.narrate(actor.name() + " watches an advert");
+            actor.screen().offersRespawn = false;
+            actor.finishAdvert(advertType);
+        } else if (rig.random.chance(0.4)) {
+            rig.narrate(actor.name() + " buys a respawn");
+            actor.buyRespawn();
+        } else {
+            rig.narrate(actor.name() + " declines");
+            actor.declineRespawn();
+        }
+        actor.screen().offersAdvert = false;
+    }
+}
+
+} // namespace gamelayer::playtest::Brawl

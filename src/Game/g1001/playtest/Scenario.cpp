@@ -1,0 +1,35 @@
+#include "Game/common/playtest/Brawl.h"
+#include "Game/g1001/server/Define.h"
+#include "engine_server/Mode.h"
+
+namespace gamelayer::g1001 {
+
+ModeEntry serverMode();
+
+namespace {
+
+using namespace playtest;
+
+/// They loot, fight until two are left, and decide it in the final fight.
+class Survivors final : public Script {
+public:
+    explicit Survivors(Rig& playedRig) : rig(playedRig) {}
+
+    void onSecond(int second) override {
+        Brawl::answerOffers(rig, AdType::RespawnAd);
+        if (rig.phase() == Status::Prepare.name && second % 5 == 0) Brawl::lootAChest(rig);
+        if (rig.phase() == Status::GameTime.name && rig.standing().size() > 2 && second % 6 == 0) Brawl::killSomebody(rig);
+        if (rig.phase() == Status::FinaFightTime.name && second % 3 == 0) Brawl::killSomebody(rig);
+    }
+
+private:
+    Rig& rig;
+};
+
+} // namespace
+
+Scenario scenario() {
+    return {.mode = serverMode(), .folder = "g1001", .makeScript = makeScript<Survivors>};
+}
+
+} // namespace gamelayer::g1001
