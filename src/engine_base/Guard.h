@@ -57,6 +57,9 @@ public:
         };
     }
 
+    /// From now on no wrapped callback runs.
+    void disarm() { self.reset(); }
+
     int failureCount() const { return failures; }
     const std::string& lastError() const { return latestError; }
     /// Tells the observer of every later failure.

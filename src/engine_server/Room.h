@@ -117,7 +117,11 @@ public:
     GameGroupManager& gameGroupManager();
 
 private:
+    friend class BaseListener;
     struct Services;
+
+    /// After a failed start nothing reaches the room any more, since what is half made may have left callbacks behind.
+    void abandon();
 
     std::unique_ptr<Services> services;
     std::unique_ptr<Mode> mode;

@@ -16,6 +16,15 @@ void EventBus::clear(Tag tag, std::size_t bucket) {
     }
 }
 
+void EventBus::unregisterEverything() {
+    for (const auto& bucket : buckets) {
+        for (const auto& slot : bucket) {
+            for (const auto& entry : slot->entries) entry->isLive = false;
+        }
+    }
+    sweep();
+}
+
 void EventBus::sweep() {
     hasEndedEntries = depth > 0;
     if (hasEndedEntries) return;

@@ -55,6 +55,9 @@ public:
         clear(tagOf<Event>, bucketOf<Event>);
     }
 
+    /// Drops the handlers of every event.
+    void unregisterEverything();
+
 private:
     using Tag = const std::string_view*;
 

@@ -14,7 +14,7 @@
 #include "engine_server/RewardManager.h"
 #include "engine_server/Room.h"
 #include "engine_server/RoomExtension.h"
-#include "engine_server/analytics/GameAnalyticsCache.h"
+#include "engine_server/analytics/GameAnalytics.h"
 #include "engine_server/documents/DBManager.h"
 #include "engine_server/exp/UserExpManager.h"
 #include "engine_server/messages/IMessages.h"
@@ -69,6 +69,16 @@ bool BaseListener::onGameInit(std::string_view gamePath, std::string_view versio
                               const ServerConfig& config) {
     if (std::exchange(hasHadGameInit, true)) throw UsageError("a room is initialised only once");
     room.baseMain().onGameInit(version, config);
+    try {
+        startRoom(gamePath, world, config);
+    } catch (...) {
+        room.abandon();
+        throw;
+    }
+    return true;
+}
+
+void BaseListener::startRoom(std::string_view gamePath, const std::shared_ptr<World>& world, const ServerConfig& config) {
     const std::string mapFolder = StringUtil::replaceAll(gamePath, "config.yml", "");
     // A map's precompiled files are made for the client.
     room.configLoader().setBinaryEnabled(false);
@@ -93,7 +103,6 @@ bool BaseListener::onGameInit(std::string_view gamePath, std::string_view versio
     room.host().analytics().asyncInit(3);
     room.maxRecordHelper().init();
     room.extensions().call(&RoomExtension::onGameInit);
-    return true;
 }
 
 bool BaseListener::onPlayerLogin(const ClientPeerPtr& peer, std::string_view clientInfo, bool enableIndie,
@@ -211,6 +220,8 @@ bool BaseListener::onPlayerLogout(Rakssid rakssid) {
     Guard& guard = room.guard();
     room.gameGroupManager().removeUser(player->userId);
     guard.run(PlayerLogoutEvent::name, [&] { room.extensions().call(&RoomExtension::onPlayerLogout, *player); });
+    // A batch only leaves while he is registered, so his session ends here.
+    room.gameAnalytics().sessionEnd(player->userId, room.clock().now() - player->inGameTime);
     room.gameAnalyticsCache().forceSendEvents(player->userId);
     guard.run(PlayerLogoutEvent::name, [&] { players.subPlayer(*player); });
     if (const auto callback = callbackOf<PlayerLogoutEvent>()) {

@@ -76,10 +76,8 @@ public:
         slot = callback ? std::make_shared<const decltype(callback)>(std::move(callback)) : nullptr;
     }
 
-    /// Subscribes the handlers. Until then game init fails.
+    /// Subscribes the handlers.
     void init();
-    /// Forgets the mode's callbacks.
-    void unregisterAll() { callbacks = {}; }
     /// Logs the connection's player or watcher out; false if there is none. A mode may call it itself.
     bool onPlayerLogout(Rakssid rakssid);
 
@@ -102,6 +100,7 @@ private:
     // From game init to logout.
     bool onGameInit(std::string_view gamePath, std::string_view version, const std::shared_ptr<host::World>& world,
                     const host::ServerConfig& config);
+    void startRoom(std::string_view gamePath, const std::shared_ptr<host::World>& world, const host::ServerConfig& config);
     bool onPlayerLogin(const host::ClientPeerPtr& peer, std::string_view clientInfo, bool enableIndie,
                        std::optional<int> gameTimeToday);
     void admitWatcher(const host::ClientPeerPtr& peer);

@@ -17,11 +17,11 @@ public:
     LootChests& operator=(const LootChests&) = delete;
 
     /// Puts the chest blocks into the world.
-    void prepareChest() const { room.inventoryUtil().prepareChest(loot.pos); }
+    void prepareChest() const { room.inventoryUtil().prepareChest(config.pos); }
 
 private:
     Room& room;
-    const ChestLoot loot;
+    const RandomChest config;
     const int cap;
     std::set<Vector3i> filled;
 };
