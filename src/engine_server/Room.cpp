@@ -4,9 +4,6 @@
 #include "engine_base/LogUtil.h"
 #include "engine_base/loader/ConfigLoader.h"
 #include "engine_base/timer/LuaTimer.h"
-#include "host/EngineApi.h"
-#include "host/EventBus.h"
-#include "host/server/HostApi.h"
 #include "engine_server/BaseMain.h"
 #include "engine_server/EngineUtil.h"
 #include "engine_server/GMHelper.h"
@@ -42,6 +39,9 @@
 #include "engine_server/world/BtTreeHelper.h"
 #include "engine_server/world/EngineWorld.h"
 #include "engine_server/world/EntityCache.h"
+#include "host/EngineApi.h"
+#include "host/EventBus.h"
+#include "host/server/HostApi.h"
 
 namespace gamelayer::server {
 
@@ -76,23 +76,28 @@ struct Room::Services {
     EntityCache entityCache{commonDataEvents, btTreeHelper};
     InventoryUtil inventoryUtil{host.items(), engineWorld, random, log};
 
-    GameAnalytics gameAnalytics{host.analytics(), host.engine(), clock, log, settings, types, gameServer, playerManager, entropy.fork()};
+    GameAnalytics gameAnalytics{host.analytics(), host.engine(), clock,         log, settings, types,
+                                gameServer,       playerManager, entropy.fork()};
     GameAnalyticsCache& gameAnalyticsCache = gameAnalytics.cache();
-    WebService webService{host.http(), host.engine(), log, guard, luaTimer, types, playerManager, gameAnalyticsCache, entropy.fork()};
+    WebService webService{host.http(),   host.engine(),      log,           guard, luaTimer, types,
+                          playerManager, gameAnalyticsCache, entropy.fork()};
     PlayerIdentityCache playerIdentityCache{webService, baseMain};
     UserInfoCache userInfoCache{webService};
     OrderManager orderManager{host.platform(), gameServer};
-    DBManager dbManager{{clock, log, guard, luaTimer, host.match(), types, gameServer, gameEvents, extensions, playerManager,
-                         packetSender, webService, orderManager}};
+    DBManager dbManager{{clock, log, guard, luaTimer, host.match(), types, gameServer, gameEvents, extensions,
+                         playerManager, packetSender, webService, orderManager}};
     PayHelper payHelper{log, guard, playerManager, gameEvents, packetSender, webService, dbManager, orderManager};
     EngineUtil engineUtil{host.platform(), luaTimer, playerManager, dbManager, orderManager};
     RewardManager rewardManager{clock, log, types, playerManager, webService};
     RankManager rankManager{host.platform(), playerManager};
-    UserExpManager userExpManager{host.platform(), clock, types, playerManager, webService, gameAnalyticsCache, rewardManager};
-    ReportManager reportManager{host.engine(), clock, types, gameServer, playerManager, webService, gameAnalytics, rewardManager};
+    UserExpManager userExpManager{host.platform(),    clock,        types, playerManager, webService,
+                                  gameAnalyticsCache, rewardManager};
+    ReportManager reportManager{host.engine(), clock,      types,         gameServer,
+                                playerManager, webService, gameAnalytics, rewardManager};
     SeasonManager seasonManager{types, webService};
     MaxRecordHelper maxRecordHelper{log, playerManager, packetSender, commonDataEvents, webService};
-    GameGroupManager gameGroupManager{host.engine(), host.roomManager(), log, settings, playerManager, packetSender, webService, gameAnalyticsCache};
+    GameGroupManager gameGroupManager{host.engine(), host.roomManager(), log,        settings,
+                                      playerManager, packetSender,       webService, gameAnalyticsCache};
     GMHelper gmHelper{host, settings, baseMain, commonDataEvents, playerManager, dbManager, random};
 
     // These reach the others through the room, so they are made once the room has its services.
@@ -110,7 +115,8 @@ struct Room::Services {
     }
 };
 
-Room::Room(host::HostApi& hostApi, const Clock& time, Random entropy, RoomSettings roomSettings, const ModeFactory& makeMode)
+Room::Room(host::HostApi& hostApi, const Clock& time, Random entropy, RoomSettings roomSettings,
+           const ModeFactory& makeMode)
     : services(new Services{hostApi, time, entropy, std::move(roomSettings)}) {
     configLoader().setErrorReporter([this](std::string_view report) { log().log(report, LogLevel::Error); });
     gameServer().closingEvent.registerCallBack([this] { services->onClosing(); });

@@ -18,7 +18,8 @@ std::string plain(std::string text) {
     using StringUtil::replaceAll;
     const std::string_view mark = TextFormat::colorStart;
     constexpr std::size_t colorDigits = 8;
-    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.erase(at, mark.size() + colorDigits);
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
+        text.erase(at, mark.size() + colorDigits);
     text = replaceAll(text, TextFormat::colorEnd, "");
     text = replaceAll(replaceAll(replaceAll(text, "\t#1#", " min"), "#1#\t", " min "), "\t#2#", " s");
     return replaceAll(replaceAll(text, "#2#", " s"), TextFormat::argsSplit, ", ");
@@ -57,7 +58,8 @@ void Narrator::tell(const TraceEntry& entry) {
         return line(fmt::format("{} is out and settled: {} gold", who(entry.args[0]), entry.json(1)["gold"].text()));
     }
     if (name == "PlayerDieEvent") {
-        return line(entry[2].exists() ? who(entry.args[2]) + " kills " + who(entry.args[0]) : who(entry.args[0]) + " dies");
+        return line(entry[2].exists() ? who(entry.args[2]) + " kills " + who(entry.args[0])
+                                      : who(entry.args[0]) + " dies");
     }
 }
 
@@ -99,7 +101,8 @@ void Narrator::printResult() const {
     out << '\n' << fmt::format(row, "rank", "player", "kills", "gold", "result");
     for (const Field& item : settlements.back().json(1)["players"].items()) {
         out << fmt::format(row, item["rank"].text(), plain(StringUtil::getRealName(item["name"].text())),
-                           item["kills"].textOr("-"), item["gold"].textOr("-"), item["isWin"].integerOr(0) ? "won" : "lost");
+                           item["kills"].textOr("-"), item["gold"].textOr("-"),
+                           item["isWin"].integerOr(0) ? "won" : "lost");
     }
 }
 

@@ -39,7 +39,8 @@ Rig::Rig(const Scenario& scenario, RigOptions options)
     ownRoom->guard().onFailure([this](const Guard::Failure& failure) { caught.push_back(failure); });
     host.link->attach(ownRoom->events());
 
-    const std::string gamePath = std::filesystem::path{options.map.empty() ? scenario.mapFolder() : options.map} / "config.yml";
+    const std::string gamePath =
+        std::filesystem::path{options.map.empty() ? scenario.mapFolder() : options.map} / "config.yml";
     const std::shared_ptr<host::World> world = host.world;
     isStarted = raise<host::GameInitEvent>(gamePath, std::string{"1"}, world, config);
     if (!isStarted) host.link->detach();
@@ -132,8 +133,9 @@ int Rig::timesSent(host::MessageId message) const {
 std::vector<std::string> Rig::commonData(const Actor& receiver, std::string_view key) const {
     std::vector<std::string> payloads;
     for (const standin::TraceEntry& entry : trace.entries()) {
-        const bool reachesHim = entry.name == "broadCastServerCommonData" ||
-                                (entry.name == "sendServerCommonData" && entry[0].int64() == receiver.rakssid().value());
+        const bool reachesHim =
+            entry.name == "broadCastServerCommonData" ||
+            (entry.name == "sendServerCommonData" && entry[0].int64() == receiver.rakssid().value());
         if (entry.side != "server" || !reachesHim) continue;
         if (entry[entry.args.size() - 2].text() == key) payloads.push_back(entry[entry.args.size() - 1].text());
     }

@@ -77,7 +77,8 @@ public:
     std::array<Actor, count> join() {
         return [this]<std::size_t... index>(std::index_sequence<index...>) {
             return std::array<Actor, count>{(void(index), join())...};
-        }(std::make_index_sequence<count>{});
+        }
+        (std::make_index_sequence<count>{});
     }
     Actor joinTeam(int team);
     /// A new user comes to watch the friend, or to play with him.

@@ -20,7 +20,8 @@ public:
     const EditedMap& replace(std::string_view from, std::string_view to, std::string_view file = "config.yml") const {
         std::string content = readFile(path(file)).value();
         const std::size_t at = content.find(from);
-        if (at == std::string::npos) throw std::runtime_error(std::string{file} + " does not hold " + std::string{from});
+        if (at == std::string::npos)
+            throw std::runtime_error(std::string{file} + " does not hold " + std::string{from});
         write(file, content.replace(at, from.size(), to));
         return *this;
     }

@@ -17,7 +17,8 @@ struct RunOptions {
     std::string traceFile;
 };
 
-/// Plays one room and tells it on `out`. The result is the exit status: 0 only if the run reached its end without a fault.
+/// Plays one room and tells it on `out`. The result is the exit status: 0 only if the run reached its end without a
+/// fault.
 int run(const playtest::Scenario& scenario, const RunOptions& options, std::ostream& out, std::ostream& errors);
 
 } // namespace gamelayer::tools

@@ -47,7 +47,8 @@ int runCommand(int argc, char** argv) {
         }
         const int fewest = std::min(scenario.players, 1);
         if (options.players && (*options.players < fewest || *options.players > scenario.maxPlayers)) {
-            throw CLI::ValidationError("--players", fmt::format("{} takes {} to {}", gameType, fewest, scenario.maxPlayers));
+            throw CLI::ValidationError("--players",
+                                       fmt::format("{} takes {} to {}", gameType, fewest, scenario.maxPlayers));
         }
     });
 

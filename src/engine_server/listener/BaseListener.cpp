@@ -78,7 +78,8 @@ bool BaseListener::onGameInit(std::string_view gamePath, std::string_view versio
     return true;
 }
 
-void BaseListener::startRoom(std::string_view gamePath, const std::shared_ptr<World>& world, const ServerConfig& config) {
+void BaseListener::startRoom(std::string_view gamePath, const std::shared_ptr<World>& world,
+                             const ServerConfig& config) {
     const std::string mapFolder = StringUtil::replaceAll(gamePath, "config.yml", "");
     // A map's precompiled files are made for the client.
     room.configLoader().setBinaryEnabled(false);
@@ -110,7 +111,8 @@ bool BaseListener::onPlayerLogin(const ClientPeerPtr& peer, std::string_view cli
     const UserId userId = peer->getPlatformUserId();
     PlayerManager& players = room.playerManager();
     const bool isChina = room.baseMain().isChina();
-    room.packetSender().sendLuaCommonData(peer->getRakssid(), "ServerInfo", DataBuilder{}.addParam("isChina", isChina).getData());
+    room.packetSender().sendLuaCommonData(peer->getRakssid(), "ServerInfo",
+                                          DataBuilder{}.addParam("isChina", isChina).getData());
 
     const auto attributes = room.host().roomManager().getUserAttrInfo(userId);
     if (attributes && attributes->followEnterType == FollowEnterType::Watch) {

@@ -100,7 +100,8 @@ private:
     // From game init to logout.
     bool onGameInit(std::string_view gamePath, std::string_view version, const std::shared_ptr<host::World>& world,
                     const host::ServerConfig& config);
-    void startRoom(std::string_view gamePath, const std::shared_ptr<host::World>& world, const host::ServerConfig& config);
+    void startRoom(std::string_view gamePath, const std::shared_ptr<host::World>& world,
+                   const host::ServerConfig& config);
     bool onPlayerLogin(const host::ClientPeerPtr& peer, std::string_view clientInfo, bool enableIndie,
                        std::optional<int> gameTimeToday);
     void admitWatcher(const host::ClientPeerPtr& peer);

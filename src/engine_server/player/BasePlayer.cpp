@@ -102,7 +102,8 @@ void BasePlayer::sendLoginResult(bool isSuccess, int teamId, std::string_view te
     if (clientPeer) clientPeer->sendLoginResult(isSuccess, teamId, teamName, playerNum, maxPlayer);
     if (!isSuccess || !colorfulNickName) return;
     room.log().log(fmt::format("[SyncPlayerName] userId={} name={}", userId.value(), name), LogLevel::Info);
-    room.packetSender().broadCastLuaCommonData("SyncPlayerName", toJson(Object{{"userId", userId.value()}, {"name", name}}));
+    room.packetSender().broadCastLuaCommonData("SyncPlayerName",
+                                               toJson(Object{{"userId", userId.value()}, {"name", name}}));
 }
 
 void BasePlayer::takeOver(const host::ClientPeerPtr& peer) {

@@ -27,8 +27,9 @@ void sendOff(Room& room, const BasePlayer& player, host::MessageId reason) {
 
 void checkAtLogin(Room& room, const PlayerPtr& player) {
     if (player->gameTimeToday < 0) return;
-    room.log().log(fmt::format("[CheckMinors] [userId]={} [gameTimeToday]={}", player->userId.value(), player->gameTimeToday),
-                   LogLevel::Info);
+    room.log().log(
+        fmt::format("[CheckMinors] [userId]={} [gameTimeToday]={}", player->userId.value(), player->gameTimeToday),
+        LogLevel::Info);
     if (isNight(room.clock())) return sendOff(room, *player, IMessages::msgNightCurfew);
 
     // Tied to this very object, or the timer of an earlier visit would end a later one.

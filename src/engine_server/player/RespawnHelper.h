@@ -19,7 +19,8 @@ enum class RespawnCountdownType { Cancel = 0, Respawn = 1 };
 /// Brings dead players back when their countdowns end.
 class RespawnHelper {
 public:
-    RespawnHelper(host::PlayerApi& playerApi, const PlayerManager& playerManager) : host(playerApi), players(playerManager) {}
+    RespawnHelper(host::PlayerApi& playerApi, const PlayerManager& playerManager)
+        : host(playerApi), players(playerManager) {}
 
     /// Starts the countdown anew and shows it to him.
     void sendRespawnCountdown(const BasePlayer& player, int seconds);

@@ -20,11 +20,16 @@ int armorSlotOf(int itemId) {
 
 } // namespace
 
-Body::Body(std::shared_ptr<Link> serverLink, const ItemRegistry& itemRegistry, UserId user, Rakssid connection, State start)
+Body::Body(std::shared_ptr<Link> serverLink, const ItemRegistry& itemRegistry, UserId user, Rakssid connection,
+           State start)
     : state(std::move(start)),
       inventory(std::make_shared<Slots>(serverLink, connection.value(), mainSlots + armorSlots)),
       enderChest(std::make_shared<Slots>(serverLink, "ender chest of " + connection.text(), enderChestSlots)),
-      link(std::move(serverLink)), registry(itemRegistry), userId(user), rakssid(connection), entityId(link->newEntityId()) {}
+      link(std::move(serverLink)),
+      registry(itemRegistry),
+      userId(user),
+      rakssid(connection),
+      entityId(link->newEntityId()) {}
 
 bool Body::move(const Vector3& to) {
     const Vector3 from = state.position;
@@ -69,7 +74,9 @@ void Body::changeHealth(double health) {
 
 void Body::changeCurrency(double amount) {
     state.currency = amount;
-    link->nestOrPost([self = shared_from_this(), amount] { self->link->raise<host::PlayerCurrencyChangeEvent>(self->rakssid, amount); });
+    link->nestOrPost([self = shared_from_this(), amount] {
+        self->link->raise<host::PlayerCurrencyChangeEvent>(self->rakssid, amount);
+    });
 }
 
 void Body::give(const host::ItemStackInfo& stack, bool isReverse) {
@@ -77,149 +84,151 @@ void Body::give(const host::ItemStackInfo& stack, bool isReverse) {
 }
 
 void Body::setDead() {
-record("setDead");
-changeHealth(0);
+    record("setDead");
+    changeHealth(0);
 }
 
 void Body::setTeam(int team) {
-record("setTeam", team);
-state.team = team;
+    record("setTeam", team);
+    state.team = team;
 }
 
 void Body::clonePlayer(host::PlayerEntity& earlier, bool keepAll) {
-record("clonePlayer", earlier, keepAll);
-const Body& other = dynamic_cast<Body&>(earlier);
-state = other.state;
-if (!keepAll) return;
-inventory->stacks = other.inventory->stacks;
-enderChest->stacks = other.enderChest->stacks;
+    record("clonePlayer", earlier, keepAll);
+    const Body& other = dynamic_cast<Body&>(earlier);
+    state = other.state;
+    if (!keepAll) return;
+    inventory->stacks = other.inventory->stacks;
+    enderChest->stacks = other.enderChest->stacks;
 }
 
 void Body::addItem(int id, int num, int damage, bool isReverse, int maxDamage) {
-record("addItem", id, num, damage, isReverse, maxDamage);
-give({id, damage, num}, isReverse);
+    record("addItem", id, num, damage, isReverse, maxDamage);
+    give({id, damage, num}, isReverse);
 }
 
 void Body::addItemByIndex(int id, int num, int damage, int stackIndex) {
-record("addItemByIndex", id, num, damage, stackIndex);
-inventory->put(stackIndex, {id, damage, num});
+    record("addItemByIndex", id, num, damage, stackIndex);
+    inventory->put(stackIndex, {id, damage, num});
 }
 
 void Body::addEchantmentItem(int id, int num, int damage, const std::vector<host::Enchantment>& enchantments) {
-record("addEchantmentItem", id, num, damage, enchantments);
-give({id, damage, num}, false);
+    record("addEchantmentItem", id, num, damage, enchantments);
+    give({id, damage, num}, false);
 }
 
-void Body::addEchantmentItemByIndex(int id, int num, int damage, const std::vector<host::Enchantment>& enchantments, int stackIndex) {
-record("addEchantmentItemByIndex", id, num, damage, enchantments, stackIndex);
-inventory->put(stackIndex, {id, damage, num});
+void Body::addEchantmentItemByIndex(int id, int num, int damage, const std::vector<host::Enchantment>& enchantments,
+                                    int stackIndex) {
+    record("addEchantmentItemByIndex", id, num, damage, enchantments, stackIndex);
+    inventory->put(stackIndex, {id, damage, num});
 }
 
 void Body::replaceItem(int id, int num, int damage, int stackIndex, int clipBullet) {
-record("replaceItem", id, num, damage, stackIndex, clipBullet);
-inventory->put(stackIndex, {id, damage, num, clipBullet});
+    record("replaceItem", id, num, damage, stackIndex, clipBullet);
+    inventory->put(stackIndex, {id, damage, num, clipBullet});
 }
 
 void Body::equipArmor(int id, int damage) {
-record("equipArmor", id, damage);
-inventory->put(armorSlotOf(id), {id, damage, 1});
+    record("equipArmor", id, damage);
+    inventory->put(armorSlotOf(id), {id, damage, 1});
 }
 
-void Body::addItemToEnderChest(int slot, int id, int num, int damage, const std::vector<host::Enchantment>& enchantments) {
-record("addItemToEnderChest", slot, id, num, damage, enchantments);
-enderChest->put(slot, {id, damage, num});
+void Body::addItemToEnderChest(int slot, int id, int num, int damage,
+                               const std::vector<host::Enchantment>& enchantments) {
+    record("addItemToEnderChest", slot, id, num, damage, enchantments);
+    enderChest->put(slot, {id, damage, num});
 }
 
 void Body::addGunItemToEnderChest(int slot, int id, int num, int damage, int bullets) {
-record("addGunItemToEnderChest", slot, id, num, damage, bullets);
-enderChest->put(slot, {id, damage, num, bullets});
+    record("addGunItemToEnderChest", slot, id, num, damage, bullets);
+    enderChest->put(slot, {id, damage, num, bullets});
 }
 
 void Body::addGunItem(int id, int num, int damage, int bullets, bool isReverse) {
-record("addGunItem", id, num, damage, bullets, isReverse);
-give({id, damage, num, bullets}, isReverse);
+    record("addGunItem", id, num, damage, bullets, isReverse);
+    give({id, damage, num, bullets}, isReverse);
 }
 
 void Body::setEntityHealth(double health) {
-record("setEntityHealth", health);
-changeHealth(health);
+    record("setEntityHealth", health);
+    changeHealth(health);
 }
 
 void Body::heal(double amount) {
-record("heal", amount);
-changeHealth(state.health + amount);
+    record("heal", amount);
+    changeHealth(state.health + amount);
 }
 
 void Body::changeMaxHealth(double health, bool unChangeCurrent) {
-record("changeMaxHealth", health, unChangeCurrent);
-state.maxHealth = health;
-changeHealth(unChangeCurrent ? state.health : health);
+    record("changeMaxHealth", health, unChangeCurrent);
+    state.maxHealth = health;
+    changeHealth(unChangeCurrent ? state.health : health);
 }
 
 void Body::changeMaxHealthSingle(double health) {
-record("changeMaxHealthSingle", health);
-state.maxHealth = health;
+    record("changeMaxHealthSingle", health);
+    state.maxHealth = health;
 }
 
 void Body::setFoodLevel(int level) {
-record("setFoodLevel", level);
-if (state.foodLevel) state.foodLevel = level;
+    record("setFoodLevel", level);
+    if (state.foodLevel) state.foodLevel = level;
 }
 
 void Body::setPositionAndRotation(const Vector3& position, double yaw, double pitch) {
-record("setPositionAndRotation", position, yaw, pitch);
-state.position = position;
-state.yaw = yaw;
-state.pitch = pitch;
+    record("setPositionAndRotation", position, yaw, pitch);
+    state.position = position;
+    state.yaw = yaw;
+    state.pitch = pitch;
 }
 
 void Body::setFlying(bool isFlying) {
-record("setFlying", isFlying);
-state.isFlying = isFlying;
+    record("setFlying", isFlying);
+    state.isFlying = isFlying;
 }
 
 void Body::setGlide(bool isOpenGlide) {
-record("setGlide", isOpenGlide);
-state.isGliding = isOpenGlide;
+    record("setGlide", isOpenGlide);
+    state.isGliding = isOpenGlide;
 }
 
 void Body::changeClothes(std::string_view partName, int clothesId) {
-record("changeClothes", partName, clothesId);
-state.clothes[std::string{partName}] = clothesId;
+    record("changeClothes", partName, clothesId);
+    state.clothes[std::string{partName}] = clothesId;
 }
 
 void Body::resetClothes(UserId user) {
-record("resetClothes", user);
-state.clothes.clear();
+    record("resetClothes", user);
+    state.clothes.clear();
 }
 
 int Body::getClothesId(std::string_view partName) const {
-const auto found = state.clothes.find(std::string{partName});
-return found != state.clothes.end() ? found->second : 0;
+    const auto found = state.clothes.find(std::string{partName});
+    return found != state.clothes.end() ? found->second : 0;
 }
 
 void Body::setBalances(const host::Balances& balances) {
-record("setBalances", balances.diamondBlues, balances.diamondGolds, balances.golds);
-state.balances = balances;
+    record("setBalances", balances.diamondBlues, balances.diamondGolds, balances.golds);
+    state.balances = balances;
 }
 
 double Body::getDiamond() const {
-return static_cast<double>(state.balances.diamondBlues) + static_cast<double>(state.balances.diamondGolds);
+    return static_cast<double>(state.balances.diamondBlues) + static_cast<double>(state.balances.diamondGolds);
 }
 
 void Body::setCurrency(double amount) {
-record("setCurrency", amount);
-changeCurrency(amount);
+    record("setCurrency", amount);
+    changeCurrency(amount);
 }
 
 void Body::addCurrency(double amount) {
-record("addCurrency", amount);
-changeCurrency(state.currency + amount);
+    record("addCurrency", amount);
+    changeCurrency(state.currency + amount);
 }
 
 void Body::subCurrency(double amount) {
-record("subCurrency", amount);
-changeCurrency(state.currency - amount);
+    record("subCurrency", amount);
+    changeCurrency(state.currency - amount);
 }
 
 } // namespace gamelayer::standin

@@ -28,7 +28,8 @@ std::optional<int> ItemRegistry::getItemStackLimit(int itemId) const {
     if (itemId < 1 || itemId > 9999) return std::nullopt;
     const auto within = [itemId](int first, int last) { return itemId >= first && itemId <= last; };
     const bool isGear = within(SHOVEL_IRON, FLINT_AND_STEEL) || itemId == BOW || within(SWORD_IRON, AXE_DIAMOND) ||
-                        within(SWORD_GOLD, AXE_GOLD) || within(HOE_WOOD, HOE_GOLD) || within(HELMET_LEATHER, BOOTS_GOLD);
+                        within(SWORD_GOLD, AXE_GOLD) || within(HOE_WOOD, HOE_GOLD) ||
+                        within(HELMET_LEATHER, BOOTS_GOLD);
     if (isGear || isGunItem(itemId)) return 1;
     return itemId == SNOWBALL || itemId == EGG || itemId == ENDER_PEARL ? 16 : 64;
 }

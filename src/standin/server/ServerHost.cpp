@@ -28,7 +28,9 @@ struct Analytics final : Subject<AnalyticsApi> {
         server.link->raiseLater<GameAnalyticsInitEvent>(server.enablesAnalytics, server.link->scheduler.now(),
                                                         std::string{"G1"}, std::string{"Standin"});
     }
-    void asyncEvents(Rakssid player, std::string_view json, int retries) override { record("asyncEvents", player, json, retries); }
+    void asyncEvents(Rakssid player, std::string_view json, int retries) override {
+        record("asyncEvents", player, json, retries);
+    }
 };
 
 /// The platform as one server sees it: replies end with the process.
@@ -38,13 +40,16 @@ struct Http final : Subject<HttpApi> {
     void asyncGet(const std::string& url, const QueryParams& params, Handler handler) override {
         server.web.asyncGet(url, params, server.link->whileRunning(std::move(handler)));
     }
-    void asyncPost(const std::string& url, const QueryParams& params, const std::string& body, Handler handler) override {
+    void asyncPost(const std::string& url, const QueryParams& params, const std::string& body,
+                   Handler handler) override {
         server.web.asyncPost(url, params, body, server.link->whileRunning(std::move(handler)));
     }
-    void asyncPut(const std::string& url, const QueryParams& params, const std::string& body, Handler handler) override {
+    void asyncPut(const std::string& url, const QueryParams& params, const std::string& body,
+                  Handler handler) override {
         server.web.asyncPut(url, params, body, server.link->whileRunning(std::move(handler)));
     }
-    void asyncDelete(const std::string& url, const QueryParams& params, const std::string& body, Handler handler) override {
+    void asyncDelete(const std::string& url, const QueryParams& params, const std::string& body,
+                     Handler handler) override {
         server.web.asyncDelete(url, params, body, server.link->whileRunning(std::move(handler)));
     }
 };
@@ -54,7 +59,9 @@ struct Match final : Subject<MatchApi> {
 
     void sendStartGame(int playerCount) override { record("sendStartGame", playerCount); }
     void sendGameStatus(Rakssid target, GameStatus status) override { record("sendGameStatus", target, status); }
-    void broadCastPlayerLifeStatus(UserId user, bool isLife) override { record("broadCastPlayerLifeStatus", user, isLife); }
+    void broadCastPlayerLifeStatus(UserId user, bool isLife) override {
+        record("broadCastPlayerLifeStatus", user, isLife);
+    }
     void sendPlayerSettlement(Rakssid player, std::string_view json, bool flag) override {
         record("sendPlayerSettlement", player, json, flag);
         with(player, [&](Connection& connection) { connection.screen.playerSettlements.emplace_back(json); });
@@ -91,7 +98,8 @@ struct Match final : Subject<MatchApi> {
 struct Messages final : Subject<MessageApi> {
     using Subject::Subject;
 
-    void broadCastMsgByType(Rakssid target, DisplayKind kind, int seconds, MessageId message, std::string_view args) override {
+    void broadCastMsgByType(Rakssid target, DisplayKind kind, int seconds, MessageId message,
+                            std::string_view args) override {
         note(server, message);
         record("broadCastMsgByType", target, kind, seconds, message, args);
     }
@@ -108,13 +116,15 @@ struct Network final : Subject<NetworkApi> {
         record("sendPlayerDBDataReady", player);
         with(player, std::mem_fn(&Connection::onDataReady));
     }
-    void sendInitMoney(Rakssid player, std::int64_t diamondBlues, std::int64_t diamondGolds, std::int64_t golds) override {
+    void sendInitMoney(Rakssid player, std::int64_t diamondBlues, std::int64_t diamondGolds,
+                       std::int64_t golds) override {
         record("sendInitMoney", player, diamondBlues, diamondGolds, golds);
         with(player, [&](Connection& connection) {
             deliver(connection, &Connection::ClientHooks::onInitMoney, Balances{diamondBlues, diamondGolds, golds});
         });
     }
-    void sendServerCommonData(Rakssid player, std::string_view name, std::string_view key, std::string_view data) override {
+    void sendServerCommonData(Rakssid player, std::string_view name, std::string_view key,
+                              std::string_view data) override {
         record("sendServerCommonData", player, name, key, data);
         with(player, [&](Connection& connection) { send(connection, name, key, data); });
     }
@@ -131,7 +141,8 @@ struct Network final : Subject<NetworkApi> {
 
     void send(Connection& connection, std::string_view name, std::string_view key, std::string_view data) const {
         if (name == "TipDialogData" && key == "VelmarshRespawnAd") connection.screen.offersAdvert = true;
-        deliver(connection, &Connection::ClientHooks::onCommonData, std::string{name}, std::string{key}, std::string{data});
+        deliver(connection, &Connection::ClientHooks::onCommonData, std::string{name}, std::string{key},
+                std::string{data});
     }
 
     template <class Hook, class... Args>
@@ -146,11 +157,13 @@ struct Network final : Subject<NetworkApi> {
 struct PlatformLink final : Subject<PlatformApi> {
     using Subject::Subject;
 
-    void platformOrderDispose(UserId user, std::string_view platformAddress, std::string_view orderId, bool isConsume) override {
+    void platformOrderDispose(UserId user, std::string_view platformAddress, std::string_view orderId,
+                              bool isConsume) override {
         record("platformOrderDispose", user, platformAddress, orderId, isConsume);
         server.web.service<PayService>().dispose(user, orderId, isConsume);
     }
-    void sendEnterOtherGame(Rakssid player, std::string_view gameType, UserId targetId, std::string_view mapId) override {
+    void sendEnterOtherGame(Rakssid player, std::string_view gameType, UserId targetId,
+                            std::string_view mapId) override {
         record("sendEnterOtherGame", player, gameType, targetId, mapId);
         with(player, std::mem_fn(&Connection::closeLater));
     }
@@ -158,7 +171,9 @@ struct PlatformLink final : Subject<PlatformApi> {
         record("sendAppExpResult", result.userId, result.curLv, result.toLv, result.addExp, result.curExp, result.toExp,
                result.averageUpExp, result.status);
     }
-    void sendRankData(Rakssid player, EntityId npc, std::string_view json) override { record("sendRankData", player, npc, json); }
+    void sendRankData(Rakssid player, EntityId npc, std::string_view json) override {
+        record("sendRankData", player, npc, json);
+    }
 };
 
 struct Players final : Subject<PlayerApi> {
@@ -208,7 +223,8 @@ struct Shop final : Subject<ShopApi> {
     using Subject::Subject;
 
     void addCommodity(int listIndex, int goodsType, const Commodity& goods) override {
-        record("addCommodity", listIndex, goodsType, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId, goods.price);
+        record("addCommodity", listIndex, goodsType, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
+               goods.price);
     }
     void changeCommodityList(EntityId merchant, Rakssid player, int listIndex) override {
         record("changeCommodityList", merchant, player, listIndex);

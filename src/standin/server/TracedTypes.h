@@ -53,7 +53,9 @@ struct Traced<host::Enchantment> {
 
 template <>
 struct Traced<host::ExplosionAttributes> {
-    static Value of(const host::ExplosionAttributes& explosion) { return Object{{"isBreakBlock", explosion.isBreakBlock}}; }
+    static Value of(const host::ExplosionAttributes& explosion) {
+        return Object{{"isBreakBlock", explosion.isBreakBlock}};
+    }
 };
 
 template <>
@@ -66,8 +68,11 @@ struct Traced<host::ServerConfig> {
 template <>
 struct Traced<host::UserAttr> {
     static Value of(const host::UserAttr& user) {
-        return Object{{"userId", user.userId.value()}, {"name", user.name}, {"team", user.team},
-                      {"followEnterType", static_cast<int>(user.followEnterType)}, {"targetUserId", user.targetUserId.value()}};
+        return Object{{"userId", user.userId.value()},
+                      {"name", user.name},
+                      {"team", user.team},
+                      {"followEnterType", static_cast<int>(user.followEnterType)},
+                      {"targetUserId", user.targetUserId.value()}};
     }
 };
 

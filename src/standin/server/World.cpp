@@ -68,175 +68,180 @@ void World::despawn(EntityId id) {
 }
 
 int World::getBlockId(const Vector3i& position) const {
-return blockAt(position).id;
+    return blockAt(position).id;
 }
 
 int World::getBlockMeta(const Vector3i& position) const {
-return blockAt(position).meta;
+    return blockAt(position).meta;
 }
 
 void World::setBlock(const Vector3i& position, int id, int meta, int flag, bool immediate) {
-link->record("setBlock", position, id, meta, flag, immediate);
-changeBlock(position, {id, meta});
+    link->record("setBlock", position, id, meta, flag, immediate);
+    changeBlock(position, {id, meta});
 }
 
 void World::setBlockToAir(const Vector3i& position) {
-link->record("setBlockToAir", position);
-changeBlock(position, {});
+    link->record("setBlockToAir", position);
+    changeBlock(position, {});
 }
 
 bool World::isInChangeRecord(const Vector3i& position) const {
-return changes.contains(position);
+    return changes.contains(position);
 }
 
 void World::resetMap() {
-link->record("resetMap");
-changes.clear();
+    link->record("resetMap");
+    changes.clear();
 }
 
-void World::createSchematic(std::string_view name, const Vector3i& startPos, Rakssid placer, bool reversalX, bool reversalZ, bool coverOldBlock, int placeBlockId, int placeOffset, int extraParam) {
-link->record("createSchematic", name, startPos, placer, reversalX, reversalZ, coverOldBlock, placeBlockId, placeOffset, extraParam);
+void World::createSchematic(std::string_view name, const Vector3i& startPos, Rakssid placer, bool reversalX,
+                            bool reversalZ, bool coverOldBlock, int placeBlockId, int placeOffset, int extraParam) {
+    link->record("createSchematic", name, startPos, placer, reversalX, reversalZ, coverOldBlock, placeBlockId,
+                 placeOffset, extraParam);
 }
 
-void World::destroySchematic(std::string_view name, const Vector3i& startPos, Rakssid placer, bool reversalX, bool reversalZ, int placeOffset, int extraParam) {
-link->record("destroySchematic", name, startPos, placer, reversalX, reversalZ, placeOffset, extraParam);
+void World::destroySchematic(std::string_view name, const Vector3i& startPos, Rakssid placer, bool reversalX,
+                             bool reversalZ, int placeOffset, int extraParam) {
+    link->record("destroySchematic", name, startPos, placer, reversalX, reversalZ, placeOffset, extraParam);
 }
 
 host::EntityPtr World::getEntity(EntityId id) {
-const auto found = entities.find(id);
-return found != entities.end() ? found->second : nullptr;
+    const auto found = entities.find(id);
+    return found != entities.end() ? found->second : nullptr;
 }
 
 void World::removeEntity(EntityId id) {
-link->record("removeEntity", id);
-despawn(id);
+    link->record("removeEntity", id);
+    despawn(id);
 }
 
 std::string World::getEntitiesWithinAABBExcludingEntityReturnJson(host::Entity& entity, const Vector3& box) {
-Array found;
-for (const auto& [id, other] : entities) {
-const Vector3 gap = VectorUtil::sub3(other->getPosition(), entity.getPosition());
-const bool isWithin = std::abs(gap.x) <= box.x && std::abs(gap.y) <= box.y && std::abs(gap.z) <= box.z;
-if (isWithin && other.get() != &entity) found.push_back(id.value());
-}
-return toJson(found);
+    Array found;
+    for (const auto& [id, other] : entities) {
+        const Vector3 gap = VectorUtil::sub3(other->getPosition(), entity.getPosition());
+        const bool isWithin = std::abs(gap.x) <= box.x && std::abs(gap.y) <= box.y && std::abs(gap.z) <= box.z;
+        if (isWithin && other.get() != &entity) found.push_back(id.value());
+    }
+    return toJson(found);
 }
 
-EntityId World::spawnItemInWorld(int itemId, int count, int meta, int life, const Vector3& position, const Vector3& motion, bool isCombine, bool isEverLife) {
-link->record("spawnItemInWorld", itemId, count, meta, life, position, motion, isCombine, isEverLife);
-const auto item = makeThing(EntityType::Item, position);
-item->stack = {itemId, meta, count};
-return spawn(item, item->type);
+EntityId World::spawnItemInWorld(int itemId, int count, int meta, int life, const Vector3& position,
+                                 const Vector3& motion, bool isCombine, bool isEverLife) {
+    link->record("spawnItemInWorld", itemId, count, meta, life, position, motion, isCombine, isEverLife);
+    const auto item = makeThing(EntityType::Item, position);
+    item->stack = {itemId, meta, count};
+    return spawn(item, item->type);
 }
 
 EntityId World::addRankNpc(const Vector3& position, double yaw, std::string_view name) {
-link->record("addRankNpc", position, yaw, name);
-return spawn(makeThing(EntityType::RankNpc, position), EntityType::RankNpc);
+    link->record("addRankNpc", position, yaw, name);
+    return spawn(makeThing(EntityType::RankNpc, position), EntityType::RankNpc);
 }
 
 EntityId World::addMerchant(const Vector3& position, double yaw, std::string_view name) {
-link->record("addMerchant", position, yaw, name);
-return spawn(makeThing(EntityType::Merchant, position), EntityType::Merchant);
+    link->record("addMerchant", position, yaw, name);
+    return spawn(makeThing(EntityType::Merchant, position), EntityType::Merchant);
 }
 
 EntityId World::addVehicle(const Vector3& position, int type, double yaw) {
-link->record("addVehicle", position, type, yaw);
-return spawn(makeThing(EntityType::Vehicle, position), EntityType::Vehicle);
+    link->record("addVehicle", position, type, yaw);
+    return spawn(makeThing(EntityType::Vehicle, position), EntityType::Vehicle);
 }
 
 EntityId World::addRobot(const Vector3& position, int id, double yaw, std::string_view actor) {
-link->record("addRobot", position, id, yaw, actor);
-return spawn(makeThing(EntityType::Robot, position), EntityType::Robot);
+    link->record("addRobot", position, id, yaw, actor);
+    return spawn(makeThing(EntityType::Robot, position), EntityType::Robot);
 }
 
 host::EntityPtr World::addCreature(const Vector3& position, int id, double yaw, std::string_view actor) {
-link->record("addCreature", position, id, yaw, actor);
-return makeThing(EntityType::CreatureAI, position);
+    link->record("addCreature", position, id, yaw, actor);
+    return makeThing(EntityType::CreatureAI, position);
 }
 
 host::EntityPtr World::addActorNpc(const Vector3& position, double yaw, std::string_view actor) {
-link->record("addActorNpc", position, yaw, actor);
-return makeThing(EntityType::ActorNpc, position);
+    link->record("addActorNpc", position, yaw, actor);
+    return makeThing(EntityType::ActorNpc, position);
 }
 
 host::EntityPtr World::addSessionNpc(const Vector3& position, double yaw, int type, std::string_view actor) {
-link->record("addSessionNpc", position, yaw, type, actor);
-return makeThing(EntityType::SessionNpc, position);
+    link->record("addSessionNpc", position, yaw, type, actor);
+    return makeThing(EntityType::SessionNpc, position);
 }
 
 host::EntityPtr World::addFlyingMount(const Vector3& position, double yaw, int settingId) {
-link->record("addFlyingMount", position, yaw, settingId);
-return makeThing(EntityType::FlyingMount, position);
+    link->record("addFlyingMount", position, yaw, settingId);
+    return makeThing(EntityType::FlyingMount, position);
 }
 
 host::EntityPtr World::addFloatingMount(const Vector3& position, double yaw, int settingId) {
-link->record("addFloatingMount", position, yaw, settingId);
-return makeThing(EntityType::FloatingMount, position);
+    link->record("addFloatingMount", position, yaw, settingId);
+    return makeThing(EntityType::FloatingMount, position);
 }
 
 host::EntityPtr World::addSkillThrowable(host::PlayerEntity& thrower) {
-link->record("addSkillThrowable", thrower);
-return makeThing(EntityType::ItemSkill, thrower.getPosition());
+    link->record("addSkillThrowable", thrower);
+    return makeThing(EntityType::ItemSkill, thrower.getPosition());
 }
 
 host::EntityPtr World::addRailCar(const Vector3& position, double yaw, std::string_view actor, bool isRun) {
-link->record("addRailCar", position, yaw, actor, isRun);
-return makeThing(EntityType::Gorvane, position);
+    link->record("addRailCar", position, yaw, actor, isRun);
+    return makeThing(EntityType::Gorvane, position);
 }
 
 host::EntityPtr World::addCreatureBullet(EntityId thrower, EntityId target) {
-link->record("addCreatureBullet", thrower, target);
-return makeThing(EntityType::CreatureBullet, {});
+    link->record("addCreatureBullet", thrower, target);
+    return makeThing(EntityType::CreatureBullet, {});
 }
 
 host::EntityPtr World::addEntityPlayerAI(const Vector3& position, std::string_view name, Rakssid rakssid) {
-link->record("addEntityPlayerAI", position, name, rakssid);
-return makeThing(EntityType::PlayerMp, position);
+    link->record("addEntityPlayerAI", position, name, rakssid);
+    return makeThing(EntityType::PlayerMp, position);
 }
 
 void World::spawnEntityInWorld(const host::EntityPtr& entity) {
-link->record("spawnEntityInWorld", entity);
-spawn(entity, dynamic_cast<Thing&>(*entity).type);
+    link->record("spawnEntityInWorld", entity);
+    spawn(entity, dynamic_cast<Thing&>(*entity).type);
 }
 
 void World::changePlayerActor(host::PlayerEntity& player, std::string_view actor, std::string_view bodyId) {
-link->record("changePlayerActor", player, actor, bodyId);
+    link->record("changePlayerActor", player, actor, bodyId);
 }
 
 void World::restorePlayerActor(host::PlayerEntity& player) {
-link->record("restorePlayerActor", player);
+    link->record("restorePlayerActor", player);
 }
 
-void World::addSimpleEffect(std::string_view name, const Vector3& position, double yaw, double duration, Rakssid target, double scale) {
-link->record("addSimpleEffect", name, position, yaw, duration, target, scale);
+void World::addSimpleEffect(std::string_view name, const Vector3& position, double yaw, double duration, Rakssid target,
+                            double scale) {
+    link->record("addSimpleEffect", name, position, yaw, duration, target, scale);
 }
 
 WorldBlocks, public virtual WorldEntities {
 public:
-    
     virtual std::int64_t World::getWorldTime() const {
-return time;
-}
+        return time;
+    }
 
-void World::setWorldTime(std::int64_t ticks) {
-link->record("setWorldTime", ticks);
-time = ticks;
-}
+    void World::setWorldTime(std::int64_t ticks) {
+        link->record("setWorldTime", ticks);
+        time = ticks;
+    }
 
-void World::setTimeStopped(bool isStopped) {
-link->record("setTimeStopped", isStopped);
-}
+    void World::setTimeStopped(bool isStopped) {
+        link->record("setTimeStopped", isStopped);
+    }
 
-void World::setQuickWorldTime(std::int64_t ticks, double speed, std::int64_t endTime) {
-link->record("setQuickWorldTime", ticks, speed, endTime);
-}
+    void World::setQuickWorldTime(std::int64_t ticks, double speed, std::int64_t endTime) {
+        link->record("setQuickWorldTime", ticks, speed, endTime);
+    }
 
-void World::addGoodsGroupToShop(int type, std::string_view icon, std::string_view name) {
-link->record("addGoodsGroupToShop", type, icon, name);
-}
+    void World::addGoodsGroupToShop(int type, std::string_view icon, std::string_view name) {
+        link->record("addGoodsGroupToShop", type, icon, name);
+    }
 
-void World::addGoodsToShop(int type, const host::ShopGoods& goods) {
-link->record("addGoodsToShop", type, goods.uniqueId, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId, goods.tessivarPrice, goods.gorvanePrice);
-}
+    void World::addGoodsToShop(int type, const host::ShopGoods& goods) {
+        link->record("addGoodsToShop", type, goods.uniqueId, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
+                     goods.tessivarPrice, goods.gorvanePrice);
+    }
 
 } // namespace gamelayer::standin

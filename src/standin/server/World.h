@@ -57,56 +57,60 @@ public:
     EntityId spawn(const host::EntityPtr& entity, int entityType);
     void despawn(EntityId id);
 
-int getBlockId(const Vector3i& position) const override;
-int getBlockMeta(const Vector3i& position) const override;
-void setBlock(const Vector3i& position, int id, int meta, int flag, bool immediate) override;
-void setBlockToAir(const Vector3i& position) override;
-bool isInChangeRecord(const Vector3i& position) const override;
-void resetMap() override;
-void createSchematic(std::string_view name, const Vector3i& startPos, Rakssid placer, bool reversalX, bool reversalZ, bool coverOldBlock, int placeBlockId, int placeOffset, int extraParam) override;
-void destroySchematic(std::string_view name, const Vector3i& startPos, Rakssid placer, bool reversalX, bool reversalZ, int placeOffset, int extraParam) override;
+    int getBlockId(const Vector3i& position) const override;
+    int getBlockMeta(const Vector3i& position) const override;
+    void setBlock(const Vector3i& position, int id, int meta, int flag, bool immediate) override;
+    void setBlockToAir(const Vector3i& position) override;
+    bool isInChangeRecord(const Vector3i& position) const override;
+    void resetMap() override;
+    void createSchematic(std::string_view name, const Vector3i& startPos, Rakssid placer, bool reversalX,
+                         bool reversalZ, bool coverOldBlock, int placeBlockId, int placeOffset,
+                         int extraParam) override;
+    void destroySchematic(std::string_view name, const Vector3i& startPos, Rakssid placer, bool reversalX,
+                          bool reversalZ, int placeOffset, int extraParam) override;
 
-host::EntityPtr getEntity(EntityId id) override;
-void removeEntity(EntityId id) override;
-std::string getEntitiesWithinAABBExcludingEntityReturnJson(host::Entity& entity, const Vector3& box) override;
-EntityId spawnItemInWorld(int itemId, int count, int meta, int life, const Vector3& position, const Vector3& motion, bool isCombine, bool isEverLife) override;
-EntityId addRankNpc(const Vector3& position, double yaw, std::string_view name) override;
-EntityId addMerchant(const Vector3& position, double yaw, std::string_view name) override;
-EntityId addVehicle(const Vector3& position, int type, double yaw) override;
-EntityId addRobot(const Vector3& position, int id, double yaw, std::string_view actor) override;
-host::EntityPtr addCreature(const Vector3& position, int id, double yaw, std::string_view actor) override;
-host::EntityPtr addActorNpc(const Vector3& position, double yaw, std::string_view actor) override;
-host::EntityPtr addSessionNpc(const Vector3& position, double yaw, int type, std::string_view actor) override;
-host::EntityPtr addFlyingMount(const Vector3& position, double yaw, int settingId) override;
-host::EntityPtr addFloatingMount(const Vector3& position, double yaw, int settingId) override;
-host::EntityPtr addSkillThrowable(host::PlayerEntity& thrower) override;
-host::EntityPtr addRailCar(const Vector3& position, double yaw, std::string_view actor, bool isRun) override;
-host::EntityPtr addCreatureBullet(EntityId thrower, EntityId target) override;
-host::EntityPtr addEntityPlayerAI(const Vector3& position, std::string_view name, Rakssid rakssid) override;
-void spawnEntityInWorld(const host::EntityPtr& entity) override;
-void changePlayerActor(host::PlayerEntity& player, std::string_view actor, std::string_view bodyId) override;
-void restorePlayerActor(host::PlayerEntity& player) override;
-void addSimpleEffect(std::string_view name, const Vector3& position, double yaw, double duration, Rakssid target, double scale) override;
+    host::EntityPtr getEntity(EntityId id) override;
+    void removeEntity(EntityId id) override;
+    std::string getEntitiesWithinAABBExcludingEntityReturnJson(host::Entity& entity, const Vector3& box) override;
+    EntityId spawnItemInWorld(int itemId, int count, int meta, int life, const Vector3& position, const Vector3& motion,
+                              bool isCombine, bool isEverLife) override;
+    EntityId addRankNpc(const Vector3& position, double yaw, std::string_view name) override;
+    EntityId addMerchant(const Vector3& position, double yaw, std::string_view name) override;
+    EntityId addVehicle(const Vector3& position, int type, double yaw) override;
+    EntityId addRobot(const Vector3& position, int id, double yaw, std::string_view actor) override;
+    host::EntityPtr addCreature(const Vector3& position, int id, double yaw, std::string_view actor) override;
+    host::EntityPtr addActorNpc(const Vector3& position, double yaw, std::string_view actor) override;
+    host::EntityPtr addSessionNpc(const Vector3& position, double yaw, int type, std::string_view actor) override;
+    host::EntityPtr addFlyingMount(const Vector3& position, double yaw, int settingId) override;
+    host::EntityPtr addFloatingMount(const Vector3& position, double yaw, int settingId) override;
+    host::EntityPtr addSkillThrowable(host::PlayerEntity& thrower) override;
+    host::EntityPtr addRailCar(const Vector3& position, double yaw, std::string_view actor, bool isRun) override;
+    host::EntityPtr addCreatureBullet(EntityId thrower, EntityId target) override;
+    host::EntityPtr addEntityPlayerAI(const Vector3& position, std::string_view name, Rakssid rakssid) override;
+    void spawnEntityInWorld(const host::EntityPtr& entity) override;
+    void changePlayerActor(host::PlayerEntity& player, std::string_view actor, std::string_view bodyId) override;
+    void restorePlayerActor(host::PlayerEntity& player) override;
+    void addSimpleEffect(std::string_view name, const Vector3& position, double yaw, double duration, Rakssid target,
+                         double scale) override;
 
-WorldBlocks, public virtual WorldEntities {
-public:
-    
-    virtual std::int64_t getWorldTime() const override;
-void setWorldTime(std::int64_t ticks) override;
-void setTimeStopped(bool isStopped) override;
-void setQuickWorldTime(std::int64_t ticks, double speed, std::int64_t endTime) override;
-void addGoodsGroupToShop(int type, std::string_view icon, std::string_view name) override;
-void addGoodsToShop(int type, const host::ShopGoods& goods) override;
+    WorldBlocks, public virtual WorldEntities {
+    public:
+        virtual std::int64_t getWorldTime() const override;
+        void setWorldTime(std::int64_t ticks) override;
+        void setTimeStopped(bool isStopped) override;
+        void setQuickWorldTime(std::int64_t ticks, double speed, std::int64_t endTime) override;
+        void addGoodsGroupToShop(int type, std::string_view icon, std::string_view name) override;
+        void addGoodsToShop(int type, const host::ShopGoods& goods) override;
 
-private:
-    friend class Thing;
+    private:
+        friend class Thing;
 
-    std::shared_ptr<Link> link;
-    std::map<Vector3i, Block> loaded;
-    std::map<Vector3i, Block> changes;
-    std::map<Vector3i, Slots> chests;
-    std::map<EntityId, host::EntityPtr> entities;
-    std::int64_t time = 0;
-};
+        std::shared_ptr<Link> link;
+        std::map<Vector3i, Block> loaded;
+        std::map<Vector3i, Block> changes;
+        std::map<Vector3i, Slots> chests;
+        std::map<EntityId, host::EntityPtr> entities;
+        std::int64_t time = 0;
+    };
 
 } // namespace gamelayer::standin

@@ -12,9 +12,9 @@ struct StartItem {
 };
 
 constexpr StartItem startItems[]{
-    {ItemID::BUCKET_EMPTY, 10}, {ItemID::BUCKET_WATER, 10}, {ItemID::BUCKET_LAVA, 10}, {BlockID::DIRT, 64},
-    {BlockID::COBBLESTONE, 64}, {BlockID::STONE_SINGLE_SLAB, 64}, {BlockID::LADDER, 64}, {BlockID::FENCE, 64},
-    {ItemID::GORVANE_TNT, 1}, {ItemID::DOOR_WOOD, 5}, {ItemID::HOE_WOOD, 1},
+    {ItemID::BUCKET_EMPTY, 10}, {ItemID::BUCKET_WATER, 10},       {ItemID::BUCKET_LAVA, 10}, {BlockID::DIRT, 64},
+    {BlockID::COBBLESTONE, 64}, {BlockID::STONE_SINGLE_SLAB, 64}, {BlockID::LADDER, 64},     {BlockID::FENCE, 64},
+    {ItemID::GORVANE_TNT, 1},   {ItemID::DOOR_WOOD, 5},           {ItemID::HOE_WOOD, 1},
 };
 
 } // namespace

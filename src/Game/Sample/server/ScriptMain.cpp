@@ -23,7 +23,8 @@ void GameMatch::registerPlayerListeners() {
         return LoginAnswer{.player = makePlayer<GamePlayer>(room, peer, config.initPos), .status = GameStatus::Running};
     });
     listener.registerCallBack<PlayerReadyEvent>([](BasePlayer&) { return alwaysNightVision; });
-    listener.registerCallBack<PlayerAttackedEvent>([](PlayerEntity&, PlayerEntity*, std::string_view, double&) { return false; });
+    listener.registerCallBack<PlayerAttackedEvent>(
+        [](PlayerEntity&, PlayerEntity*, std::string_view, double&) { return false; });
 }
 
 // The framework leaves block events to the mode.

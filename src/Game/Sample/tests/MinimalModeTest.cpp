@@ -15,17 +15,18 @@ using namespace testing;
 TEST(MinimalMode, StartsAndAdmitsAPlayer) {
     Playtest game{"g1000"};
     EXPECT_THAT(game.callTexts({"setServerGameType", "setWorldTime", "setTimeStopped", "setInitPos"}),
-                ElementsAre(R"(setServerGameType("g1000"))", "setWorldTime(6000)", "setTimeStopped(true)", "setInitPos([0,64,0])"));
+                ElementsAre(R"(setServerGameType("g1000"))", "setWorldTime(6000)", "setTimeStopped(true)",
+                            "setInitPos([0,64,0])"));
     EXPECT_THAT(game.platform.requests("/settlement/rule?gameId=g1000"), SizeIs(1));
     EXPECT_THAT(game.platform.requests("/config/files/player-identity-config?reload=true"), SizeIs(1));
 
     const Actor ann = game.join();
-    EXPECT_THAT(game.callTexts({"sendServerCommonData", "resetPos", "broadCastMsgByType", "sendGameStatus", "sendLoginResult",
-                                "setShowName", "addNightVisionPotionEffect"}),
-                ElementsAre(R"(sendServerCommonData(100, "Lua", "ServerInfo", "isChina=false"))", "resetPos(100, [0,64.5,0])",
-                            R"(broadCastMsgByType(0, 0, 5, 14, "1"))", "sendGameStatus(100, 1)",
-                            R"(sendLoginResult(100, true, 0, "", 1, 16))", R"(setShowName(100, "▢FFFFFFFFann", 0))",
-                            "addNightVisionPotionEffect(100, 43200)"));
+    EXPECT_THAT(game.callTexts({"sendServerCommonData", "resetPos", "broadCastMsgByType", "sendGameStatus",
+                                "sendLoginResult", "setShowName", "addNightVisionPotionEffect"}),
+                ElementsAre(R"(sendServerCommonData(100, "Lua", "ServerInfo", "isChina=false"))",
+                            "resetPos(100, [0,64.5,0])", R"(broadCastMsgByType(0, 0, 5, 14, "1"))",
+                            "sendGameStatus(100, 1)", R"(sendLoginResult(100, true, 0, "", 1, 16))",
+                            R"(setShowName(100, "▢FFFFFFFFann", 0))", "addNightVisionPotionEffect(100, 43200)"));
     std::vector<std::pair<int, int>> items;
     for (const auto& stack : ann.body().inventory->contents()) items.emplace_back(stack.id, stack.num);
     EXPECT_THAT(items, ElementsAre(Pair(325, 10), Pair(326, 10), Pair(327, 10), Pair(3, 64), Pair(4, 64), Pair(44, 64),
@@ -45,14 +46,16 @@ TEST(MinimalMode, WaitsCountsDownAndClosesOnce) {
 
     game.join();
     game.run(1s);
-    EXPECT_THAT(game.messages(msgGameStartTimeHint), ElementsAre(Call(R"(broadCastMsgByType(0, 0, 5, 5, "▢FFFF000030\t#2#"))")));
+    EXPECT_THAT(game.messages(msgGameStartTimeHint),
+                ElementsAre(Call(R"(broadCastMsgByType(0, 0, 5, 5, "▢FFFF000030\t#2#"))")));
     game.run(30s);
     EXPECT_EQ(game.phase(), "Running");
     game.run(150s);
     EXPECT_EQ(game.phase(), "GameOver");
     EXPECT_EQ(game.timesSent(msgGameStartTimeHint), 1 + 10);
     EXPECT_EQ(game.timesSent(msgGameEndTimeHint), 2 + 10);
-    EXPECT_THAT(game.calls("sendPlaySound"), AllOf(Contains(Call("sendPlaySound(0, 11)")).Times(14), Contains(Call("sendPlaySound(0, 12)")).Times(6)));
+    EXPECT_THAT(game.calls("sendPlaySound"), AllOf(Contains(Call("sendPlaySound(0, 11)")).Times(14),
+                                                   Contains(Call("sendPlaySound(0, 12)")).Times(6)));
 
     game.run(9s);
     EXPECT_EQ(game.messages(msgGameOverHint).back()[4].text(), "-4");

@@ -7,11 +7,12 @@ namespace gamelayer::common {
 
 LootChests::LootChests(Room& matchRoom, const Field& inventory, int stackCap)
     : room(matchRoom), config(RandomChest::read(inventory.nonEmptyItems().front())), cap(stackCap) {
-    room.events().registerCallBack<host::ChestOpenEvent>([this](Vector3i position, host::ChestInventory& chest, Rakssid) {
-        if (!filled.insert(position).second) return;
-        chest.clearChest();
-        room.inventoryUtil().fillItem(chest, config.loot, cap);
-    });
+    room.events().registerCallBack<host::ChestOpenEvent>(
+        [this](Vector3i position, host::ChestInventory& chest, Rakssid) {
+            if (!filled.insert(position).second) return;
+            chest.clearChest();
+            room.inventoryUtil().fillItem(chest, config.loot, cap);
+        });
 }
 
 } // namespace gamelayer::common

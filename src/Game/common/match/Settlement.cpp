@@ -17,8 +17,9 @@ Settlement::Settlement(Room& matchRoom, SettlementRules settlementRules)
 
 Settlement::Ranking Settlement::sortPlayerRank() const {
     Ranking ranking = players.all();
-    std::ranges::sort(ranking, std::greater{},
-                      [](const auto& player) { return std::tuple{player->score, player->gold, player->userId}; });
+    std::ranges::sort(ranking, std::greater{}, [](const auto& player) {
+        return std::tuple{player->score, player->gold, player->userId};
+    });
     return ranking;
 }
 
@@ -58,8 +59,9 @@ Object Settlement::newSettlementItem(const ArenaPlayer& player, int rank, bool i
     Object points;
     for (const auto& [scoreId, count] : player.scorePoints) points[scoreId] = count;
     Object item{
-        {"name", player.name}, {"rank", rank}, {"isWin", int{isWin}}, {"points", points}, {"kills", player.kills},
-        {"gold", player.gold}, {"available", player.available}, {"hasGet", player.hasGet}, {"vip", player.vip},
+        {"name", player.name},   {"rank", rank},        {"isWin", int{isWin}},           {"points", points},
+        {"kills", player.kills}, {"gold", player.gold}, {"available", player.available}, {"hasGet", player.hasGet},
+        {"vip", player.vip},
     };
     if (rules.hasAdSwitch) item["adSwitch"] = player.gold > 0 ? player.adSwitch.value_or(0) : 0;
     return item;
@@ -76,7 +78,8 @@ void Settlement::sendGameSettlement(const std::set<UserId>& winners) const {
     const Ranking ranking = sortPlayerRank();
     Array items;
     for (const auto& player : ranking) {
-        items.push_back(newSettlementItem(*player, static_cast<int>(items.size()) + 1, winners.contains(player->userId)));
+        items.push_back(
+            newSettlementItem(*player, static_cast<int>(items.size()) + 1, winners.contains(player->userId)));
     }
     Value settlement = Object{{"players", items}};
     for (std::size_t index = 0; index < ranking.size(); ++index) {
@@ -92,9 +95,11 @@ void Settlement::onQuit(const ArenaPlayer& player) {
 
 void Settlement::cleanPlayer(host::MessageId farewell) {
     int rank = 0;
-    for (const auto& player : sortPlayerRank()) room.reportManager().reportUserData(player->userId, player->kills, ++rank, true);
+    for (const auto& player : sortPlayerRank())
+        room.reportManager().reportUserData(player->userId, player->kills, ++rank, true);
     room.gameServer().closeServer();
-    for (const auto& player : players.all()) room.host().match().sendGameover(player->rakssid, farewell, GameOverCode::GameOver);
+    for (const auto& player : players.all())
+        room.host().match().sendGameover(player->rakssid, farewell, GameOverCode::GameOver);
 }
 
 } // namespace gamelayer::common

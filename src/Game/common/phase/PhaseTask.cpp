@@ -43,13 +43,18 @@ void WaitingPlayerTask::onTick(Ticks ticks) {
     constexpr int noticeSeconds = 12;
     const PlayerManager& players = room.playerManager();
     if (players.isPlayerFull()) return stop();
-    if (givesEarlyNotice && secondsLeft(ticks) == noticeSeconds) room.host().match().sendStartGame(players.getPlayerCount());
+    if (givesEarlyNotice && secondsLeft(ticks) == noticeSeconds)
+        room.host().match().sendStartGame(players.getPlayerCount());
     PhaseTask::onTick(ticks);
 }
 
-GameOverTask::GameOverTask(Room& taskRoom, Phase& matchStatus, Phase phase, int seconds, std::function<void()> cleanPlayer)
+GameOverTask::GameOverTask(Room& taskRoom, Phase& matchStatus, Phase phase, int seconds,
+                           std::function<void()> cleanPlayer)
     : PhaseTask(taskRoom, matchStatus,
-                {.phase = phase, .seconds = seconds, .message = IMessages::msgCloseServerTimeHint, .onEnd = std::move(cleanPlayer)}) {}
+                {.phase = phase,
+                 .seconds = seconds,
+                 .message = IMessages::msgCloseServerTimeHint,
+                 .onEnd = std::move(cleanPlayer)}) {}
 
 void GameOverTask::start() {
     startNow();

@@ -14,7 +14,8 @@ void lootAChest(Rig& rig) {
     const Vector3i& chest = rig.random.pick(chests);
     looter.move(chest);
     const auto loot = looter.openChest(chest);
-    rig.narrate(fmt::format("{} opens the chest at {} and sees {} stacks", looter.name(), VectorUtil::hashVector3(chest), loot.size()));
+    rig.narrate(fmt::format("{} opens the chest at {} and sees {} stacks", looter.name(),
+                            VectorUtil::hashVector3(chest), loot.size()));
 }
 
 void killSomebody(Rig& rig, bool byTeams) {

@@ -10,7 +10,8 @@ using host::PlayerBuyRespawnResultEvent;
 
 PaidRespawns::PaidRespawns(Room& matchRoom, const Field& respawn, Rules matchRules)
     : room(matchRoom), goods(matchRoom, respawn), match(std::move(matchRules)), players(matchRoom.playerManager()) {
-    room.events().registerCallBack<PlayerBuyRespawnResultEvent>(std::bind_front(&PaidRespawns::onBuyRespawnResult, this));
+    room.events().registerCallBack<PlayerBuyRespawnResultEvent>(
+        std::bind_front(&PaidRespawns::onBuyRespawnResult, this));
 }
 
 void PaidRespawns::showBuyRespawn(Survivor& player) const {

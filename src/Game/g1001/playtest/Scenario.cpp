@@ -18,7 +18,8 @@ public:
     void onSecond(int second) override {
         Brawl::answerOffers(rig, AdType::RespawnAd);
         if (rig.phase() == Status::Prepare.name && second % 5 == 0) Brawl::lootAChest(rig);
-        if (rig.phase() == Status::GameTime.name && rig.standing().size() > 2 && second % 6 == 0) Brawl::killSomebody(rig);
+        if (rig.phase() == Status::GameTime.name && rig.standing().size() > 2 && second % 6 == 0)
+            Brawl::killSomebody(rig);
         if (rig.phase() == Status::FinaFightTime.name && second % 3 == 0) Brawl::killSomebody(rig);
     }
 

@@ -17,8 +17,9 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
       chests(room, configFile["inventory"], InventoryUtil::uncapped),
       respawns(room, configFile["respawn"],
                {.onDie = [this](Survivor& player) { onDie(player); }, .ifGameOver = [this] { ifGameOver(); }}),
-      waitingPlayerTask(room, curStatus,
-                        {.phase = Status::WaitingPlayer, .seconds = config.waitingPlayerTime, .onEnd = [this] { endWaiting(); }}),
+      waitingPlayerTask(
+          room, curStatus,
+          {.phase = Status::WaitingPlayer, .seconds = config.waitingPlayerTime, .onEnd = [this] { endWaiting(); }}),
       disableMoveTask(room, curStatus,
                       {.phase = Status::DisableMove,
                        .seconds = config.disableMoveTime,
@@ -46,7 +47,8 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
                           .message = msgGameEndTimeHint,
                           .everySecond = [this](Ticks) { showScores(); },
                           .onEnd = [this] { endMatch(); }}),
-      gameOverTask(room, curStatus, Status::GameOver, config.gameOverTime, [this] { settlement.cleanPlayer(msgGameOver); }) {
+      gameOverTask(room, curStatus, Status::GameOver, config.gameOverTime,
+                   [this] { settlement.cleanPlayer(msgGameOver); }) {
     room.gameServer().setInitPos(config.initPos.front());
     room.engineWorld().stopWorldTime();
     chests.prepareChest();

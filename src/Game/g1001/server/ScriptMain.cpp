@@ -28,18 +28,22 @@ void GameMatch::registerListeners() {
         return alwaysNightVision;
     });
     listener.registerCallBack<PlayerMoveEvent>([this](PlayerEntity&, const Vector3&) { return allowMove; });
-    listener.registerCallBack<PlayerAttackedEvent>([this](PlayerEntity&, PlayerEntity* attacker, std::string_view, double& damage) {
-        return onPlayerHurt(attacker != nullptr, damage);
-    });
+    listener.registerCallBack<PlayerAttackedEvent>(
+        [this](PlayerEntity&, PlayerEntity* attacker, std::string_view, double& damage) {
+            return onPlayerHurt(attacker != nullptr, damage);
+        });
     listener.registerCallBack<PlayerDieEvent>([this](PlayerEntity& dead, bool isKilledByPlayer, PlayerEntity* killer) {
-        if (const auto player = players.byEntity(&dead)) onPlayerDie(*player, players.byEntity(isKilledByPlayer ? killer : nullptr).get());
+        if (const auto player = players.byEntity(&dead))
+            onPlayerDie(*player, players.byEntity(isKilledByPlayer ? killer : nullptr).get());
         return true;
     });
 
     room.events().registerCallBack<BlockBreakEvent>([](Rakssid, int, Vector3i) { return false; });
-    room.events().registerCallBack<WatchAdvertFinishedEvent>([this](Rakssid rakssid, int advertType, std::string_view, int code) {
-        if (const auto player = players.byRakssid(rakssid)) adverts.onWatchAdvertFinished(*player, advertType, code);
-    });
+    room.events().registerCallBack<WatchAdvertFinishedEvent>(
+        [this](Rakssid rakssid, int advertType, std::string_view, int code) {
+            if (const auto player = players.byRakssid(rakssid))
+                adverts.onWatchAdvertFinished(*player, advertType, code);
+        });
 }
 
 } // namespace gamelayer::g1001

@@ -116,9 +116,11 @@ TEST(ChestSurvival, AnnouncesTheTimeByTheCountdownRule) {
         for (const auto& sent : game.messages(message)) texts.push_back(sent[4].text());
         return texts;
     };
-    EXPECT_THAT(argumentsOf(msgGameEndTimeHint), ElementsAre("▢FFFF00002\t#1#", "▢FFFF00001#1#\t▢FFFF000030#2#", "▢FFFF00001\t#1#"));
+    EXPECT_THAT(argumentsOf(msgGameEndTimeHint),
+                ElementsAre("▢FFFF00002\t#1#", "▢FFFF00001#1#\t▢FFFF000030#2#", "▢FFFF00001\t#1#"));
     EXPECT_THAT(argumentsOf(msgTeleportToDeadPlace), ElementsAre("10", "9", "8", "7", "6", "5", "4", "3", "2", "1"));
-    EXPECT_THAT(game.calls("sendPlaySound"), AllOf(Contains(Call("sendPlaySound(0, 11)")).Times(7), Contains(Call("sendPlaySound(0, 12)")).Times(3)));
+    EXPECT_THAT(game.calls("sendPlaySound"), AllOf(Contains(Call("sendPlaySound(0, 11)")).Times(7),
+                                                   Contains(Call("sendPlaySound(0, 12)")).Times(3)));
 }
 
 TEST(ChestSurvival, AFullRoomEndsTheWaitAndALonePlayerWinsAtOnce) {
@@ -271,7 +273,8 @@ TEST(ChestSurvival, SettlesWhoeverIsThereWhenTheRewardsArrive) {
     std::map<std::int64_t, std::pair<int, int>> rankAndFinished;
     for (const auto& request : game.platform.requests("/reporting/list")) {
         for (const Field& report : request.json().items()) {
-            if (report["rank"].integer() > 0) rankAndFinished[report["userId"].int64()] = {report["rank"].integer(), report["isCount"].integerOr(0)};
+            if (report["rank"].integer() > 0)
+                rankAndFinished[report["userId"].int64()] = {report["rank"].integer(), report["isCount"].integerOr(0)};
         }
     }
     EXPECT_THAT(rankAndFinished, ElementsAre(Pair(1002, Pair(2, 0)), Pair(1003, Pair(3, 1))));
@@ -283,7 +286,8 @@ TEST(ChestSurvival, AFailedRewardStillSettlesAndTiesGoToTheHigherUserId) {
     game.platform.fail("/settlement/list", standin::WebFault::text(""));
     game.runUntilMessage(msgNoPlayerWins);
 
-    EXPECT_THAT(ann.lastSettlement()["own"], IsJson(R"({"name": "ann", "rank": 2, "isWin": 0, "points": {"1": 0, "4": 0},
+    EXPECT_THAT(ann.lastSettlement()["own"],
+                IsJson(R"({"name": "ann", "rank": 2, "isWin": 0, "points": {"1": 0, "4": 0},
         "kills": 0, "gold": 0, "available": 0, "hasGet": 0, "vip": 0, "adSwitch": 0})"));
 }
 
