@@ -106,7 +106,7 @@ struct Room::Services {
 
     /// The last reports and saves.
     void onClosing() {
-        gameAnalytics.RetryTimes = 0;
+        gameAnalytics.setRetryTimes(0);
         for (const PlayerPtr& player : playerManager.copyPlayers()) {
             reportManager.onPlayerLogout(*player);
             guard.run("closeServer", [&] { extensions.call(&RoomExtension::onSavePlayer, *player); });

@@ -27,16 +27,12 @@ std::string plain(std::string text) {
 
 } // namespace
 
-void Narrator::catchUp() {
+void Narrator::catchUp(std::int64_t phaseBegan) {
     for (const Actor& actor : rig.actors()) names[actor.rakssid().value()] = actor.name();
     const auto& entries = rig.trace.entries();
-    const auto tellUpTo = [&](auto isEarlier) {
-        for (; told < entries.size() && isEarlier(entries[told]); ++told) tell(entries[told]);
-    };
-    const std::int64_t now = rig.scheduler.milliseconds();
-    tellUpTo([&](const TraceEntry& entry) { return entry.milliseconds < now; });
-    if (phase != rig.phase()) say(now, fmt::format("== {} ==", phase = rig.phase()));
-    tellUpTo([](const TraceEntry&) { return true; });
+    while (told < entries.size() && entries[told].milliseconds < phaseBegan) tell(entries[told++]);
+    if (phase != rig.phase()) say(rig.scheduler.milliseconds(), fmt::format("== {} ==", phase = rig.phase()));
+    while (told < entries.size()) tell(entries[told++]);
 }
 
 void Narrator::tell(const TraceEntry& entry) {

@@ -14,11 +14,14 @@ class Narrator {
 public:
     Narrator(const Rig& playedRig, std::ostream& output) : rig(playedRig), out(output) {}
 
-    /// Tells what has happened since the last call.
-    void catchUp();
+    /// Tells what has happened since the last call. A new phase heads what the ticks of this instant brought.
+    void afterTicks() { catchUp(rig.scheduler.milliseconds()); }
+    /// The same, but a new phase follows what the players did to bring it about.
+    void afterPlayers() { catchUp(rig.scheduler.milliseconds() + 1); }
     void printResult() const;
 
 private:
+    void catchUp(std::int64_t phaseBegan);
     void tell(const standin::TraceEntry& entry);
     void tellMessage(const standin::TraceEntry& entry);
     void say(std::int64_t milliseconds, const std::string& line);

@@ -2,7 +2,7 @@
 
 namespace gamelayer::playtest {
 
-bool play(Rig& rig, const Scenario& scenario, int players, const std::function<void(int)>& everySecond) {
+bool play(Rig& rig, const Scenario& scenario, int players, const Sidelines& sidelines) {
     constexpr int longestMatch = 4 * 3600;
     const std::unique_ptr<Script> script = scenario.makeScript ? scenario.makeScript(rig) : nullptr;
     for (int index = 0; index < players; ++index) {
@@ -14,8 +14,9 @@ bool play(Rig& rig, const Scenario& scenario, int players, const std::function<v
     for (int second = 1; second <= scenario.seconds.value_or(longestMatch); ++second) {
         rig.run(1s);
         if (rig.hasStopped()) return true;
+        if (sidelines.beforeScript) sidelines.beforeScript();
         if (script) script->onSecond(second);
-        if (everySecond) everySecond(second);
+        if (sidelines.afterScript) sidelines.afterScript();
     }
     if (!scenario.seconds) return false;
     for (const Actor& actor : std::vector{rig.actors()}) actor.leave();

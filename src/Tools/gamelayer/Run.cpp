@@ -22,8 +22,10 @@ int run(const playtest::Scenario& scenario, const RunOptions& options, std::ostr
     bool hasEnded = true;
     if (rig.hasStarted()) {
         playtest::Narrator narrator{rig, out};
-        hasEnded = play(rig, scenario, options.players.value_or(scenario.players), [&](int) { narrator.catchUp(); });
-        narrator.catchUp();
+        hasEnded =
+            play(rig, scenario, options.players.value_or(scenario.players),
+                 {.beforeScript = [&] { narrator.afterTicks(); }, .afterScript = [&] { narrator.afterPlayers(); }});
+        narrator.afterPlayers();
         narrator.printResult();
     }
 

@@ -24,7 +24,7 @@ Body::Body(std::shared_ptr<Link> serverLink, const ItemRegistry& itemRegistry, U
            State start)
     : state(std::move(start)),
       inventory(std::make_shared<Slots>(serverLink, connection.value(), mainSlots + armorSlots)),
-      enderChest(std::make_shared<Slots>(serverLink, "ender chest of " + connection.text(), enderChestSlots)),
+      enderChest(std::make_shared<Slots>(serverLink, Value("ender chest of " + connection.text()), enderChestSlots)),
       link(std::move(serverLink)),
       registry(itemRegistry),
       userId(user),

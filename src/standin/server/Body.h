@@ -53,256 +53,133 @@ public:
     Vector3 getPosition() const override { return state.position; }
     void setDead() override;
 
-    Entity, public virtual PlayerItems, public virtual PlayerVitals, public virtual PlayerMotion,
-        public virtual PlayerLooks, public virtual Wallet {
-    public:
-        virtual UserId getPlatformUserId() const override {
-            return userId;
-        }
-        Rakssid getRaknetID() const override {
-            return rakssid;
-        }
-        int getTeamId() const override {
-            return state.team;
-        }
-        void setTeam(int team) override;
-        void clonePlayer(host::PlayerEntity & earlier, bool keepAll) override;
-        std::shared_ptr<host::GameKindState> getTolvrin() override {
-            return nullptr;
-        }
-        std::shared_ptr<host::GameKindState> getPlumecrest() override {
-            return nullptr;
-        }
+    UserId getPlatformUserId() const override { return userId; }
+    Rakssid getRaknetID() const override { return rakssid; }
+    int getTeamId() const override { return state.team; }
+    void setTeam(int team) override;
+    void clonePlayer(host::PlayerEntity& earlier, bool keepAll) override;
+    std::shared_ptr<host::GameKindState> getTolvrin() override { return nullptr; }
+    std::shared_ptr<host::GameKindState> getPlumecrest() override { return nullptr; }
 
-        std::shared_ptr<host::Inventory> getInventory() override {
-            return inventory;
-        }
-        int getHeldItemId() const override {
-            return inventory->getItemStackInfo(state.heldSlot).id;
-        }
-        void addItem(int id, int num, int damage, bool isReverse, int maxDamage) override;
-        void addItemByIndex(int id, int num, int damage, int stackIndex) override;
-        void addEchantmentItem(int id, int num, int damage, const std::vector<host::Enchantment>& enchantments)
-            override;
-        void addEchantmentItemByIndex(int id, int num, int damage, const std::vector<host::Enchantment>& enchantments,
-                                      int stackIndex) override;
-        void replaceItem(int id, int num, int damage, int stackIndex, int clipBullet) override;
-        void setExtraInventoryCount(int count) override {
-            record("setExtraInventoryCount", count);
-        }
-        void setArmItem(int itemId) override {
-            record("setArmItem", itemId);
-        }
-        void equipArmor(int id, int damage) override;
-        int getTotalArmorValue() const override {
-            return state.armorValue;
-        }
-        std::shared_ptr<host::Inventory> getInventoryEnderChest() override {
-            return enderChest;
-        }
-        void addItemToEnderChest(int slot, int id, int num, int damage,
-                                 const std::vector<host::Enchantment>& enchantments) override;
-        void addGunItemToEnderChest(int slot, int id, int num, int damage, int bullets) override;
-        void addBackpackCapacity(int capacity) override {
-            record("addBackpackCapacity", capacity);
-        }
-        void subBackpackCapacity(int capacity) override {
-            record("subBackpackCapacity", capacity);
-        }
-        void resetBackpack(int capacity, int maxCapacity) override {
-            record("resetBackpack", capacity, maxCapacity);
-        }
-        void setBagInfo(int curCapacity, int maxCapacity) override {
-            record("setBagInfo", curCapacity, maxCapacity);
-        }
-        void setUnlockedCommodities(const std::vector<int>& commodities) override {
-            record("setUnlockedCommodities", commodities);
-        }
-        void setPersonalShopArea(const Vector3& startPos, const Vector3& endPos) override {
-            record("setPersonalShopArea", startPos, endPos);
-        }
-        void addGunItem(int id, int num, int damage, int bullets, bool isReverse) override;
-        void addGunDamage(int gunId, double damage) override {
-            record("addGunDamage", gunId, damage);
-        }
-        void addGunBulletNum(int gunId, int bulletNum) override {
-            record("addGunBulletNum", gunId, bulletNum);
-        }
-        void subGunRecoil(int gunId, double recoil) override {
-            record("subGunRecoil", gunId, recoil);
-        }
-        int getBulletNum(int stackIndex) const override {
-            return inventory->getItemStackInfo(stackIndex).bullets;
-        }
+    std::shared_ptr<host::Inventory> getInventory() override { return inventory; }
+    int getHeldItemId() const override { return inventory->getItemStackInfo(state.heldSlot).id; }
+    void addItem(int id, int num, int damage, bool isReverse, int maxDamage) override;
+    void addItemByIndex(int id, int num, int damage, int stackIndex) override;
+    void addEchantmentItem(int id, int num, int damage, const std::vector<host::Enchantment>& enchantments) override;
+    void addEchantmentItemByIndex(int id, int num, int damage, const std::vector<host::Enchantment>& enchantments,
+                                  int stackIndex) override;
+    void replaceItem(int id, int num, int damage, int stackIndex, int clipBullet) override;
+    void setExtraInventoryCount(int count) override { record("setExtraInventoryCount", count); }
+    void setArmItem(int itemId) override { record("setArmItem", itemId); }
+    void equipArmor(int id, int damage) override;
+    int getTotalArmorValue() const override { return state.armorValue; }
+    std::shared_ptr<host::Inventory> getInventoryEnderChest() override { return enderChest; }
+    void addItemToEnderChest(int slot, int id, int num, int damage,
+                             const std::vector<host::Enchantment>& enchantments) override;
+    void addGunItemToEnderChest(int slot, int id, int num, int damage, int bullets) override;
+    void addBackpackCapacity(int capacity) override { record("addBackpackCapacity", capacity); }
+    void subBackpackCapacity(int capacity) override { record("subBackpackCapacity", capacity); }
+    void resetBackpack(int capacity, int maxCapacity) override { record("resetBackpack", capacity, maxCapacity); }
+    void setBagInfo(int curCapacity, int maxCapacity) override { record("setBagInfo", curCapacity, maxCapacity); }
+    void setUnlockedCommodities(const std::vector<int>& commodities) override {
+        record("setUnlockedCommodities", commodities);
+    }
+    void setPersonalShopArea(const Vector3& startPos, const Vector3& endPos) override {
+        record("setPersonalShopArea", startPos, endPos);
+    }
+    void addGunItem(int id, int num, int damage, int bullets, bool isReverse) override;
+    void addGunDamage(int gunId, double damage) override { record("addGunDamage", gunId, damage); }
+    void addGunBulletNum(int gunId, int bulletNum) override { record("addGunBulletNum", gunId, bulletNum); }
+    void subGunRecoil(int gunId, double recoil) override { record("subGunRecoil", gunId, recoil); }
+    int getBulletNum(int stackIndex) const override { return inventory->getItemStackInfo(stackIndex).bullets; }
 
-        double getHealth() const override {
-            return state.health;
-        }
-        void setEntityHealth(double health) override;
-        void heal(double amount) override;
-        double getMaxHealth() const override {
-            return state.maxHealth;
-        }
-        void changeMaxHealth(double health, bool unChangeCurrent) override;
-        void changeMaxHealthSingle(double health) override;
-        void changeHeart(double health, double maxHealth) override {
-            record("changeHeart", health, maxHealth);
-        }
-        bool isDead() const override {
-            return state.isDead;
-        }
-        bool isEntityAlive() const override {
-            return !state.isDead;
-        }
-        std::optional<int> getFoodLevel() const override {
-            return state.foodLevel;
-        }
-        void setFoodLevel(int level) override;
-        void updateExp(int level, double exp, double maxExp) override {
-            record("updateExp", level, exp, maxExp);
-        }
-        void addEffect(int id, int seconds, int level) override {
-            record("addEffect", id, seconds, level);
-        }
-        void removeEffect(int id) override {
-            record("removeEffect", id);
-        }
-        void clearEffects() override {
-            record("clearEffects");
-        }
-        void addNightVisionPotionEffect(int seconds) override {
-            record("addNightVisionPotionEffect", seconds);
-        }
-        void setOnFire(double time) override {
-            record("setOnFire", time);
-        }
-        void setOnFrozen(double time) override {
-            record("setOnFrozen", time);
-        }
+    double getHealth() const override { return state.health; }
+    void setEntityHealth(double health) override;
+    void heal(double amount) override;
+    double getMaxHealth() const override { return state.maxHealth; }
+    void changeMaxHealth(double health, bool unChangeCurrent) override;
+    void changeMaxHealthSingle(double health) override;
+    void changeHeart(double health, double maxHealth) override { record("changeHeart", health, maxHealth); }
+    bool isDead() const override { return state.isDead; }
+    bool isEntityAlive() const override { return !state.isDead; }
+    std::optional<int> getFoodLevel() const override { return state.foodLevel; }
+    void setFoodLevel(int level) override;
+    void updateExp(int level, double exp, double maxExp) override { record("updateExp", level, exp, maxExp); }
+    void addEffect(int id, int seconds, int level) override { record("addEffect", id, seconds, level); }
+    void removeEffect(int id) override { record("removeEffect", id); }
+    void clearEffects() override { record("clearEffects"); }
+    void addNightVisionPotionEffect(int seconds) override { record("addNightVisionPotionEffect", seconds); }
+    void setOnFire(double time) override { record("setOnFire", time); }
+    void setOnFrozen(double time) override { record("setOnFrozen", time); }
 
-        double getYaw() const override {
-            return state.yaw;
-        }
-        double getPitch() const override {
-            return state.pitch;
-        }
-        double getRotationYaw() const override {
-            return state.yaw;
-        }
-        void setPositionAndRotation(const Vector3& position, double yaw, double pitch) override;
-        double getWidth() const override {
-            return 0.6;
-        }
-        void setSpeedAdditionLevel(int level) override {
-            record("setSpeedAdditionLevel", level);
-        }
-        bool isWatchMode() const override {
-            return state.isDead;
-        }
-        void setAllowFlying(bool allowed) override {
-            record("setAllowFlying", allowed);
-        }
-        void setFlying(bool isFlying) override;
-        bool getIsFlying() const override {
-            return state.isFlying;
-        }
-        void setGlide(bool isOpenGlide) override;
-        bool isGlide(bool /*isOpenGlide*/) const override {
-            return state.isGliding;
-        }
-        void setFlyWing(bool isEquipWing, double glideMoveAddition, double glideDropResistance) override {
-            record("setFlyWing", isEquipWing, glideMoveAddition, glideDropResistance);
-        }
-        bool isFlyingByPulled() const override {
-            return false;
-        }
-        void placeBlock(const Vector3i& block, const Vector3& hitPos, int face) override {
-            record("placeBlock", block, hitPos, face);
-        }
-        void addOwnVehicle(int vehicle) override {
-            record("addOwnVehicle", vehicle);
-        }
-        void syncOwnVehicle() override {
-            record("syncOwnVehicle");
-        }
-        void getOffVehicle() override {
-            record("getOffVehicle");
-        }
-        bool isGrab() const override {
-            return false;
-        }
-        bool isBeGrab() const override {
-            return false;
-        }
-        void unbindParentEntity() override {
-            record("unbindParentEntity");
-        }
-        void unbindAllEntity() override {
-            record("unbindAllEntity");
-        }
-        EntityId getFirstChildrenEntityId() const override {
-            return {};
-        }
+    double getYaw() const override { return state.yaw; }
+    double getPitch() const override { return state.pitch; }
+    double getRotationYaw() const override { return state.yaw; }
+    void setPositionAndRotation(const Vector3& position, double yaw, double pitch) override;
+    double getWidth() const override { return 0.6; }
+    void setSpeedAdditionLevel(int level) override { record("setSpeedAdditionLevel", level); }
+    bool isWatchMode() const override { return state.isDead; }
+    void setAllowFlying(bool allowed) override { record("setAllowFlying", allowed); }
+    void setFlying(bool isFlying) override;
+    bool getIsFlying() const override { return state.isFlying; }
+    void setGlide(bool isOpenGlide) override;
+    bool isGlide(bool /*isOpenGlide*/) const override { return state.isGliding; }
+    void setFlyWing(bool isEquipWing, double glideMoveAddition, double glideDropResistance) override {
+        record("setFlyWing", isEquipWing, glideMoveAddition, glideDropResistance);
+    }
+    bool isFlyingByPulled() const override { return false; }
+    void placeBlock(const Vector3i& block, const Vector3& hitPos, int face) override {
+        record("placeBlock", block, hitPos, face);
+    }
+    void addOwnVehicle(int vehicle) override { record("addOwnVehicle", vehicle); }
+    void syncOwnVehicle() override { record("syncOwnVehicle"); }
+    void getOffVehicle() override { record("getOffVehicle"); }
+    bool isGrab() const override { return false; }
+    bool isBeGrab() const override { return false; }
+    void unbindParentEntity() override { record("unbindParentEntity"); }
+    void unbindAllEntity() override { record("unbindAllEntity"); }
+    EntityId getFirstChildrenEntityId() const override { return {}; }
 
-        host::Sex getSex() const override {
-            return state.sex;
-        }
-        void changeClothes(std::string_view partName, int clothesId) override;
-        void resetClothes(UserId user) override;
-        int getClothesId(std::string_view partName) const override;
-        void setScale(double scale) override {
-            record("setScale", scale);
-        }
-        void setConcealPower(double power) override {
-            record("setConcealPower", power);
-        }
-        void setBirdConvert(bool isConvert) override {
-            record("setBirdConvert", isConvert);
-        }
-        void addCustomEffect(std::string_view name, std::string_view effectName, double duration, double scale)
-            override {
-            record("addCustomEffect", name, effectName, duration, scale);
-        }
-        void clearCustomEffects() override {
-            record("clearCustomEffects");
-        }
-        void playSkillEffect(std::string_view name, double duration, double range, const Rgba& color) override {
-            record("playSkillEffect", name, duration, range, color);
-        }
-        void sendSkillEffect(int effectId) override {
-            record("sendSkillEffect", effectId);
-        }
+    host::Sex getSex() const override { return state.sex; }
+    void changeClothes(std::string_view partName, int clothesId) override;
+    void resetClothes(UserId user) override;
+    int getClothesId(std::string_view partName) const override;
+    void setScale(double scale) override { record("setScale", scale); }
+    void setConcealPower(double power) override { record("setConcealPower", power); }
+    void setBirdConvert(bool isConvert) override { record("setBirdConvert", isConvert); }
+    void addCustomEffect(std::string_view name, std::string_view effectName, double duration, double scale) override {
+        record("addCustomEffect", name, effectName, duration, scale);
+    }
+    void clearCustomEffects() override { record("clearCustomEffects"); }
+    void playSkillEffect(std::string_view name, double duration, double range, const Rgba& color) override {
+        record("playSkillEffect", name, duration, range, color);
+    }
+    void sendSkillEffect(int effectId) override { record("sendSkillEffect", effectId); }
 
-        host::Balances getBalances() const override {
-            return state.balances;
-        }
-        void setBalances(const host::Balances& balances) override;
-        double getDiamond() const override;
-        double getGold() const override {
-            return static_cast<double>(state.balances.golds);
-        }
-        double getCurrency() const override {
-            return state.currency;
-        }
-        void setCurrency(double amount) override;
-        void addCurrency(double amount) override;
-        void subCurrency(double amount) override;
+    host::Balances getBalances() const override { return state.balances; }
+    void setBalances(const host::Balances& balances) override;
+    double getDiamond() const override;
+    double getGold() const override { return static_cast<double>(state.balances.golds); }
+    double getCurrency() const override { return state.currency; }
+    void setCurrency(double amount) override;
+    void addCurrency(double amount) override;
+    void subCurrency(double amount) override;
 
-    private:
-        template <class... Args>
-        void record(std::string_view operation, const Args&... args) const {
-            link->record(operation, rakssid, args...);
-        }
+private:
+    template <class... Args>
+    void record(std::string_view operation, const Args&... args) const {
+        link->record(operation, rakssid, args...);
+    }
 
-        void changeHealth(double health);
-        void raiseDeath(Body * killer);
-        void changeCurrency(double amount);
+    void changeHealth(double health);
+    void raiseDeath(Body* killer);
+    void changeCurrency(double amount);
 
-        std::shared_ptr<Link> link;
-        const ItemRegistry& registry;
-        UserId userId;
-        Rakssid rakssid;
-        EntityId entityId;
-    };
+    std::shared_ptr<Link> link;
+    const ItemRegistry& registry;
+    UserId userId;
+    Rakssid rakssid;
+    EntityId entityId;
+};
 
 } // namespace gamelayer::standin

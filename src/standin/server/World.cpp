@@ -216,32 +216,30 @@ void World::addSimpleEffect(std::string_view name, const Vector3& position, doub
     link->record("addSimpleEffect", name, position, yaw, duration, target, scale);
 }
 
-WorldBlocks, public virtual WorldEntities {
-public:
-    virtual std::int64_t World::getWorldTime() const {
-        return time;
-    }
+std::int64_t World::getWorldTime() const {
+    return time;
+}
 
-    void World::setWorldTime(std::int64_t ticks) {
-        link->record("setWorldTime", ticks);
-        time = ticks;
-    }
+void World::setWorldTime(std::int64_t ticks) {
+    link->record("setWorldTime", ticks);
+    time = ticks;
+}
 
-    void World::setTimeStopped(bool isStopped) {
-        link->record("setTimeStopped", isStopped);
-    }
+void World::setTimeStopped(bool isStopped) {
+    link->record("setTimeStopped", isStopped);
+}
 
-    void World::setQuickWorldTime(std::int64_t ticks, double speed, std::int64_t endTime) {
-        link->record("setQuickWorldTime", ticks, speed, endTime);
-    }
+void World::setQuickWorldTime(std::int64_t ticks, double speed, std::int64_t endTime) {
+    link->record("setQuickWorldTime", ticks, speed, endTime);
+}
 
-    void World::addGoodsGroupToShop(int type, std::string_view icon, std::string_view name) {
-        link->record("addGoodsGroupToShop", type, icon, name);
-    }
+void World::addGoodsGroupToShop(int type, std::string_view icon, std::string_view name) {
+    link->record("addGoodsGroupToShop", type, icon, name);
+}
 
-    void World::addGoodsToShop(int type, const host::ShopGoods& goods) {
-        link->record("addGoodsToShop", type, goods.uniqueId, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
-                     goods.tessivarPrice, goods.gorvanePrice);
-    }
+void World::addGoodsToShop(int type, const host::ShopGoods& goods) {
+    link->record("addGoodsToShop", type, goods.uniqueId, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
+                 goods.tessivarPrice, goods.gorvanePrice);
+}
 
 } // namespace gamelayer::standin

@@ -93,24 +93,22 @@ public:
     void addSimpleEffect(std::string_view name, const Vector3& position, double yaw, double duration, Rakssid target,
                          double scale) override;
 
-    WorldBlocks, public virtual WorldEntities {
-    public:
-        virtual std::int64_t getWorldTime() const override;
-        void setWorldTime(std::int64_t ticks) override;
-        void setTimeStopped(bool isStopped) override;
-        void setQuickWorldTime(std::int64_t ticks, double speed, std::int64_t endTime) override;
-        void addGoodsGroupToShop(int type, std::string_view icon, std::string_view name) override;
-        void addGoodsToShop(int type, const host::ShopGoods& goods) override;
+    std::int64_t getWorldTime() const override;
+    void setWorldTime(std::int64_t ticks) override;
+    void setTimeStopped(bool isStopped) override;
+    void setQuickWorldTime(std::int64_t ticks, double speed, std::int64_t endTime) override;
+    void addGoodsGroupToShop(int type, std::string_view icon, std::string_view name) override;
+    void addGoodsToShop(int type, const host::ShopGoods& goods) override;
 
-    private:
-        friend class Thing;
+private:
+    friend class Thing;
 
-        std::shared_ptr<Link> link;
-        std::map<Vector3i, Block> loaded;
-        std::map<Vector3i, Block> changes;
-        std::map<Vector3i, Slots> chests;
-        std::map<EntityId, host::EntityPtr> entities;
-        std::int64_t time = 0;
-    };
+    std::shared_ptr<Link> link;
+    std::map<Vector3i, Block> loaded;
+    std::map<Vector3i, Block> changes;
+    std::map<Vector3i, Slots> chests;
+    std::map<EntityId, host::EntityPtr> entities;
+    std::int64_t time = 0;
+};
 
 } // namespace gamelayer::standin

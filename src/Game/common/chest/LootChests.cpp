@@ -1,5 +1,6 @@
 #include "Game/common/chest/LootChests.h"
 
+#include "engine_base/value/Field.h"
 #include "host/EventBus.h"
 #include "host/server/ItemApi.h"
 
