@@ -13,7 +13,7 @@
 namespace gamelayer::common {
 
 Settlement::Settlement(Room& matchRoom, SettlementRules settlementRules)
-    : room(matchRoom), rules(settlementRules), players(matchRoom.playerManager()) {}
+    : room(matchRoom), rules(std::move(settlementRules)), players(matchRoom.playerManager()) {}
 
 Settlement::Ranking Settlement::sortPlayerRank() const {
     Ranking ranking = players.all();
@@ -59,10 +59,11 @@ Object Settlement::newSettlementItem(const ArenaPlayer& player, int rank, bool i
     Object points;
     for (const auto& [scoreId, count] : player.scorePoints) points[scoreId] = count;
     Object item{
-        {"name", player.name},   {"rank", rank},        {"isWin", int{isWin}},           {"points", points},
-        {"kills", player.kills}, {"gold", player.gold}, {"available", player.available}, {"hasGet", player.hasGet},
-        {"vip", player.vip},
+        {"name", player.name},     {"rank", rank},        {"isWin", int{isWin}},
+        {"points", points},        {"gold", player.gold}, {"available", player.available},
+        {"hasGet", player.hasGet}, {"vip", player.vip},
     };
+    if (const auto kills = player.shownKills()) item["kills"] = *kills;
     if (rules.hasAdSwitch) item["adSwitch"] = player.gold > 0 ? player.adSwitch.value_or(0) : 0;
     return item;
 }
@@ -78,8 +79,9 @@ void Settlement::sendGameSettlement(const std::set<UserId>& winners) const {
     const Ranking ranking = sortPlayerRank();
     Array items;
     for (const auto& player : ranking) {
-        items.push_back(
-            newSettlementItem(*player, static_cast<int>(items.size()) + 1, winners.contains(player->userId)));
+        const int rank = static_cast<int>(items.size()) + 1;
+        const bool isShownAsWinner = rules.isShownAsWinner && rules.isShownAsWinner(*player, rank);
+        items.push_back(newSettlementItem(*player, rank, winners.contains(player->userId) || isShownAsWinner));
     }
     Value settlement = Object{{"players", items}};
     for (std::size_t index = 0; index < ranking.size(); ++index) {
@@ -96,10 +98,9 @@ void Settlement::onQuit(const ArenaPlayer& player) {
 void Settlement::cleanPlayer(host::MessageId farewell) {
     int rank = 0;
     for (const auto& player : sortPlayerRank())
-        room.reportManager().reportUserData(player->userId, player->kills, ++rank, true);
+        room.reportManager().reportUserData(player->userId, player->closingKills(), ++rank, true);
     room.gameServer().closeServer();
-    for (const auto& player : players.all())
-        room.host().match().sendGameover(player->rakssid, farewell, GameOverCode::GameOver);
+    for (const auto& player : players.all()) player->overGame(farewell);
 }
 
 } // namespace gamelayer::common

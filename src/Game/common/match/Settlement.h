@@ -16,6 +16,8 @@ struct SettlementRules {
     std::optional<int> camps;
     /// Whether a player's result carries `adSwitch`.
     bool hasAdSwitch = true;
+    /// Who is shown as a winner at the end without being rewarded as one.
+    std::function<bool(const ArenaPlayer&, int rank)> isShownAsWinner;
 };
 
 /// How a single match is ranked, rewarded, shown and reported. Every player is rewarded once: when he drops out, or
