@@ -5,11 +5,13 @@
 #include "engine_base/timer/LuaTimer.h"
 #include "engine_client/ClientGame.h"
 #include "engine_client/ProcessState.h"
+#include "engine_client/analytics/GameAnalytics.h"
 #include "engine_client/config/FunctionSetting.h"
 #include "engine_client/util/ClientHelper.h"
 #include "engine_client/util/FileUtil.h"
 #include "engine_client/util/MsgSender.h"
 #include "engine_client/util/SoundUtil.h"
+#include "engine_client/web/WebService.h"
 #include "host/EngineApi.h"
 #include "host/EventBus.h"
 #include "host/client/ClientHostApi.h"
@@ -21,9 +23,11 @@ using host::client::GameDestroyEvent;
 using host::client::GameInitEvent;
 
 struct Client::Services {
-    Services(host::client::ClientHostApi& hostApi, const Clock& time, ClientSettings chosen, Random seeds)
-        : host(hostApi), clock(time), settings(std::move(chosen)), entropy(seeds) {}
+    Services(Client& owner, host::client::ClientHostApi& hostApi, const Clock& time, ClientSettings chosen,
+             Random seeds)
+        : client(owner), host(hostApi), clock(time), settings(std::move(chosen)), entropy(seeds) {}
 
+    Client& client;
     host::client::ClientHostApi& host;
     const Clock& clock;
     ClientSettings settings;
@@ -40,11 +44,13 @@ struct Client::Services {
     FunctionSetting functionSetting{fileUtil, host.game()};
     MsgSender msgSender{host.messages(), log};
     SoundUtil soundUtil{host.sounds()};
+    GameAnalytics gameAnalytics{client, host, clock, entropy.fork()};
+    WebService webService{host, log, guard, settings.developmentBaseUrl};
 };
 
 Client::Client(host::client::ClientHostApi& hostApi, const Clock& clock, PluginTable plugins, ClientSettings settings,
                Random entropy)
-    : services(std::make_unique<Services>(hostApi, clock, std::move(settings), entropy)),
+    : services(std::make_unique<Services>(*this, hostApi, clock, std::move(settings), entropy)),
       pluginTable(std::move(plugins)) {
     subscribeLifeCycle();
 }
@@ -119,6 +125,12 @@ FileUtil& Client::fileUtil() {
 }
 FunctionSetting& Client::functionSetting() {
     return services->functionSetting;
+}
+GameAnalytics& Client::gameAnalytics() {
+    return services->gameAnalytics;
+}
+WebService& Client::webService() {
+    return services->webService;
 }
 MsgSender& Client::msgSender() {
     return services->msgSender;

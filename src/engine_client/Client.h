@@ -26,8 +26,10 @@ namespace client {
 class ClientHelper;
 class FileUtil;
 class FunctionSetting;
+class GameAnalytics;
 class MsgSender;
 class SoundUtil;
+class WebService;
 struct ProcessState;
 
 /// The layer on a player's device. It lives as long as the process and plays one game after another: the host calls
@@ -63,8 +65,10 @@ public:
     ClientHelper& clientHelper();
     FileUtil& fileUtil();
     FunctionSetting& functionSetting();
+    GameAnalytics& gameAnalytics();
     MsgSender& msgSender();
     SoundUtil& soundUtil();
+    WebService& webService();
 
 private:
     struct Services;

@@ -1,17 +1,24 @@
 #include "engine_client/ClientGame.h"
 
+#include "engine_base/loader/ConfigLoader.h"
 #include "engine_base/timer/UITimerMgr.h"
 #include "engine_client/Game.h"
 #include "engine_client/PacketSender.h"
 #include "engine_client/ProcessState.h"
 #include "engine_client/config/GeneralProbabilityConfig.h"
 #include "engine_client/data/EngineWorld.h"
+#include "engine_client/data/PlayerWallet.h"
+#include "engine_client/entity/EntityCache.h"
 #include "engine_client/event/CommonDataEvents.h"
 #include "engine_client/event/GameEvents.h"
 #include "engine_client/helper/GMHelper.h"
+#include "engine_client/helper/MaxRecordHelper.h"
+#include "engine_client/listener/AnalyticsListener.h"
 #include "engine_client/listener/BaseListener.h"
 #include "engine_client/listener/Listener.h"
 #include "engine_client/listener/ServerInfoListener.h"
+#include "engine_client/listener/WorldListener.h"
+#include "engine_client/manager/PlayerManager.h"
 #include "engine_client/manager/TaskQueueManager.h"
 #include "engine_client/ui/CCustomGUI.h"
 #include "engine_client/ui/GUIManager.h"
@@ -19,9 +26,13 @@
 #include "engine_client/ui/layout/CustomDialog.h"
 #include "engine_client/ui/layout/GUICheckMoneyContent.h"
 #include "engine_client/ui/layout/ProbabilityDialog.h"
+#include "engine_client/ui/layout/UIFriendFollow.h"
+#include "engine_client/ui/layout/UIFriendsFollowTip.h"
 #include "engine_client/util/ClientHelper.h"
 #include "engine_client/util/FileUtil.h"
 #include "engine_client/util/Lang.h"
+#include "engine_client/util/PayHelper.h"
+#include "engine_client/web/WebService.h"
 #include "host/client/ClientHostApi.h"
 #include "host/client/NetworkApi.h"
 
@@ -47,6 +58,12 @@ struct ClientGame::Services {
     Lang lang{host.language()};
     EngineWorld engineWorld{host.effects()};
     Game facade{client, engineWorld};
+    EntityCache entityCache{game};
+    PlayerManager playerManager{game};
+    PlayerWallet playerWallet{host.game()};
+    PayHelper payHelper{game};
+    MaxRecordHelper maxRecordHelper{client.state(), commonDataEvents, packetSender};
+    ConfigLoader configLoader;
 
     GUIManager guiManager{host.windows(), client.state().windowCount};
     GUIAnimManager guiAnimManager{client.fileUtil(), client.timer(), client.log()};
@@ -55,9 +72,12 @@ struct ClientGame::Services {
     GeneralProbabilityConfig generalProbability;
     ProbabilityDialog probabilityDialog{game, generalProbability};
     std::optional<GMHelper> gmHelper;
+    std::shared_ptr<UIFriendFollow> friendFollow;
 };
 
 ClientGame::ClientGame(Client& owningClient) : owner(owningClient), services(std::make_unique<Services>(*this)) {
+    configLoader().setErrorReporter([this](const std::string& text) { log().log(text, LogLevel::Error); });
+    configLoader().setMapPath(fileUtil().getMapPath());
     taskQueueManager().init();
     services->serverInfoListener.subscribeServerInfo();
     services->serverInfoListener.subscribePlayerNames();
@@ -80,6 +100,8 @@ void ClientGame::loadPlugin(const PluginFactory& factory) {
 void ClientGame::init(std::string_view type) {
     services->serverInfoListener.subscribePlayerNames();
     gameType = type;
+    AnalyticsListener::init(listener(), gameAnalytics());
+    WorldListener::init(*this);
     subscribeGameEvents();
     subscribeLayoutEvents();
     if (facade().isOpenGM() && !gmHelper()) services->gmHelper.emplace(*this);
@@ -93,8 +115,10 @@ void ClientGame::subscribeGameEvents() {
     listener().registerCallBack<ServerCommonDataEvent>(
         [this](std::string_view key, std::string_view data) { commonDataEvents().dispatchEvent(key, data); });
     listener().registerCallBack<GameMainTickEvent>([this](Millis frameTime) { onTick(frameTime); });
-    listener().registerCallBack<GameActionTriggerEvent>(
-        [this](int type, std::string_view params) { baseListener().call<GameActionTriggerEvent>(type, params); });
+    listener().registerCallBack<GameActionTriggerEvent>([this](int type, std::string_view params) {
+        if (type == GameActionTriggerEvent::rechargeUnavailable) payHelper().disableRecharge();
+        baseListener().call<GameActionTriggerEvent>(type, params);
+    });
     listener().registerCallBack<GameOverEvent>([this](std::string_view message) { onGameOver(message); });
 }
 
@@ -109,15 +133,18 @@ void ClientGame::subscribeLayoutEvents() {
 void ClientGame::onLoadMap(std::string_view mapPath, std::string_view rootPath) {
     fileUtil().setMapPath(mapPath);
     fileUtil().setRootPath(rootPath);
+    configLoader().setMapPath(fileUtil().getMapPath());
     baseListener().call<GameLoadMapSuccessEvent>();
 }
 
 void ClientGame::onGameReady() {
     facade().init();
     lang().init();
-
+    webService().init();
     guiManager().init();
     packetSender().init();
+    entityCache().init();
+    maxRecordHelper().init();
 
     services->generalProbability.init(fileUtil());
     guiAnimManager().init();
@@ -130,13 +157,17 @@ void ClientGame::onGameReady() {
         customDialog().buildCustomDialogContent<GUICheckMoneyContent>("CheckMoneyContent.json");
     probabilityDialog().initProbabilityDialog();
 
+    services->friendFollow = makeLayout<UIFriendFollow>(*this, "FriendsFollow.json", guiManager().getMainControl());
+    makeLayout<UIFriendsFollowTip>(*this, "FriendsFollowTip.json");
+
     if (gmHelper()) gmHelper()->createScreens();
 }
 
 void ClientGame::onTick(Millis frameTime) {
     guiManager().onTick(frameTime);
     timer().onTick(frameTime);
-
+    entityCache().onTick(frameTime);
+    gameAnalytics().cache().trySendEvents();
     baseListener().call<GameMainTickEvent>(frameTime);
 }
 
@@ -150,24 +181,34 @@ void ClientGame::destroy() {
     if (const auto error = guard().attempt(GameDestroyEvent::name, [&] { baseListener().call<GameDestroyEvent>(); })) {
         log().log(*error, LogLevel::Error);
     }
-    guard().run(GameDestroyEvent::name, [&] {
-        commonDataEvents().dataBuilderProcessor().clearMapping();
-        commonDataEvents().unregisterAll();
-        baseListener().destroy();
-        listener().unregisterAll();
-        timer().cancelAll();
-        facade().destroy();
-        lang().destroy();
-        taskQueueManager().destroy();
-        packetSender().destroy();
-        // The screens go last, and may still call all of the above.
-        guiManager().destroy();
-    });
+    guard().run(GameDestroyEvent::name, [&] { resetServices(); });
+    if (services->friendFollow) services->friendFollow->restorePrefs();
     gameEvents().unregisterAll();
     plugin.reset();
-    // Whatever was subscribed or scheduled on the way out would outlive the game.
+    // Whatever was subscribed, scheduled or requested on the way out would outlive the game.
     listener().dropAll();
     timer().cancelAll();
+    webService().destroy();
+    gameAnalytics().destroy();
+}
+
+void ClientGame::resetServices() {
+    webService().destroy();
+    commonDataEvents().dataBuilderProcessor().clearMapping();
+    commonDataEvents().unregisterAll();
+    gameAnalytics().destroy();
+    baseListener().destroy();
+    listener().unregisterAll();
+    timer().cancelAll();
+    facade().destroy();
+    lang().destroy();
+    playerManager().destroy();
+    taskQueueManager().destroy();
+    entityCache().destroy();
+    packetSender().destroy();
+    playerWallet().destroy();
+    // The screens go last, and may still call all of the above.
+    guiManager().destroy();
 }
 
 BaseListener& ClientGame::baseListener() {
@@ -193,6 +234,24 @@ Listener& ClientGame::listener() {
 }
 PacketSender& ClientGame::packetSender() {
     return services->packetSender;
+}
+ConfigLoader& ClientGame::configLoader() {
+    return services->configLoader;
+}
+EntityCache& ClientGame::entityCache() {
+    return services->entityCache;
+}
+MaxRecordHelper& ClientGame::maxRecordHelper() {
+    return services->maxRecordHelper;
+}
+PayHelper& ClientGame::payHelper() {
+    return services->payHelper;
+}
+PlayerManager& ClientGame::playerManager() {
+    return services->playerManager;
+}
+PlayerWallet& ClientGame::playerWallet() {
+    return services->playerWallet;
 }
 TaskQueueManager& ClientGame::taskQueueManager() {
     return services->taskQueueManager;

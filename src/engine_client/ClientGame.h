@@ -9,6 +9,7 @@
 
 namespace gamelayer {
 
+class ConfigLoader;
 class UITimerMgr;
 
 namespace host {
@@ -23,13 +24,18 @@ class CustomDialog;
 class EngineWorld;
 class GMHelper;
 class GUIAnimManager;
+class EntityCache;
 class GUICheckMoneyContent;
 class GUIManager;
 class Game;
 class Lang;
 class Listener;
+class MaxRecordHelper;
 class PacketSender;
 class ProbabilityDialog;
+class PayHelper;
+class PlayerManager;
+class PlayerWallet;
 class TaskQueueManager;
 struct GameEvents;
 
@@ -49,12 +55,18 @@ public:
 
     BaseListener& baseListener();
     CommonDataEvents& commonDataEvents();
+    ConfigLoader& configLoader();
     EngineWorld& engineWorld();
+    EntityCache& entityCache();
     Game& facade();
     GameEvents& gameEvents();
     Lang& lang();
     Listener& listener();
+    MaxRecordHelper& maxRecordHelper();
     PacketSender& packetSender();
+    PayHelper& payHelper();
+    PlayerManager& playerManager();
+    PlayerWallet& playerWallet();
     TaskQueueManager& taskQueueManager();
     UITimerMgr& uiTimerMgr();
 
@@ -76,8 +88,10 @@ public:
     LuaTimer& timer() { return owner.timer(); }
     ClientHelper& clientHelper() { return owner.clientHelper(); }
     FileUtil& fileUtil() { return owner.fileUtil(); }
+    GameAnalytics& gameAnalytics() { return owner.gameAnalytics(); }
     MsgSender& msgSender() { return owner.msgSender(); }
     SoundUtil& soundUtil() { return owner.soundUtil(); }
+    WebService& webService() { return owner.webService(); }
 
 private:
     friend class Client;
@@ -93,6 +107,7 @@ private:
     void onGameOver(std::string_view message);
     /// Never fails, so that the next game starts clean whatever this one's code does.
     void destroy();
+    void resetServices();
 
     Client& owner;
     std::string gameType = "g1001";

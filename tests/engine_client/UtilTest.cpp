@@ -49,6 +49,13 @@ TEST_F(ClientUtil, FilesAreReadFromTheMapAndSettingFolders) {
     EXPECT_EQ(util.getScriptPath(), R"(.\\a\\b\\c\\scripts)");
 }
 
+TEST_F(ClientUtil, XmlKeepsTheAttributesOfEachNamesLastElement) {
+    files.write("map/a.xml", R"(<root><item a="1"/><group><item b="2" c="3">text</item></group></root>)");
+
+    EXPECT_THAT(startGame().fileUtil().getConfigFromXml("a.xml").value(), IsJson(R"({"root": [], "group": [],
+                           "item": [{"name": "b", "value": "2"}, {"name": "c", "value": "3"}]})"));
+}
+
 TEST_F(ClientUtil, EachLoaderHasItsRuleForAMissingFile) {
     const FileUtil& util = startGame().fileUtil();
     trace.clear();
@@ -59,8 +66,10 @@ TEST_F(ClientUtil, EachLoaderHasItsRuleForAMissingFile) {
     EXPECT_EQ(util.getConfigFromCsv("none.csv", 2, true).size(), 0);
     EXPECT_THROW(util.getConfigFromCsv("none.csv"), DataError);
     EXPECT_THROW(util.getConfigFromYml("none"), DataError);
+    EXPECT_FALSE(util.getConfigFromXml("none.xml"));
     EXPECT_FALSE(util.getConfigFromJson("none.json"));
     EXPECT_THAT(rig.logLines(), ElementsAre("[Error] FileUtil.getConfigFromYml not file " + files.path("map/none.yml"),
+                                            "[Error] FileUtil.getConfigFromXml none.xml failed",
                                             "[Info] FileUtil.getConfigFromJson none.json not exist"));
 }
 

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "playtest/client/ClientRig.h"
+#include "standin/platform/WebPlatform.h"
 #include "support/Matchers.h"
 #include "support/TempFolder.h"
 
@@ -22,7 +23,8 @@ inline client::PluginFactory pluginThat(std::function<void(client::ClientGame&)>
 /// One client without a server. The test fails if its guard caught a failure that the test did not take.
 class ClientTest : public testing::Test {
 protected:
-    explicit ClientTest(playtest::ClientOptions options = {}) : rig(scheduler, trace, withPlugin(std::move(options))) {}
+    explicit ClientTest(playtest::ClientOptions options = {})
+        : rig(scheduler, trace, platform, withPlugin(std::move(options))) {}
 
     void TearDown() override {
         if (rig.isInGame()) rig.destroyGame();
@@ -42,6 +44,7 @@ protected:
     TempFolder files;
     standin::Scheduler scheduler;
     standin::Trace trace{scheduler};
+    standin::WebPlatform platform{scheduler, trace};
     playtest::ClientRig rig;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine_client/data/EngineWorld.h"
 
 #include "engine_base/util/NumberUtil.h"
+#include "engine_client/data/BasePlayer.h"
 #include "host/client/Entity.h"
 
 namespace gamelayer::client {
@@ -50,6 +51,10 @@ std::optional<EntityId> EngineWorld::addCreatureBullet(EntityId thrower, EntityI
 std::optional<EntityId> EngineWorld::addEntityItem(const host::client::ItemDrop& item) {
     if (!world) return std::nullopt;
     return world->spawnItemInWorld(item);
+}
+
+void EngineWorld::restorePlayerActor(const BasePlayer& player) {
+    if (world && player.Player) world->restorePlayerActor(player.Player);
 }
 
 std::optional<EntityId> EngineWorld::spawn(const std::shared_ptr<Entity>& entity, const Creator& creator) {

@@ -10,6 +10,8 @@
 
 namespace gamelayer::client {
 
+class BasePlayer;
+
 /// The client's world. Until the game is ready there is none: reads then give 0 or nothing, and changes do nothing.
 class EngineWorld {
 public:
@@ -39,6 +41,7 @@ public:
                                        const Creator& creator = {});
     std::optional<EntityId> addCreatureBullet(EntityId thrower, EntityId target, const Creator& creator = {});
     std::optional<EntityId> addEntityItem(const host::client::ItemDrop& item);
+    void restorePlayerActor(const BasePlayer& player);
 
     /// Needs no world. The result names the effect; it is empty if the template's name is too short to be a file's.
     std::string addSimpleEffect(std::string_view templateName, const Vector3& position, double yaw, int duration,

@@ -21,6 +21,17 @@ std::optional<Field> readYmlFile(const std::string& path) {
     return readYaml(*text, path);
 }
 
+void collectAttributes(const Value& elementList, Object& byName) {
+    for (const Value& element : elements(elementList)) {
+        Array attributes;
+        for (const auto& attribute : members(member(element, "attributes"))) {
+            attributes.push_back(Object{{"name", attribute.key()}, {"value", attribute.value()}});
+        }
+        byName[member(element, "name").as_string()] = std::move(attributes);
+        collectAttributes(member(element, "children"), byName);
+    }
+}
+
 } // namespace
 
 std::string FileUtil::getSettingPath() const {
@@ -57,6 +68,18 @@ Field FileUtil::getConfigFromCsv(std::string_view name, int titleRow, bool check
     const std::string path = mapPath + std::string{name};
     if (checkExist && !canReadFile(path)) return {};
     return CsvUtil::loadCsvFile(path, titleRow);
+}
+
+std::optional<Field> FileUtil::getConfigFromXml(std::string_view name) const {
+    const std::string path = mapPath + std::string{name};
+    const auto text = readFile(path);
+    if (!text) {
+        log.log("FileUtil.getConfigFromXml " + std::string{name} + " failed", LogLevel::Error);
+        return std::nullopt;
+    }
+    Object byName;
+    collectAttributes(readXml(*text, path).value(), byName);
+    return Field{std::move(byName), path};
 }
 
 std::optional<Field> FileUtil::getConfigFromJson(const std::string& path) const {

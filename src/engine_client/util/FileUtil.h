@@ -40,6 +40,9 @@ public:
     // From the map folder. A missing file is an empty map with `checkExist`, and throws without.
     Field getConfigFromYml(std::string_view name, bool checkExist = false) const;
     Field getConfigFromCsv(std::string_view name, int titleRow = defaultTitleRow, bool checkExist = false) const;
+    /// A map from element name to the list of its attributes, each `{name, value}`; of several elements of one name,
+    /// the last. A missing file is logged.
+    std::optional<Field> getConfigFromXml(std::string_view name) const;
 
     /// From a full path. A missing file is logged.
     std::optional<Field> getConfigFromJson(const std::string& path) const;

@@ -5,6 +5,7 @@
 namespace gamelayer::host {
 
 class EngineApi;
+class HttpApi;
 class PrefsApi;
 
 namespace client {
@@ -35,6 +36,7 @@ public:
     virtual EngineApi& engine() = 0;
     virtual GameApi& game() = 0;
     virtual ItemApi& items() = 0;
+    virtual HttpApi& http() = 0;
     virtual LanguageApi& language() = 0;
     virtual MessageApi& messages() = 0;
     virtual NetworkApi& network() = 0;

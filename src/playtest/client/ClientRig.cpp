@@ -4,12 +4,13 @@ namespace gamelayer::playtest {
 
 using namespace host::client;
 
-ClientRig::ClientRig(standin::Scheduler& queue, standin::Trace& sharedTrace, ClientOptions options)
+ClientRig::ClientRig(standin::Scheduler& queue, standin::Trace& sharedTrace, host::HttpApi& platform,
+                     ClientOptions options)
     : scheduler(queue),
       trace(sharedTrace),
       side(options.user.name),
       frameTime(options.frameTime),
-      standIn(queue, sharedTrace, options.user),
+      standIn(queue, sharedTrace, platform, options.user),
       layer(withVersion(standIn, options.isTestBuild), queue, std::move(options.plugins), std::move(options.settings),
             Random{static_cast<std::uint64_t>(options.user.userId.value())}) {
     standIn.link().attach(&layer.events());

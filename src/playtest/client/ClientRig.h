@@ -32,7 +32,8 @@ struct ClientFolders {
 /// A `Client` on a stand-in host, driven as an engine would drive it.
 class ClientRig {
 public:
-    ClientRig(standin::Scheduler& queue, standin::Trace& sharedTrace, ClientOptions options = {});
+    ClientRig(standin::Scheduler& queue, standin::Trace& sharedTrace, host::HttpApi& platform,
+              ClientOptions options = {});
     ClientRig(const ClientRig&) = delete;
     ClientRig& operator=(const ClientRig&) = delete;
 

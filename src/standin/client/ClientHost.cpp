@@ -5,8 +5,8 @@
 
 namespace gamelayer::standin::client {
 
-ClientHost::ClientHost(Scheduler& scheduler, Trace& trace, const Identity& user)
-    : clientLink(scheduler, trace, user.name), gamePart(clientLink, user) {
+ClientHost::ClientHost(Scheduler& scheduler, Trace& trace, host::HttpApi& platform, const Identity& user)
+    : clientLink(scheduler, trace, user.name), web(platform), gamePart(clientLink, user) {
     prefsPart.putBoolPrefs("RenderHeadText", true);
     const std::string path = assetPath("lang/en.json");
     for (const Field& text : readJson(readFile(path).value_or(""), path).entries()) {

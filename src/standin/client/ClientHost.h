@@ -18,7 +18,7 @@ namespace gamelayer::standin::client {
 /// A headless engine on a player's device. Its lines in the trace bear the user's name.
 class ClientHost final : public host::client::ClientHostApi {
 public:
-    ClientHost(Scheduler& scheduler, Trace& trace, const Identity& user);
+    ClientHost(Scheduler& scheduler, Trace& trace, host::HttpApi& platform, const Identity& user);
 
     Link& link() { return clientLink; }
     /// Sets up what the engine has anew in each game.
@@ -33,6 +33,7 @@ public:
     Engine& engine() override { return enginePart; }
     Game& game() override { return gamePart; }
     Tools& items() override { return toolsPart; }
+    host::HttpApi& http() override { return web; }
     Language& language() override { return languagePart; }
     Device& messages() override { return devicePart; }
     Network& network() override { return networkPart; }
@@ -44,6 +45,7 @@ public:
 
 private:
     Link clientLink;
+    host::HttpApi& web;
     Engine enginePart{clientLink.record};
     Prefs prefsPart{clientLink.record};
     App appPart{clientLink.record};
