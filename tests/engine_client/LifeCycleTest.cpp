@@ -1,6 +1,6 @@
-#include "engine_base/util/NumberUtil.h"
 #include "engine_base/LogUtil.h"
 #include "engine_base/loader/ConfigLoader.h"
+#include "engine_base/util/NumberUtil.h"
 #include "engine_client/Game.h"
 #include "engine_client/PacketSender.h"
 #include "engine_client/config/FunctionSetting.h"
