@@ -43,7 +43,10 @@ void Narrator::tell(const TraceEntry& entry) {
 
     if (name == "broadCastMsgByType" || name == "broadCastMsg") return tellMessage(entry);
     if (name == "GameInitEvent") return line(fmt::format("{} starts", entry[3]["gameType"].text()));
-    if (name == "print") return line(entry[0].text());
+    if (name == "print") {
+        if (std::exchange(lastPrint, entry[0].text()) != entry[0].text()) line(lastPrint);
+        return;
+    }
     if (name == "stopServer") return line("the server stops");
     if (name == "PlayerLoginEvent") return line(who(entry.args[0]) + " joins");
     if (name == "PlayerLogoutEvent") return line(who(entry.args[0]) + " leaves");
@@ -88,6 +91,7 @@ std::string Narrator::messageName(const Value& number) const {
 }
 
 void Narrator::printResult() const {
+    if (rig.actors().empty()) return;
     const auto settlements = rig.calls("sendGameSettlement");
     if (settlements.empty()) {
         out << fmt::format("\n{} played; the mode settles nobody.\n", rig.actors().size());

@@ -32,6 +32,8 @@ private:
     std::ostream& out;
     std::size_t told = 0;
     std::string phase;
+    /// A line that the mode prints over and over is told once.
+    std::string lastPrint;
     std::map<std::int64_t, std::string> names;
     /// When each tip was last shown, so that a countdown is told once and not every second.
     std::map<std::string, std::int64_t> lastTips;
