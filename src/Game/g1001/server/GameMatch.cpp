@@ -1,6 +1,7 @@
 #include "Game/g1001/server/GameMatch.h"
 
 #include "Game/common/phase/Countdown.h"
+#include "Game/common/survival/LastSurvivor.h"
 #include "engine_server/GameServer.h"
 #include "engine_server/messages/IMessages.h"
 #include "engine_server/messages/MsgSender.h"
@@ -11,87 +12,41 @@ namespace gamelayer::g1001 {
 
 using namespace IMessages;
 
-GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
+GameMatch::GameMatch(Room& matchRoom, const Field& config)
     : room(matchRoom),
-      config(GameConfig::read(configFile)),
-      chests(room, configFile["inventory"], InventoryUtil::uncapped),
-      respawns(room, configFile["respawn"],
+      opening(room, curStatus, config,
+              {.announceStart = [this] { announceStart(); }, .startMatch = [this] { startMatch(); }}),
+      fight(room, curStatus, config, {.showStandings = [this] { showScores(); }, .endMatch = [this] { endMatch(); }}),
+      gameOverTask(room, curStatus, Status::GameOver, config["gameOverTime"].seconds(),
+                   [this] { settlement.cleanPlayer(msgGameOver); }),
+      places(config),
+      chests(room, config["inventory"], InventoryUtil::uncapped),
+      respawns(room, config["respawn"],
                {.onDie = [this](Survivor& player) { onDie(player); }, .ifGameOver = [this] { ifGameOver(); }}),
-      waitingPlayerTask(
-          room, curStatus,
-          {.phase = Status::WaitingPlayer, .seconds = config.waitingPlayerTime, .onEnd = [this] { endWaiting(); }}),
-      disableMoveTask(room, curStatus,
-                      {.phase = Status::DisableMove,
-                       .seconds = config.disableMoveTime,
-                       .message = msgGameStartTimeHint,
-                       .onEnd = [this] { prepareMatch(); }}),
-      gamePrepareTask(room, curStatus,
-                      {.phase = Status::Prepare,
-                       .seconds = config.prepareTime,
-                       .message = msgPvpEnableAfter,
-                       .onEnd = [this] { startMatch(); }}),
-      gameTimeTask(room, curStatus,
-                   {.phase = Status::GameTime,
-                    .seconds = config.gameTime,
-                    .message = msgGameEndTimeHint,
-                    .lastSecondsMessage = msgTeleportToDeadPlace,
-                    .onEnd = [this] { startFinalFight(); }}),
-      finalFightStartTask(room, curStatus,
-                          {.phase = Status::FinaFightStart,
-                           .seconds = config.ffStartTime,
-                           .message = msgFightGameStartTimeHint,
-                           .onEnd = [this] { openFinalFight(); }}),
-      finalFightTimeTask(room, curStatus,
-                         {.phase = Status::FinaFightTime,
-                          .seconds = config.ffTime,
-                          .message = msgGameEndTimeHint,
-                          .everySecond = [this](Ticks) { showScores(); },
-                          .onEnd = [this] { endMatch(); }}),
-      gameOverTask(room, curStatus, Status::GameOver, config.gameOverTime,
-                   [this] { settlement.cleanPlayer(msgGameOver); }) {
-    room.gameServer().setInitPos(config.initPos.front());
+      adverts(room, respawns, config["respawnAdMaxTimes"].integerOr(1)) {
+    room.gameServer().setInitPos(places.initPos[0]);
     room.engineWorld().stopWorldTime();
     chests.prepareChest();
     respawns.prepareRespawnGoods();
     registerListeners();
 }
 
-void GameMatch::endWaiting() {
-    disableMoveTask.start();
-    room.host().match().sendStartGame(players.count());
+void GameMatch::announceStart() {
     room.msgSender().sendMsg(msgGameStart());
     room.host().match().sendGameStatus(everyone, GameStatus::Running);
 }
 
-void GameMatch::prepareMatch() {
-    allowMove = true;
-    room.msgSender().sendMsg(msgReadyHint(config.prepareTime));
-    gamePrepareTask.start();
-}
-
 void GameMatch::startMatch() {
-    allowPvp = hasStartGame = true;
+    hasStartGame = true;
+    fight.openPvp();
     settlement.startGame();
     if (getLifePlayer() <= 1) {
         room.msgSender().sendMsg(msgGameOverByLittle());
         return endMatch();
     }
     room.msgSender().sendMsg(msgGameStart());
-    gameTimeTask.start();
+    fight.start();
     room.host().sounds().sendPlaySound(everyone, Sound::PvpOpens);
-}
-
-void GameMatch::startFinalFight() {
-    for (const auto& player : players.all()) player->teleffPos();
-    allowPvp = false;
-    room.msgSender().sendMsg(msgFightGameStart());
-    finalFightStartTask.startNow();
-}
-
-void GameMatch::openFinalFight() {
-    room.msgSender().sendMsg(msgFightGameStart());
-    finalFightTimeTask.start();
-    allowPvp = true;
 }
 
 void GameMatch::showScores() {
@@ -106,34 +61,21 @@ void GameMatch::ifGameOver() {
 
 void GameMatch::endMatch() {
     hasEndGame = true;
-    for (PhaseTask* task : {&gameTimeTask, &finalFightStartTask, &finalFightTimeTask}) task->pureStop();
-    if (const auto alive = players.where(&GamePlayer::isLife); alive.size() == 1) {
-        GamePlayer& winner = *alive.front();
-        room.msgSender().sendMsg(msgWinnerInfo(winner.name));
-        scoring.onWin(winner);
-        settlement.doReward({winner.userId});
-    } else {
-        room.msgSender().sendMsg(msgNoWinner(TYPE_PLAYER));
-        settlement.doReward({});
-    }
+    fight.pureStop();
+    settleLastSurvivor(room, scoring, settlement);
     gameOverTask.start();
 }
 
 LoginAnswer GameMatch::onPlayerLogin(const host::ClientPeerPtr& peer) {
     if (hasStartGame) return {.code = GameOverCode::GameStarted};
-    const auto player = makePlayer<GamePlayer>(room, peer, startPlaces, finalFightPlaces);
-    waitingPlayerTask.start();
+    const auto player = makePlayer<GamePlayer>(room, peer, places);
+    opening.onLogin();
     return {.player = player};
 }
 
 void GameMatch::onPlayerReady(const GamePlayer& player) {
     room.host().sounds().sendPlaySound(player.rakssid, Sound::Welcome);
     room.msgSender().sendMsgToTarget(player.rakssid, msgWelcomePlayer(Messages::gamename()));
-}
-
-bool GameMatch::onPlayerHurt(bool hasAttacker, double& damage) const {
-    if (allowPvp && hasAttacker) damage = std::max(damage, 1.0);
-    return allowPvp;
 }
 
 void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
@@ -150,19 +92,11 @@ void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
 }
 
 void GameMatch::onDie(Survivor& player) {
-    if (!player.isLife) return;
-    player.isLife = player.realLife = false;
-    settlement.rewardEliminated(player, getLifePlayer() == 1);
-}
-
-void GameMatch::onPlayerRespawn(GamePlayer& player) const {
-    player.returnToPlay();
-    if (curStatus == Status::GameTime) player.teleInitPos();
-    if (curStatus == Status::FinaFightTime) player.teleffPos();
+    if (player.eliminate()) settlement.rewardEliminated(player, getLifePlayer() == 1);
 }
 
 void GameMatch::onPlayerQuit(GamePlayer& player) {
-    player.onLogout();
+    player.releasePlaces();
     settlement.onQuit(player);
     ifGameOver();
 }

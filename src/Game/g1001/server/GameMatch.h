@@ -1,12 +1,10 @@
 #pragma once
 
 #include "Game/common/chest/LootChests.h"
+#include "Game/common/match/ArenaListener.h"
 #include "Game/common/match/KillScoring.h"
 #include "Game/common/match/Settlement.h"
-#include "Game/common/phase/PhaseTask.h"
-#include "Game/g1001/server/GameConfig.h"
 #include "Game/g1001/server/VideoAdHelper.h"
-#include "engine_server/listener/BaseListener.h"
 
 namespace gamelayer::g1001 {
 
@@ -15,19 +13,16 @@ namespace gamelayer::g1001 {
 /// final fight.
 class GameMatch {
 public:
-    GameMatch(Room& matchRoom, const Field& configFile);
+    GameMatch(Room& matchRoom, const Field& config);
 
     std::string_view phase() const { return curStatus.name; }
 
 private:
     void registerListeners();
 
-    // The phases, in the order of play.
-    void endWaiting();
-    void prepareMatch();
+    // The match, in the order of play.
+    void announceStart();
     void startMatch();
-    void startFinalFight();
-    void openFinalFight();
     void showScores();
     void ifGameOver();
     void endMatch();
@@ -35,39 +30,30 @@ private:
     // What happens to a player.
     LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
     void onPlayerReady(const GamePlayer& player);
-    bool onPlayerHurt(bool hasAttacker, double& damage) const;
+    bool onPlayerHurt(const Hit<GamePlayer>& hit) const { return fight.allowHit(hit.hasSource, hit.damage); }
     void onPlayerDie(GamePlayer& player, GamePlayer* killer);
     void onDie(Survivor& player);
-    void onPlayerRespawn(GamePlayer& player) const;
+    void onPlayerRespawn(GamePlayer& player) const { fight.onPlayerRespawn(player); }
     void onPlayerQuit(GamePlayer& player);
 
     int getLifePlayer() const { return players.count(&GamePlayer::isLife); }
     int getRealLifePlayer() const { return players.count(&GamePlayer::realLife); }
 
     Room& room;
-    const GameConfig config;
     Players<GamePlayer> players{room.playerManager()};
-    Places<Vector3> startPlaces{config.initPos};
-    Places<Vector3> finalFightPlaces{config.ffPos};
     KillScoring scoring{room};
     Settlement settlement{room};
-    LootChests chests;
-    PaidRespawns respawns;
-    VideoAdHelper adverts{room, respawns, config.respawnAdMaxTimes};
-
-    Phase curStatus = Status::init;
-    bool allowMove = false;
-    bool allowPvp = false;
+    Phase curStatus = Status::Init;
     bool hasStartGame = false;
     bool hasEndGame = false;
 
-    WaitingPlayerTask waitingPlayerTask;
-    PhaseTask disableMoveTask;
-    PhaseTask gamePrepareTask;
-    PhaseTask gameTimeTask;
-    PhaseTask finalFightStartTask;
-    PhaseTask finalFightTimeTask;
+    Opening opening;
+    Fight fight;
     GameOverTask gameOverTask;
+    FightPlaces places;
+    LootChests chests;
+    PaidRespawns respawns;
+    VideoAdHelper adverts;
 };
 
 } // namespace gamelayer::g1001

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/common/respawn/PaidRespawns.h"
+#include "Game/common/survival/PaidRespawns.h"
 #include "Game/g1001/server/GamePlayer.h"
 
 namespace gamelayer::g1001 {

@@ -5,6 +5,7 @@
 #include "host/server/RespawnShopApi.h"
 #include "support/EditedMap.h"
 #include "support/Playtest.h"
+#include "support/Rewards.h"
 
 namespace gamelayer::g1001 {
 namespace {
@@ -15,15 +16,6 @@ using namespace test;
 using namespace testing;
 
 constexpr Vector3i chest{10, 64, -3};
-
-/// How often the platform was asked to reward the user, alone or in a list.
-int timesRewarded(const Playtest& game, const Actor& actor) {
-    auto times = game.platform.requests("/games/settlement?userId=" + actor.userId().text()).size();
-    for (const auto& list : game.platform.requests("/settlement/list")) {
-        for (const Field& entry : list.json().items()) times += entry["userId"].int64() == actor.userId().value();
-    }
-    return static_cast<int>(times);
-}
 
 void eliminate(const Actor& killer, const Actor& victim) {
     killer.kill(victim);

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "Game/common/respawn/RespawnConfig.h"
-#include "Game/common/respawn/Survivor.h"
+#include "Game/common/survival/Survivor.h"
 #include "engine_server/player/Players.h"
 
 namespace gamelayer::common {

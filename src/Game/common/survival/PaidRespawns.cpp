@@ -1,4 +1,4 @@
-#include "Game/common/respawn/PaidRespawns.h"
+#include "Game/common/survival/PaidRespawns.h"
 
 #include "engine_server/messages/IMessages.h"
 #include "engine_server/messages/MsgSender.h"

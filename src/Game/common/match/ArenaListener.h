@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string_view>
+
+#include "Game/common/Server.h"
+#include "engine_server/Room.h"
+#include "engine_server/listener/BaseListener.h"
+#include "engine_server/player/Players.h"
+
+namespace gamelayer::common {
+
+/// A player is about to be hurt.
+template <class Player>
+struct Hit {
+    /// Null for a watcher.
+    Player* hurt;
+    /// Null unless a player of the match dealt it.
+    Player* attacker;
+    /// False if the world dealt it.
+    bool hasSource;
+    std::string_view damageType;
+    double& damage;
+};
+
+/// Registers a match's operations as the mode's callbacks, so that they get players of its own class in place of host
+/// entities. Arenas are played with night vision. The match must live as long as the room.
+template <class Match, class Player>
+class ArenaListener {
+public:
+    ArenaListener(Room& room, Match& listeningMatch)
+        : listener(room.baseListener()), players(room.playerManager()), match(&listeningMatch) {}
+
+    /// `LoginAnswer (const host::ClientPeerPtr&)`
+    ArenaListener& onLogin(auto operation) {
+        listener.registerCallBack<host::PlayerLoginEvent>(std::bind_front(operation, match));
+        return *this;
+    }
+
+    /// `void (Player&)`
+    ArenaListener& onLogout(auto operation) {
+        listener.registerCallBack<host::PlayerLogoutEvent>(
+            [call = std::bind_front(operation, match)](BasePlayer& player) { call(Players<Player>::of(player)); });
+        return *this;
+    }
+
+    /// `void (Player&)`
+    ArenaListener& onReady(auto operation) { return onSpawn<host::PlayerReadyEvent>(operation); }
+    /// `void (Player&)`
+    ArenaListener& onRespawn(auto operation) { return onSpawn<host::PlayerRespawnEvent>(operation); }
+
+    /// `bool (const Hit<Player>&)`: false cancels the hit.
+    ArenaListener& onHurt(auto operation) {
+        listener.registerCallBack<host::PlayerAttackedEvent>(
+            [call = std::bind_front(operation, match), registry = players](
+                host::PlayerEntity& hurt, host::PlayerEntity* source, std::string_view damageType, double& damage) {
+                const auto victim = registry.byEntity(&hurt), attacker = registry.byEntity(source);
+                return call(Hit<Player>{victim.get(), attacker.get(), source != nullptr, damageType, damage});
+            });
+        return *this;
+    }
+
+    /// `void (Player& dead, Player* killer)`: the killer is null unless a player of the match killed him.
+    ArenaListener& onDie(auto operation) {
+        listener.registerCallBack<host::PlayerDieEvent>([call = std::bind_front(operation, match), registry = players](
+                                                            host::PlayerEntity& body, bool isKilledByPlayer,
+                                                            host::PlayerEntity* source) {
+            const auto dead = registry.byEntity(&body), killer = registry.byEntity(isKilledByPlayer ? source : nullptr);
+            if (dead) call(*dead, killer.get());
+            return true;
+        });
+        return *this;
+    }
+
+    /// Players can move while this flag of the match is set.
+    ArenaListener& allowMoveWhile(const bool& flag) {
+        listener.registerCallBack<host::PlayerMoveEvent>([&flag](host::PlayerEntity&, const Vector3&) { return flag; });
+        return *this;
+    }
+
+private:
+    template <class Event>
+    ArenaListener& onSpawn(auto operation) {
+        listener.registerCallBack<Event>([call = std::bind_front(operation, match)](BasePlayer& player) {
+            call(Players<Player>::of(player));
+            return alwaysNightVision;
+        });
+        return *this;
+    }
+
+    BaseListener& listener;
+    Players<Player> players;
+    Match* match;
+};
+
+} // namespace gamelayer::common

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Game/common/survival/Opening.h"
+#include "engine_base/TextFormat.h"
+
+namespace gamelayer::g1002 {
+
+using namespace common;
+
+namespace Status {
+using namespace SurvivalStatus;
+inline constexpr Phase GameOver{5, "GameOver"};
+} // namespace Status
+
+namespace Sound {
+inline constexpr SoundId PvpOpens{10010};
+}
+
+namespace Messages {
+inline std::string gamename() {
+    return TextFormat::getTipType(57);
+}
+} // namespace Messages
+
+} // namespace gamelayer::g1002

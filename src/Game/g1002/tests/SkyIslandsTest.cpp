@@ -1,0 +1,103 @@
+#include "engine_base/define/BlockID.h"
+#include "engine_base/define/ItemID.h"
+#include "engine_server/messages/IMessages.h"
+#include "support/EditedMap.h"
+#include "support/Playtest.h"
+#include "support/Rewards.h"
+
+namespace gamelayer::g1002 {
+namespace {
+
+using namespace server::IMessages;
+using namespace playtest;
+using namespace test;
+using namespace testing;
+
+TEST(SkyIslands, PlaysFromTheCagesToTheStop) {
+    Playtest game{"g1002"};
+    auto [ann, bob, cat] = game.join<3>();
+    EXPECT_EQ(bob.position(), (Vector3{0, 80.5, 30}));
+    game.run(2s);
+    EXPECT_THAT(game.calls("sendStartGame"), IsEmpty());
+    game.run(1s);
+    EXPECT_THAT(game.calls("sendStartGame"), ElementsAre(Call("sendStartGame(3)")));
+    EXPECT_FALSE(ann.move({30, 70, 0}));
+
+    game.runUntilMessage(msgReadyHint);
+    EXPECT_THAT(game.calls("setBlockToAir"), SizeIs(3 * 45));
+    EXPECT_EQ(game.host.world->getBlockId({1, 82, 31}), BlockID::AIR);
+    EXPECT_EQ(game.host.world->getBlockId({1, 82, -31}), BlockID::GLASS);
+    EXPECT_EQ(game.join().screen().gameOverCode, host::GameOverCode::GameStarted);
+    EXPECT_TRUE(ann.move({30, 70, 0}));
+    EXPECT_FALSE(ann.breakBlock({30, 69, 0}));
+    EXPECT_FALSE(ann.hit(bob));
+
+    game.runUntilPhase("GameTime");
+    EXPECT_THAT(game.calls("sendPlaySound"), Contains(Call("sendPlaySound(0, 10010)")));
+    EXPECT_TRUE(ann.breakBlock({30, 69, 0}));
+    EXPECT_FALSE(ann.breakBlock({31, 70, 1}));
+    ann.hit(bob, 0.5);
+    EXPECT_EQ(bob.body().getHealth(), 19.5);
+
+    ann.kill(bob);
+    EXPECT_FALSE(bob.screen().offersAdvert);
+    bob.buyRespawn();
+    EXPECT_EQ(bob.position(), (Vector3{0, 70.5, 30}));
+    ann.kill(bob);
+    bob.declineRespawn();
+    EXPECT_EQ(bob.lastPlayerSettlement()["rank"].integer(), 2);
+    cat.fallOutOfWorld();
+    EXPECT_THAT(game.messages(msgWinnerInfo), ElementsAre(Call(R"(broadCastMsgByType(0, 0, 5, 22, "ann"))")));
+    EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 1);
+
+    game.runUntilStopped();
+    EXPECT_EQ(game.timesSent(msgGameOver), 3);
+    for (const Actor& actor : {ann, bob, cat}) EXPECT_EQ(timesRewarded(game, actor), 1) << actor.name();
+}
+
+TEST(SkyIslands, ACageIsTruncatedTowardZero) {
+    const EditedMap map{"g1002"};
+    map.replace("{x: 30, y: 80, z: 0,", "{x: 10, y: 80, z: -5.5,");
+    Playtest game{"g1002", {.map = map.path()}};
+    game.join();
+    game.runUntilMessage(msgReadyHint);
+
+    EXPECT_THAT(game.calls("setBlockToAir").front(), Call("setBlockToAir([9,78,-6])"));
+    EXPECT_THAT(game.calls("setBlockToAir").back(), Call("setBlockToAir([11,82,-4])"));
+}
+
+TEST(SkyIslands, TheLastOneLeftDuringPreparationWinsWithoutCombat) {
+    Playtest game{"g1002"};
+    auto [ann, bob] = game.join<2>();
+    game.runUntilPhase("Prepare");
+    bob.leave();
+    game.runUntilStopped();
+
+    EXPECT_EQ(game.timesSent(msgWinnerInfo), 1);
+    EXPECT_EQ(game.timesSent(msgGameOverByLittle), 0);
+    EXPECT_EQ(ann.screen().gameOverMessage->number, 24);
+}
+
+TEST(SkyIslands, NobodyWinsWhenTheTimeRunsOutAndNothingIsSoldAfterIt) {
+    Playtest game{"g1002"};
+    auto [ann, bob, cat] = game.join<3>();
+    game.runUntilMessage(msgNoPlayerWins);
+    ann.kill(bob);
+
+    EXPECT_FALSE(bob.screen().offersRespawn);
+    EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 0);
+}
+
+TEST(SkyIslands, ABrokenMapFailsAtInit) {
+    for (const auto& [from, to, error] :
+         {std::array<std::string, 3>{", g: 70", "", "config.yml:11: initPos[0].g: expected a number"},
+          {"clzItems", "other", "clzItems: expected a value"}}) {
+        const EditedMap map{"g1002"};
+        map.replace(from, to);
+        Playtest game{"g1002", {.map = map.path()}};
+        EXPECT_THAT(game.takeFailures(), ElementsAre(HasSubstr(error)));
+    }
+}
+
+} // namespace
+} // namespace gamelayer::g1002

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Game/common/chest/LootChests.h"
+#include "Game/common/match/ArenaListener.h"
+#include "Game/common/match/KillScoring.h"
+#include "Game/common/match/Settlement.h"
+#include "Game/common/survival/PaidRespawns.h"
+#include "Game/common/team/Teams.h"
+#include "Game/g1003/server/GamePlayer.h"
+
+namespace gamelayer::g1003 {
+
+/// Chest survival by the teams that the room assigned. A dead player may buy his way back while a teammate, or more
+/// than two teams, stand. Every member of the last team in the match wins, even one who is out.
+class GameMatch {
+public:
+    GameMatch(Room& matchRoom, const Field& config);
+
+    std::string_view phase() const { return curStatus.name; }
+
+private:
+    void registerListeners();
+
+    // The match, in the order of play.
+    void announceStart();
+    void startMatch();
+    void showTeams();
+    void ifGameOver();
+    void endMatch();
+    void cleanPlayer();
+
+    // What happens to a player.
+    LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
+    void onPlayerReady(const GamePlayer& player);
+    bool onPlayerHurt(const Hit<GamePlayer>& hit) const;
+    void onPlayerDie(GamePlayer& player, GamePlayer* killer);
+    void onDie(GamePlayer& player);
+    void onPlayerRespawn(GamePlayer& player) const { fight.onPlayerRespawn(player); }
+    void onPlayerQuit(GamePlayer& player);
+
+    /// The ids of the teams with a member in play.
+    std::set<int> getRealLifeTeams() const;
+
+    Room& room;
+    Players<GamePlayer> players{room.playerManager()};
+    Teams teams;
+    KillScoring scoring{room, {.killIntegral = 0, .winIntegral = 0}};
+    Settlement settlement{room, {.camps = TeamConfig::teamCount, .hasAdSwitch = false}};
+    Phase curStatus = Status::Init;
+    bool hasStartGame = false;
+    bool hasEndGame = false;
+
+    Opening opening;
+    Fight fight;
+    GameOverTask gameOverTask;
+    FightPlaces places;
+    LootChests chests;
+    PaidRespawns respawns;
+};
+
+} // namespace gamelayer::g1003

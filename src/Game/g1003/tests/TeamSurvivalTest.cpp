@@ -1,0 +1,106 @@
+#include "engine_base/define/ItemID.h"
+#include "engine_server/messages/IMessages.h"
+#include "support/EditedMap.h"
+#include "support/Playtest.h"
+#include "support/Rewards.h"
+
+namespace gamelayer::g1003 {
+namespace {
+
+using namespace server::IMessages;
+using namespace playtest;
+using namespace test;
+using namespace testing;
+
+constexpr int red = 1;
+constexpr int blue = 2;
+constexpr int green = 3;
+
+TEST(TeamSurvival, PlaysUntilOneTeamIsLeft) {
+    Playtest game{"g1003"};
+    const Actor ann = game.joinTeam(red), bob = game.joinTeam(red), cat = game.joinTeam(blue),
+                dan = game.joinTeam(blue);
+    EXPECT_EQ(cat.screen().showName, "▢FFFFFFFFcat▢FF0000FF[Blue]");
+    game.runUntilPhase("GameTime");
+    EXPECT_FALSE(ann.hit(bob));
+    EXPECT_TRUE(ann.hit(cat, 0.4));
+    EXPECT_EQ(cat.body().getHealth(), 19);
+
+    ann.kill(cat);
+    EXPECT_EQ(game.messages(msgPlayerKillPlayer).at(0)[4].text(),
+              "▢FF0000FF[Blue]▢FFFFFFFFcat\t▢FFFF0000[Red]▢FFFFFFFFann");
+    EXPECT_TRUE(cat.screen().offersRespawn);
+    cat.declineRespawn();
+    EXPECT_THAT(game.calls("broadCastPlayerLifeStatus"), ElementsAre(Call("broadCastPlayerLifeStatus(1003, false)")));
+    EXPECT_FALSE(cat.lastPlayerSettlement()["adSwitch"].exists());
+
+    game.runUntilPhase("FinaFightTime");
+    EXPECT_EQ(game.calls("broadCastMsg").at(0)[3].text(),
+              "▢FFFF0000Red : 2▢FFFFFFFF - ▢FF0000FFBlue : 1▢FFFFFFFF - ▢FFFF0000 T : Red▥");
+    dan.kill(bob);
+    bob.declineRespawn();
+    ann.kill(dan);
+    EXPECT_FALSE(dan.screen().offersRespawn);
+    EXPECT_EQ(game.messages(msgWinnerInfo).at(0)[4].text(), "▢FFFF0000[Red]");
+    EXPECT_EQ(bob.lastSettlement()["own"]["isWin"].integer(), 1);
+    EXPECT_EQ(dan.lastSettlement()["own"]["isWin"].integer(), 0);
+    EXPECT_THAT(game.platform.requests("/games/settlement?userId=1004"), SizeIs(1));
+
+    game.runUntilStopped();
+    EXPECT_EQ(game.timesSent(msgGameOverWin), 4);
+    for (const Actor& actor : {ann, bob, cat, dan}) EXPECT_EQ(timesRewarded(game, actor), 1) << actor.name();
+    for (const auto& request : game.platform.requests("/reporting/list")) {
+        for (const Field& report : request.json().items()) EXPECT_EQ(report["integral"].integer(), 0);
+    }
+}
+
+TEST(TeamSurvival, PlayersWithoutAValidTeamAreRedAndWinAtOnce) {
+    Playtest game{"g1003"};
+    const Actor ann = game.joinTeam(0);
+    game.joinTeam(7);
+    game.joinTeam(red);
+    game.runUntilMessage(msgGameOverByLittle);
+
+    for (const Field& item : ann.lastSettlement()["players"].items()) EXPECT_EQ(item["isWin"].integer(), 1);
+}
+
+TEST(TeamSurvival, TheFallOfOneOfTwoTeamsEndsTheOffersOfAllTeams) {
+    Playtest game{"g1003"};
+    const Actor ann = game.joinTeam(red), bob = game.joinTeam(blue), cat = game.joinTeam(green);
+    game.runUntilPhase("GameTime");
+    ann.kill(cat);
+    EXPECT_TRUE(cat.screen().offersRespawn);
+    ann.kill(bob);
+
+    EXPECT_THAT(game.calls("broadCastPlayerLifeStatus"), SizeIs(2));
+    EXPECT_EQ(game.phase(), "GameOver");
+}
+
+TEST(TeamSurvival, ATeamLosesALeaverOnlyIfHeWasStillInTheMatch) {
+    Playtest game{"g1003"};
+    const Actor ann = game.joinTeam(red), bob = game.joinTeam(blue), cat = game.joinTeam(blue);
+    game.runUntilPhase("GameTime");
+    ann.kill(bob);
+    bob.declineRespawn();
+    bob.leave();
+    EXPECT_EQ(game.phase(), "GameTime");
+    cat.leave();
+    EXPECT_EQ(game.phase(), "GameOver");
+}
+
+TEST(TeamSurvival, NoTeamWinsWhenTheFinalFightRunsOutAndChestStacksAreCapped) {
+    const EditedMap map{"g1003"};
+    map.replace("[8, 16]", "[100, 100]");
+    Playtest game{"g1003", {.map = map.path()}};
+    const Actor ann = game.joinTeam(red);
+    game.joinTeam(blue);
+    EXPECT_THAT(ann.openChest({0, 64, 0}), Contains(host::ItemStackInfo{ItemID::ARROW, 0, 64}));
+
+    game.runUntilStopped();
+    EXPECT_EQ(game.timesSent(msgNoTeamWins), 1);
+    EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 0);
+    EXPECT_EQ(ann.screen().gameOverMessage->number, 23);
+}
+
+} // namespace
+} // namespace gamelayer::g1003
