@@ -9,6 +9,7 @@
 
 #include "engine_base/Ids.h"
 #include "engine_base/Random.h"
+#include "engine_server/MailType.h"
 #include "engine_server/web/WebTransport.h"
 
 namespace gamelayer {
@@ -115,7 +116,7 @@ public:
 
     /// Always gives a list, of {id, title, content, fromUser, toUser, status, mailType}.
     void CheckMails(UserId userId, std::string_view gameType, DataCallback callback);
-    void SendMails(UserId fromUser, UserId toUser, int mailType, std::string_view title, const Value& content,
+    void SendMails(UserId fromUser, UserId toUser, MailType mailType, std::string_view title, const Value& content,
                    std::string_view gameType);
     /// `status` is one of `WebRequestType`.
     void UpdateMails(std::string_view id, std::string_view status, DataCodeCallback callback);
