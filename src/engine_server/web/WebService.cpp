@@ -311,11 +311,15 @@ void WebService::CheckMails(UserId userId, std::string_view gameType, DataCallba
     });
 }
 
-void WebService::SendMails(UserId fromUser, UserId toUser, MailType mailType, std::string_view title, const Value& content,
-                           std::string_view gameType) {
+void WebService::SendMails(UserId fromUser, UserId toUser, MailType mailType, std::string_view title,
+                           const Value& content, std::string_view gameType) {
     const Object mail{
-        {"fromUser", fromUser.text()}, {"toUser", toUser.text()}, {"mailType", static_cast<int>(mailType)}, {"title", title},
-        {"content", toJson(content)},  {"gameType", gameType},
+        {"fromUser", fromUser.text()},
+        {"toUser", toUser.text()},
+        {"mailType", static_cast<int>(mailType)},
+        {"title", title},
+        {"content", toJson(content)},
+        {"gameType", gameType},
     };
     post(MailsApi, {}, mail);
 }

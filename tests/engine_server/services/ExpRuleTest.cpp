@@ -1,7 +1,6 @@
-#include "engine_server/exp/ExpRule.h"
-
 #include <gmock/gmock.h>
 
+#include "engine_server/exp/ExpRule.h"
 #include "standin/Scheduler.h"
 
 namespace gamelayer::server {
@@ -32,8 +31,9 @@ TEST_F(ExpFormulas, TheRawGainGoesByWholeMinutesAndAWinnersCamps) {
         bool win;
         int camps;
         double gain;
-    } cases[] = {{0, false, 2, 10},  {119, false, 2, 10}, {120, false, 2, 20}, {179, false, 2, 20}, {9000, false, 2, 30},
-                 {-500, false, 2, 10}, {0, true, 0, 11},    {0, true, 1, 11},    {0, true, 2, 12},    {180, true, 9, 36}};
+    } cases[] = {{0, false, 2, 10},    {119, false, 2, 10},  {120, false, 2, 20}, {179, false, 2, 20},
+                 {9000, false, 2, 30}, {-500, false, 2, 10}, {0, true, 0, 11},    {0, true, 1, 11},
+                 {0, true, 2, 12},     {180, true, 9, 36}};
     const ExpRule rule = ruleWith();
     for (const auto& [seconds, win, camps, gain] : cases) {
         EXPECT_DOUBLE_EQ(rule.getAddExp(clock.now() - seconds, win, camps), gain) << seconds << " s, camps " << camps;
