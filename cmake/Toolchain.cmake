@@ -11,8 +11,9 @@ add_compile_options(-Wall -Wextra -Wshadow -Wconversion -Wno-missing-field-initi
 # Source locations in log lines are the same in every checkout.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # Both raise false alarms inside std::string and std::optional when optimising.
+    # These raise false alarms inside std::string and std::optional when optimising.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds> $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow>)
 endif()
 
 if(GAMELAYER_SANITIZE)

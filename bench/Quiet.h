@@ -1,0 +1,19 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "playtest/Rig.h"
+
+namespace gamelayer::bench {
+
+/// A rig with the trace off.
+inline playtest::RigOptions quiet(int maxPlayers) {
+    return {.maxPlayers = maxPlayers, .prepare = [](playtest::Rig& rig) { rig.trace.setEnabled(false); }};
+}
+
+/// A figure from a run that went wrong is worth nothing.
+inline void checkRun(benchmark::State& state, const playtest::Rig& rig) {
+    if (const auto faults = rig.faults(); !faults.empty()) state.SkipWithError(faults.front().c_str());
+}
+
+} // namespace gamelayer::bench
