@@ -22,12 +22,19 @@ std::vector<gamelayer::@arg_TYPE@> @arg_SCOPE@::@arg_FUNCTION@() { return {@entr
     set(${result} ${file} PARENT_SCOPE)
 endfunction()
 
-# Makes the library gamelayer::<name>, whose `playtest::scenarios()` holds these modes.
+# Makes the library gamelayer::<name>, whose `playtest::scenarios()` and `playtest::pluginEntries()` hold these modes.
 function(gamelayer_scenarios name)
     gamelayer_table(table NAME ${name} HEADER playtest/Scenario.h SCOPE gamelayer::playtest TYPE playtest::Scenario
         FUNCTION scenarios ENTRY scenario MODES ${ARGN})
+    foreach(mode IN LISTS ARGN)
+        if(TARGET gamelayer::${mode}_client)
+            list(APPEND withClient ${mode})
+        endif()
+    endforeach()
+    gamelayer_table(plugins NAME ${name}_plugins HEADER playtest/Scenario.h SCOPE gamelayer::playtest
+        TYPE client::PluginEntry FUNCTION pluginEntries ENTRY clientPlugin MODES ${withClient})
     list(TRANSFORM ARGN REPLACE ".+" "gamelayer::\\0_playtest" OUTPUT_VARIABLE uses)
-    gamelayer_library(${name} SOURCES ${table} USES ${uses})
+    gamelayer_library(${name} SOURCES ${table} ${plugins} USES ${uses})
 endfunction()
 
 # gamelayer_mode(<namespace> [FOLDER <folder>])
@@ -36,7 +43,7 @@ endfunction()
 #   playtest/  defines `playtest::Scenario scenario()`
 #   map/, tests/
 #   base/      optional: what both sides share
-#   client/    optional: the client's plug-in
+#   client/    optional: defines `client::PluginEntry clientPlugin()`; the mode's tests may then use clients
 function(gamelayer_mode mode)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "")
     if(NOT arg_FOLDER)
@@ -55,10 +62,12 @@ function(gamelayer_mode mode)
     set_property(GLOBAL APPEND PROPERTY GAMELAYER_SERVER_MODES ${mode})
 
     set(plugin)
+    set(clientRig)
     if(IS_DIRECTORY ${folder}/client)
         gamelayer_library(${mode}_client FOLDERS ${folder}/client USES gamelayer::client ${shared})
         set_property(GLOBAL APPEND PROPERTY GAMELAYER_CLIENT_MODES ${mode})
         set(plugin gamelayer::${mode}_client)
+        set(clientRig gamelayer::client_rig)
     endif()
 
     gamelayer_library(${mode}_playtest FOLDERS ${folder}/playtest
@@ -66,6 +75,6 @@ function(gamelayer_mode mode)
     if(GAMELAYER_TESTS)
         # A mode's tests link that mode alone, so that they are rebuilt for nobody else's change.
         gamelayer_scenarios(${mode}_scenarios ${mode})
-        gamelayer_tests(${mode} FOLDERS ${folder}/tests USES gamelayer::${mode}_scenarios)
+        gamelayer_tests(${mode} FOLDERS ${folder}/tests USES gamelayer::${mode}_scenarios ${clientRig})
     endif()
 endfunction()

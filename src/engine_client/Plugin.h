@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace gamelayer::client {
 
@@ -22,6 +23,20 @@ public:
 using PluginFactory = std::function<std::unique_ptr<Plugin>(ClientGame&)>;
 /// By game type. A mode without an entry has no client half.
 using PluginTable = std::map<std::string, PluginFactory, std::less<>>;
+
+/// What a mode's `client/` folder defines, as `client::PluginEntry clientPlugin()` in the mode's namespace.
+struct PluginEntry {
+    std::vector<std::string> gameTypes;
+    PluginFactory make;
+};
+
+inline PluginTable tableOf(const std::vector<PluginEntry>& entries) {
+    PluginTable table;
+    for (const PluginEntry& entry : entries) {
+        for (const std::string& gameType : entry.gameTypes) table.emplace(gameType, entry.make);
+    }
+    return table;
+}
 
 /// The factory of a plug-in whose constructor takes the game.
 template <class PluginMain>

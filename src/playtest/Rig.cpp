@@ -26,6 +26,7 @@ Rig::Rig(const Scenario& scenario, RigOptions options)
       platform(stage->platform),
       host(scheduler, trace, platform),
       config(standin::ServerHost::defaultConfig(scenario.mode.gameTypes.at(0))),
+      mapFolder(options.map.empty() ? scenario.mapFolder() : options.map),
       random(options.seed) {
     config.maxPlayers = options.maxPlayers.value_or(scenario.maxPlayers);
     if (options.settings.designLogDirectory == server::RoomSettings{}.designLogDirectory) {
@@ -39,8 +40,7 @@ Rig::Rig(const Scenario& scenario, RigOptions options)
     ownRoom->guard().onFailure([this](const Guard::Failure& failure) { caught.push_back(failure); });
     host.link->attach(ownRoom->events());
 
-    const std::string gamePath =
-        std::filesystem::path{options.map.empty() ? scenario.mapFolder() : options.map} / "config.yml";
+    const std::string gamePath = std::filesystem::path{mapFolder} / "config.yml";
     const std::shared_ptr<host::World> world = host.world;
     isStarted = raise<host::GameInitEvent>(gamePath, std::string{"1"}, world, config);
     if (!isStarted) host.link->detach();

@@ -53,6 +53,7 @@ public:
     standin::WebPlatform& platform;
     standin::ServerHost host;
     host::ServerConfig config;
+    const std::string mapFolder;
     /// For scripts. The room has generators of its own.
     Random random;
 

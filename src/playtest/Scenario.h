@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine_client/Plugin.h"
 #include "engine_server/Mode.h"
 
 namespace gamelayer::standin {
@@ -53,6 +54,8 @@ std::unique_ptr<Script> makeScript(Rig& rig) {
 
 /// The scenario of every mode that the program was linked with. The build writes it from the list of modes.
 std::vector<Scenario> scenarios();
+/// The client halves of those modes.
+std::vector<client::PluginEntry> pluginEntries();
 
 /// The scenario that serves the game type, made to play that type. Throws if there is none.
 Scenario findScenario(const std::vector<Scenario>& table, std::string_view gameType);

@@ -49,12 +49,17 @@ void ClientRig::loadMap(const ClientFolders& folders) {
 void ClientRig::destroyGame() {
     raise<GameDestroyEvent>();
     standIn.endGame();
-    if (const auto callback = onDestroyed) callback();
+    afterDestroy();
+}
+
+void ClientRig::enableAnalytics() {
+    raise<GameAnalyticsInitEvent>(true, scheduler.now(), "G1", "Standin");
 }
 
 void ClientRig::scheduleFrame() {
     standIn.link().afterInGame(frameTime, [this] {
         scheduleFrame();
+        beforeFrame();
         frame(frameTime);
     });
 }

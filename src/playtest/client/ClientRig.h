@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +35,7 @@ public:
               ClientOptions options = {});
     ClientRig(const ClientRig&) = delete;
     ClientRig& operator=(const ClientRig&) = delete;
+    virtual ~ClientRig() = default;
 
     /// Does `initGame`, `loadMap` and `ready`.
     void startGame(std::string_view gameType, const ClientFolders& folders = {});
@@ -46,8 +46,8 @@ public:
     void ready() { raise<host::client::GameReadyEvent>(); }
     /// Raises `GameDestroyEvent`, as also happens by itself after the layer has asked to leave the game.
     void destroyGame();
-    /// Runs after each game's destroy.
-    std::function<void()> onDestroyed;
+    /// Switches analytics on, as the host does when the collector has answered.
+    void enableAnalytics();
 
     /// Moves the shared clock on.
     void run(standin::Scheduler::Duration duration) { scheduler.run(duration); }
@@ -83,6 +83,9 @@ public:
     std::vector<std::string> takeFailures() { return std::exchange(failures, {}); }
 
 private:
+    virtual void beforeFrame() {}
+    virtual void afterDestroy() {}
+
     static standin::client::ClientHost& withVersion(standin::client::ClientHost& hostToSet, bool isTestBuild);
     void scheduleFrame();
 

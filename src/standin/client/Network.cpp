@@ -4,9 +4,7 @@ namespace gamelayer::standin::client {
 
 void Network::receive(std::string_view name, std::string_view key, std::string_view data) {
     if (name != layerName) return link.record("receiveCommonData", name, key, data);
-    link.postInGame([this, ownKey = std::string{key}, ownData = std::string{data}] {
-        link.raise<host::client::ServerCommonDataEvent>(ownKey, ownData);
-    });
+    link.raise<host::client::ServerCommonDataEvent>(key, data);
 }
 
 void Network::sendLuaCommonData(std::string_view key, std::string_view data) {

@@ -9,7 +9,7 @@
 
 namespace gamelayer::standin::client {
 
-/// A client's end of the connection. Messages go through the queue in both directions.
+/// A client's end of the connection. What the layer sends goes through the queue.
 class Network final : public host::client::NetworkApi,
                       host::client::CommonDataSender,
                       host::client::ScriptSender,
@@ -25,7 +25,7 @@ public:
     /// From the server's ids to this client's.
     std::map<EntityId, EntityId> clientIds;
 
-    /// Queues a message from the server. It is lost if the game ends first.
+    /// A message from the server arrives now. Never call it inside a call of the layer.
     void receive(std::string_view name, std::string_view key, std::string_view data);
 
     ScriptSender& getLuaSender() override { return *this; }

@@ -1,0 +1,9 @@
+#include "Game/ClientPlugins.h"
+
+namespace gamelayer {
+
+client::PluginTable clientPlugins() {
+    return client::tableOf(clientPluginEntries());
+}
+
+} // namespace gamelayer
