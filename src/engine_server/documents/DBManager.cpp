@@ -133,6 +133,10 @@ void DBManager::onMustLoadArrived(const DocumentKey& key) {
     if (records.isLoaded(key.userId)) services.packets.sendPlayerDBReady(player->rakssid);
 }
 
+void DBManager::beforePlayerReady(BasePlayer& player) {
+    if (services.orders.hasUnsavedOrders(player.userId)) callSavePlayerData(player);
+}
+
 void DBManager::onPlayerReady(const BasePlayer& player) {
     records.markReady(player.userId);
 }
@@ -141,9 +145,13 @@ void DBManager::onPlayerReady(const BasePlayer& player) {
 
 void DBManager::savePlayerData(UserId user, const SubKey& subKey, const Object& document, bool immediate) {
     if (records.hasFailed(user)) return exit.sendOff(user);
+    if (maySave(user)) saver.save({user, subKey}, document, immediate);
+}
+
+bool DBManager::maySave(UserId user) const {
     const PlayerPtr player = services.players.getPlayerByUserId(user);
-    if (player && (PlayerManager::isAIPlayer(*player) || !player->checkReady())) return;
-    if (records.maySave(user)) saver.save({user, subKey}, document, immediate);
+    if (player && (PlayerManager::isAIPlayer(*player) || !player->checkReady())) return false;
+    return !records.hasFailed(user) && records.maySave(user);
 }
 
 void DBManager::callSavePlayerData(BasePlayer& player) {

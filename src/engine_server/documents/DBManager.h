@@ -90,6 +90,8 @@ public:
     /// Sends what has changed since the last load or save, at once or with a later batch. Nothing is saved before
     /// the player has been ready, nor of a document that holds a number which is not finite.
     void savePlayerData(UserId user, const SubKey& subKey, const Object& document, bool immediate = false);
+    /// Whether a save of the document would be taken now.
+    bool canSave(UserId user, const SubKey& subKey) const { return maySave(user) && isLoadDataFinished(user, subKey); }
     /// Has the mode and the extensions save a ready player at once.
     void callSavePlayerData(BasePlayer& player);
     /// Sends the queued saves.
@@ -113,6 +115,8 @@ public:
 
     /// False if the host must hold him until the player-data-ready signal, which may come inside this call.
     bool onPlayerLogin(const BasePlayer& player);
+    /// The ready callback of a second login puts him back to his last save. This saves what he has bought since.
+    void beforePlayerReady(BasePlayer& player);
     /// From now on his documents may be saved.
     void onPlayerReady(const BasePlayer& player);
     void onTick(host::Ticks ticks);
@@ -122,6 +126,7 @@ private:
     using Removal = std::pair<UserId, std::optional<std::set<SubKey>>>;
 
     bool isOnline(UserId user) const;
+    bool maySave(UserId user) const;
     void deliver(const DocumentKey& key, Object& document, bool isCached, const Consumer& consumer,
                  const Caller& caller);
     void onMustLoadArrived(const DocumentKey& key);

@@ -178,6 +178,7 @@ void BaseListener::onPlayerReady(Rakssid rakssid) {
     const PlayerPtr player = room.playerManager().getPlayerByRakssid(rakssid);
     if (!player) return room.host().match().sendGameover(rakssid, IMessages::msgGameOver, GameOverCode::ReadyNoPlayer);
 
+    room.dbManager().beforePlayerReady(*player);
     player->isReady = true;
     const NightVision nightVision = (*callback)(*player);
     const bool wasLoggedOutByMode = !player->isReady;

@@ -47,8 +47,12 @@ void OrderManager::restoreOrder(const DocumentKey& document) {
     disposeParked(false, [&](const Order& order) { return order.document == document; });
 }
 
+bool OrderManager::hasUnsavedOrders(UserId user) const {
+    return std::ranges::any_of(parked, [&](const Order& order) { return order.isUnsavedOf(user); });
+}
+
 void OrderManager::restoreUnsavedOrders(UserId user) {
-    disposeParked(false, [&](const Order& order) { return order.document.userId == user && !order.saveNumber; });
+    disposeParked(false, [&](const Order& order) { return order.isUnsavedOf(user); });
 }
 
 } // namespace gamelayer::server

@@ -93,7 +93,7 @@ void PayHelper::onReply(const Purchase& purchase, const PlayerPtr& buyer, const 
 
     const std::string orderId = orderIdOf(data);
     const bool canKeepGoods =
-        buyer && isSaveable(*buyer) && (!purchase.subKey || documents.isLoadDataFinished(user, *purchase.subKey));
+        buyer && isSaveable(*buyer) && (!purchase.subKey || documents.canSave(user, *purchase.subKey));
     if (orderId.empty() || !canKeepGoods) {
         if (!orderId.empty()) orders.dispose(user, orderId, false);
         if (purchase.onFailed) purchase.onFailed();
