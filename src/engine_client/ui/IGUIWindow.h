@@ -40,7 +40,8 @@ public:
     /// For a widget that has animations of its own.
     virtual void playGUIAnim(std::string_view /*animName*/) {}
 
-    /// The timer is cancelled when the widget is destroyed; an end action made with `whileAlive` does not run then.
+    /// For a timer that `after` and `every` cannot make; `destroy` cancels it. Make its actions with `whileAlive`: a
+    /// widget may be let go without being destroyed, and cancelling runs an end action.
     void addTimer(TimerKey key);
     void destroy() final;
     /// Destroys its windows, then the widget.
