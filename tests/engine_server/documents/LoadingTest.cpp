@@ -225,8 +225,8 @@ TEST(DocumentLoading, AUserWhoKeepsComingBackPilesUpNoTimers) {
             ann.reconnect();
             game.run(3s);
         }
-        // The framework watches each announcement of a user for 90 seconds.
-        game.run(90s);
+        // The framework watches each announcement of a user for 90 seconds, and a new timer is listed a tick later.
+        game.run(90s + 500ms);
         return game.room().luaTimer().getTaskList().size();
     };
     const std::size_t early = timersAfter(2);
