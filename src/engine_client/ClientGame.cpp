@@ -146,12 +146,14 @@ void ClientGame::onGameReady() {
     entityCache().init();
     maxRecordHelper().init();
 
+    // The tables and the skin, which the plug-in's callback may rely on.
     services->generalProbability.init(fileUtil());
     guiAnimManager().init();
     CCustomGUI{guiManager(), prefs()}.init(fileUtil());
 
     baseListener().call<GameReadyEvent>();
 
+    // The framework's screens, in the order in which they lie over each other.
     customDialog().initCustomDialog();
     services->checkMoneyContent =
         customDialog().buildCustomDialogContent<GUICheckMoneyContent>("CheckMoneyContent.json");

@@ -219,9 +219,12 @@ private:
     struct Probe {
         std::shared_ptr<int> share;
         int ownGame;
+        const ClientGame* owner;
+        /// What a callback holds may use the game as it dies.
+        ~Probe() { EXPECT_THAT(owner->getGameType(), StartsWith("g")); }
         void operator()(auto&&...) const { EXPECT_EQ(*share, ownGame) << "called in a later game"; }
     };
-    Probe probe() const { return {token, *token}; }
+    Probe probe() const { return {token, *token, &game}; }
 
     template <class Base>
     void entrust(Base& object) const {

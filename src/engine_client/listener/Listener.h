@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <source_location>
 #include <string>
 #include <utility>
@@ -21,15 +22,13 @@ public:
 
     template <class Event>
     void registerCallBack(typename Event::Handler handler) {
-        remember<Event>();
-        events.registerCallBack<Event>(std::move(handler));
+        events.registerCallBack<Event>(remember<Event>(std::move(handler)));
     }
 
     /// As `registerCallBack`, but the handler also ends with the result.
     template <class Event>
     Subscription subscribe(typename Event::Handler handler) {
-        remember<Event>();
-        return events.subscribe<Event>(std::move(handler));
+        return events.subscribe<Event>(remember<Event>(std::move(handler)));
     }
 
     /// The event may die before the game does.
@@ -54,9 +53,16 @@ public:
     }
 
 private:
+    /// Keeps the handler here and gives the bus only a way to it. The bus frees nothing while an event is being raised,
+    /// so what the handler holds would otherwise die after the game does.
     template <class Event>
-    void remember() {
-        drops.emplace_back([this] { events.unregisterAll<Event>(); });
+    typename Event::Handler remember(typename Event::Handler handler) {
+        const auto kept = std::make_shared<typename Event::Handler>(std::move(handler));
+        drops.emplace_back([this, kept] { events.unregisterAll<Event>(); });
+        return [weak = std::weak_ptr{kept}](auto&&... args) {
+            const auto living = weak.lock();
+            return living ? (*living)(std::forward<decltype(args)>(args)...) : typename Event::Result();
+        };
     }
 
     host::EventBus& events;
