@@ -13,6 +13,9 @@
 #include "engine_server/ReportManager.h"
 #include "engine_server/RewardManager.h"
 #include "engine_server/RoomExtension.h"
+#include "engine_server/activity/CommonActivity.h"
+#include "engine_server/activity/exchange/ExchangeHelper.h"
+#include "engine_server/activity/recharge/SumRechargeHelper.h"
 #include "engine_server/analytics/AnalyticsListener.h"
 #include "engine_server/analytics/GameAnalytics.h"
 #include "engine_server/documents/DBManager.h"
@@ -100,6 +103,14 @@ struct Room::Services {
                                       playerManager, packetSender,       webService, gameAnalyticsCache};
     GMHelper gmHelper{host, settings, baseMain, commonDataEvents, playerManager, dbManager, random};
 
+    SumRechargeHelper sumRechargeHelper{{clock, guard, luaTimer, events, gameServer, fileUtil, gameEvents,
+                                         commonDataEvents, playerManager, packetSender, webService, dbManager},
+                                        gmHelper};
+    ExchangeHelper exchangeHelper{clock, gameEvents, playerManager, webService, gmHelper};
+    CommonActivity commonActivity{{clock, log, luaTimer, baseMain, gameServer, fileUtil, gameEvents, commonDataEvents,
+                                   playerManager, packetSender, msgSender, gameAnalytics, dbManager, payHelper},
+                                  entropy.fork()};
+
     // These reach the others through the room, so they are made once the room has its services.
     std::optional<CommonTask> commonTask;
     std::optional<BaseListener> baseListener;
@@ -120,6 +131,9 @@ Room::Room(host::HostApi& hostApi, const Clock& time, Random entropy, RoomSettin
     : services(new Services{hostApi, time, entropy, std::move(roomSettings)}) {
     configLoader().setErrorReporter([this](std::string_view report) { log().log(report, LogLevel::Error); });
     gameServer().closingEvent.registerCallBack([this] { services->onClosing(); });
+    extensions().add(services->sumRechargeHelper);
+    extensions().add(services->exchangeHelper);
+    extensions().add(services->commonActivity);
     services->baseListener.emplace(*this, services->commonTask.emplace(*this));
     AnalyticsListener::init(events(), gameAnalytics());
     baseListener().init();
@@ -298,6 +312,10 @@ GameAnalyticsCache& Room::gameAnalyticsCache() {
 
 GameGroupManager& Room::gameGroupManager() {
     return services->gameGroupManager;
+}
+
+CommonActivity& Room::commonActivity() {
+    return services->commonActivity;
 }
 
 } // namespace gamelayer::server

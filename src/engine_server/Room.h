@@ -25,6 +25,7 @@ class AppProps;
 class BaseListener;
 class BaseMain;
 class BtTreeHelper;
+class CommonActivity;
 class CommonDataEvents;
 class DBManager;
 class EngineUtil;
@@ -115,6 +116,7 @@ public:
     GameAnalytics& gameAnalytics();
     GameAnalyticsCache& gameAnalyticsCache();
     GameGroupManager& gameGroupManager();
+    CommonActivity& commonActivity();
 
 private:
     friend class BaseListener;

@@ -56,6 +56,8 @@ public:
     std::map<std::string, double> scorePoints;
     /// Points that the mode adds, reported when he leaves.
     double appIntegral = 0;
+    /// The premium currency that he has bought in all, as last fetched; -1 if he came with every recharge tier claimed.
+    std::optional<double> total_recharge_lumet;
     /// 0 in his first life.
     int respawnTimes = -1;
     UnixTime inGameTime;

@@ -43,6 +43,14 @@ struct ConsumeDiamondsEvent : HostEvent<void(Rakssid, bool isSuccess, std::strin
     static constexpr std::string_view name = "ConsumeDiamondsEvent";
 };
 
+/// The player's visit to the app's recharge page has ended.
+struct RechargeResultEvent : HostEvent<void(Rakssid, int type, int result)> {
+    static constexpr std::string_view name = "RechargeResultEvent";
+    /// The type of a purchase of the premium currency.
+    static constexpr int premiumCurrency = 1;
+    static constexpr int success = 1;
+};
+
 /// A video advert ended. Code 1 means that it was watched to its end.
 struct WatchAdvertFinishedEvent : HostEvent<void(Rakssid, int advertType, std::string_view params, int code)> {
     static constexpr std::string_view name = "WatchAdvertFinishedEvent";
