@@ -5,6 +5,7 @@
 #include "engine_client/Game.h"
 #include "engine_client/PacketSender.h"
 #include "engine_client/ProcessState.h"
+#include "engine_client/activity/CommonActivity.h"
 #include "engine_client/config/GeneralProbabilityConfig.h"
 #include "engine_client/data/EngineWorld.h"
 #include "engine_client/data/PlayerWallet.h"
@@ -71,6 +72,7 @@ struct ClientGame::Services {
     std::shared_ptr<GUICheckMoneyContent> checkMoneyContent;
     GeneralProbabilityConfig generalProbability;
     ProbabilityDialog probabilityDialog{game, generalProbability};
+    std::optional<CommonActivity> commonActivity;
     std::optional<GMHelper> gmHelper;
     std::shared_ptr<UIFriendFollow> friendFollow;
 };
@@ -158,6 +160,8 @@ void ClientGame::onGameReady() {
     services->checkMoneyContent =
         customDialog().buildCustomDialogContent<GUICheckMoneyContent>("CheckMoneyContent.json");
     probabilityDialog().initProbabilityDialog();
+
+    if (!commonActivity()) services->commonActivity.emplace(*this).start();
 
     services->friendFollow = makeLayout<UIFriendFollow>(*this, "FriendsFollow.json", guiManager().getMainControl());
     makeLayout<UIFriendsFollowTip>(*this, "FriendsFollowTip.json");
@@ -272,6 +276,9 @@ ProbabilityDialog& ClientGame::probabilityDialog() {
 }
 GMHelper* ClientGame::gmHelper() {
     return services->gmHelper ? &*services->gmHelper : nullptr;
+}
+CommonActivity* ClientGame::commonActivity() {
+    return services->commonActivity ? &*services->commonActivity : nullptr;
 }
 CustomDialog& ClientGame::customDialog() {
     return services->customDialog;

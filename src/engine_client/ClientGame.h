@@ -19,6 +19,7 @@ class PrefsApi;
 namespace client {
 
 class BaseListener;
+class CommonActivity;
 class CommonDataEvents;
 class CustomDialog;
 class EngineWorld;
@@ -78,6 +79,8 @@ public:
     GUICheckMoneyContent& checkMoneyContent();
     /// Null before `GameInitEvent`, and wherever GM is not open.
     GMHelper* gmHelper();
+    /// Null until it has been made, after the dialogs.
+    CommonActivity* commonActivity();
 
     // These outlive the game.
     Client& client() { return owner; }

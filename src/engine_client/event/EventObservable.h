@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "engine_base/event/EventObservable.h"
@@ -15,6 +17,12 @@ class EventObservable : public gamelayer::EventObservable<> {
 public:
     explicit EventObservable(ClientGame& clientGame)
         : gamelayer::EventObservable<>(clientGame.commonDataEvents()), game(clientGame) {}
+
+    /// Subscribes to a common-data key whose payload is JSON.
+    void registerJsonCallBack(std::string_view key, std::function<void(const Value&)> callback) {
+        registerDataCallBack(
+            key, [inner = std::move(callback)](Payload& payload) { inner(payload.json()); }, PayloadForm::Json);
+    }
 
     /// Subscribes to a host event.
     template <class Event>

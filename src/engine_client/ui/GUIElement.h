@@ -42,6 +42,7 @@ protected:
 
     /// Runs the action once. Cancel it early with the game's timer.
     TimerKey after(Millis delay, std::function<void()> action);
+    TimerKey nextFrame(std::function<void()> action) { return after(1ms, std::move(action)); }
     /// Runs the action every `period`, `times` times or else for as long as the element lives.
     TimerKey every(Millis period, std::function<void()> action, int times = -1);
 
