@@ -4,6 +4,7 @@
 
 #include "engine_base/Ids.h"
 #include "host/server/MatchApi.h"
+#include "host/server/PlayerApi.h"
 #include "host/server/SoundApi.h"
 
 namespace gamelayer::server {}
@@ -11,6 +12,7 @@ namespace gamelayer::server {}
 namespace gamelayer::common {
 
 using namespace server;
+namespace DamageType = host::DamageType;
 using host::GameOverCode;
 using host::GameStatus;
 using host::SoundId;

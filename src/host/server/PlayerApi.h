@@ -68,8 +68,17 @@ struct PlayerMoveEvent : HostEvent<bool(PlayerEntity&, const Vector3& to)> {
     static constexpr bool unanswered = true;
 };
 
-/// A player is about to be hurt, by another or, with a null `attacker`, by the world (a damage type such as
-/// "outOfWorld"). The handler may change the damage; false cancels the hit.
+/// The kinds of damage that modes tell apart. The host may have others.
+namespace DamageType {
+inline constexpr std::string_view outOfWorld = "outOfWorld";
+inline constexpr std::string_view thrown = "thrown";
+inline constexpr std::string_view explosion = "explosion";
+/// An explosion that a player set off.
+inline constexpr std::string_view explosionByPlayer = "explosion.player";
+} // namespace DamageType
+
+/// A player is about to be hurt, by another or, with a null `attacker`, by the world. The handler may change the
+/// damage; false cancels the hit.
 struct PlayerAttackedEvent
     : HostEvent<bool(PlayerEntity& hurt, PlayerEntity* attacker, std::string_view damageType, double& damage)> {
     static constexpr std::string_view name = "PlayerAttackedEvent";

@@ -42,6 +42,11 @@ public:
         std::function<void()> onClosed;
     };
 
+    struct PickupOffer {
+        EntityId item;
+        int itemId = 0;
+    };
+
     /// What his client was shown.
     struct Screen {
         std::string showName;
@@ -51,6 +56,8 @@ public:
         bool offersRespawn = false;
         /// A respawn for a video advert is on offer.
         bool offersAdvert = false;
+        /// The dropped item that he is asked to buy.
+        std::optional<PickupOffer> pickupOffer;
         /// Why he was sent off.
         std::optional<host::MessageId> gameOverMessage;
         std::optional<host::GameOverCode> gameOverCode;
@@ -78,6 +85,8 @@ public:
     void close();
     /// Raises his logout later.
     void closeLater();
+    /// Charges him in a currency of `PayService`, and gives the id of the order. None if he lacks the amount.
+    std::optional<std::string> purchase(int uniqueId, int currency, double amount, bool isConsume);
 
     Rakssid getRakssid() const override { return rakssid; }
     UserId getPlatformUserId() const override { return user.attr.userId; }
@@ -98,7 +107,6 @@ private:
     void enterWhenAllowed();
     void enter();
     void respawn();
-    std::optional<std::string> purchase(int uniqueId, int currency, double amount, bool isConsume);
 
     ServerHost& server;
     std::shared_ptr<Link> link;

@@ -20,6 +20,9 @@ struct Hit {
     bool hasSource;
     std::string_view damageType;
     double& damage;
+
+    /// For players with teams: both are of the same.
+    bool isFriendly() const { return hurt && attacker && hurt->isIn(attacker->team()); }
 };
 
 /// Registers a match's operations as the mode's callbacks, so that they get players of its own class in place of host
@@ -67,6 +70,17 @@ public:
             const auto dead = registry.byEntity(&body), killer = registry.byEntity(isKilledByPlayer ? source : nullptr);
             if (dead) call(*dead, killer.get());
             return true;
+        });
+        return *this;
+    }
+
+    /// `bool (Player*, const Vector3& to)`: false refuses the move. The mover is null unless he is a player of the
+    /// match.
+    ArenaListener& onMove(auto operation) {
+        listener.registerCallBack<host::PlayerMoveEvent>([call = std::bind_front(operation, match), registry = players](
+                                                             host::PlayerEntity& body, const Vector3& to) {
+            // All zero is a move without a position.
+            return to == VectorUtil::ZERO || call(registry.byEntity(&body).get(), to);
         });
         return *this;
     }

@@ -1,6 +1,7 @@
 #include "Game/g1003/server/GameMatch.h"
 
 #include "Game/common/phase/Countdown.h"
+#include "Game/common/team/TeamWin.h"
 #include "engine_server/GameServer.h"
 #include "engine_server/messages/IMessages.h"
 #include "engine_server/messages/MsgSender.h"
@@ -65,12 +66,7 @@ void GameMatch::endMatch() {
     fight.pureStop();
     const GameTeam* winner = teams.lastTeam();
     room.msgSender().sendMsg(winner ? msgWinnerInfo(winner->getDisplayName()) : msgNoWinner(TYPE_TEAM));
-    std::set<UserId> winners;
-    for (const auto& player : players.where([&](const GamePlayer& member) { return winner && member.isIn(*winner); })) {
-        scoring.onWin(*player);
-        winners.insert(player->userId);
-    }
-    settlement.doReward(winners);
+    settleTeamWin(winner, players, scoring, settlement);
     gameOverTask.start();
 }
 
@@ -90,8 +86,7 @@ void GameMatch::onPlayerReady(const GamePlayer& player) {
 }
 
 bool GameMatch::onPlayerHurt(const Hit<GamePlayer>& hit) const {
-    const bool isFriendly = hit.hurt && hit.attacker && hit.hurt->isIn(hit.attacker->team());
-    return !isFriendly && fight.allowHit(hit.hasSource, hit.damage);
+    return !hit.isFriendly() && fight.allowHit(hit.hasSource, hit.damage);
 }
 
 void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {

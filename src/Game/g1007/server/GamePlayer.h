@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Game/common/match/ArenaPlayer.h"
+#include "Game/common/match/Places.h"
+#include "Game/g1007/server/Define.h"
+
+namespace gamelayer::g1007 {
+
+/// His `kills` are the deaths of the whole match, the same for everybody.
+class GamePlayer final : public ArenaPlayer {
+public:
+    /// He holds one of each of these places until `onLogout`.
+    GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, Places<Vector3>& waitingPlaces,
+               Places<Vector3>& arenaPlaces);
+
+    void init() override;
+    /// Puts him at his place in the arena, with bow and arrow.
+    void enterArena();
+    void onLogout();
+
+private:
+    Places<Vector3>& waiting;
+    Places<Vector3>& arena;
+    const std::size_t waitingPlace;
+    const std::size_t arenaPlace;
+};
+
+} // namespace gamelayer::g1007

@@ -1,0 +1,111 @@
+#include "Game/g1011/server/GameMatch.h"
+
+#include "Game/common/phase/Countdown.h"
+#include "Game/common/team/TeamWin.h"
+#include "engine_server/GameServer.h"
+#include "engine_server/messages/MsgSender.h"
+#include "engine_server/world/EngineWorld.h"
+#include "host/server/HostApi.h"
+
+namespace gamelayer::g1011 {
+
+using namespace IMessages;
+
+GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
+    : room(matchRoom),
+      config(SnowballConfig::read(configFile, room.log())),
+      obstacles(room.engineWorld(), configFile["obstacle"]),
+      tntSale(room, configFile),
+      phases(room, {.times = config.times,
+                    .givesEarlyNotice = true,
+                    .prepareMatch = [this] { prepareMatch(); },
+                    .startMatch = [this] { startMatch(); },
+                    .everySecond = [this](Ticks ticks) { onGameTick(ticks); },
+                    .isDecided = [this] { return teams.getLifeTeams() <= 1; },
+                    .endMatch = [this] { endMatch(); },
+                    .cleanPlayer = [this] { cleanPlayer(); }}) {
+    room.engineWorld().stopWorldTime();
+    room.gameServer().setInitPos(config.teams.getTeam(1).initPos);
+    registerListeners();
+}
+
+void GameMatch::prepareMatch() {
+    room.msgSender().sendMsg(msgReadyHint(config.times.prepareTime));
+}
+
+void GameMatch::startMatch() {
+    settlement.startGame();
+    if (teams.getLifeTeams() <= 1) return phases.endForTooFew();
+    phases.startPlay(msgGameStart());
+    room.host().sounds().sendPlaySound(everyone, Sound::PlayBegins);
+}
+
+void GameMatch::onGameTick(Ticks ticks) {
+    field.giveSnowball(ticks);
+    const std::string status = teams.statusText();
+    for (const auto& player : players.all()) {
+        room.msgSender().sendBottomTipsToTarget(player->rakssid, tipSeconds,
+                                                SnowballField::msgGameData(status, player->score));
+    }
+    field.produceResource(ticks);
+    tntSale.updatePlayerPickUpStatus();
+}
+
+void GameMatch::endMatch() {
+    const GameTeam* winner = teams.lastTeam();
+    room.msgSender().sendMsg(winner ? msgWinnerInfo(winner->getDisplayName()) : msgNoWinner(TYPE_TEAM));
+    settleTeamWin(winner, players, scoring, settlement);
+}
+
+void GameMatch::cleanPlayer() {
+    settlement.cleanPlayer(teams.lastTeam() ? msgGameOverWin : msgGameOver);
+}
+
+LoginAnswer GameMatch::onPlayerLogin(const host::ClientPeerPtr& peer) {
+    if (phases.hasStartGame()) return {.code = GameOverCode::GameStarted};
+    const auto player = makePlayer<GamePlayer>(room, peer, field);
+    phases.startWaiting();
+    return {.player = player};
+}
+
+void GameMatch::onPlayerReady(GamePlayer& player) {
+    player.teleInitPos();
+    room.host().sounds().sendPlaySound(player.rakssid, Sound::Welcome);
+    room.msgSender().sendMsgToTarget(player.rakssid, msgWelcomePlayer(Messages::gamename()));
+}
+
+bool GameMatch::onPlayerHurt(const Hit<GamePlayer>& hit) const {
+    constexpr double snowballDamage = 2;
+    if (hit.isFriendly()) return false;
+    if (hit.damageType != DamageType::outOfWorld)
+        hit.damage = hit.damageType == DamageType::thrown ? snowballDamage : 0;
+    return true;
+}
+
+void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
+    if (killer && killer != &player) scoring.onKill(*killer);
+    if (!phases.hasStartGame()) {
+        player.dropOut();
+        return player.overGame(msgGameOverDeath);
+    }
+    if (player.isLife) onDie(player);
+    ++curDeaths;
+    for (const auto& survivor : players.where(&GamePlayer::isLife))
+        survivor->survivalScore = config.scores.getScore(curDeaths);
+    phases.ifGameOver();
+}
+
+void GameMatch::onDie(GamePlayer& player) {
+    // He still counts for his team here, so even the death that decides the match is rewarded on its own.
+    settlement.rewardEliminated(player, teams.getLifeTeams() == 1);
+    player.dropOut();
+    room.host().match().broadCastPlayerLifeStatus(player.userId, false);
+}
+
+void GameMatch::onPlayerQuit(GamePlayer& player) {
+    player.dropOut();
+    settlement.onQuit(player);
+    phases.ifGameOver();
+}
+
+} // namespace gamelayer::g1011

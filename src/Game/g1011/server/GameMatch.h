@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Game/common/match/ArenaListener.h"
+#include "Game/common/match/KillScoring.h"
+#include "Game/common/match/Settlement.h"
+#include "Game/g1011/server/Obstacles.h"
+#include "Game/g1011/server/TntSale.h"
+
+namespace gamelayer::g1011 {
+
+/// Team snowball battle: each team keeps to its part of the map and throws snowballs across at the others and at their
+/// cover. Whoever dies is out, and the last team with a member alive wins.
+class GameMatch {
+public:
+    GameMatch(Room& matchRoom, const Field& configFile);
+
+    std::string_view phase() const { return phases.status().name; }
+
+private:
+    void registerListeners();
+
+    // The phases, in the order of play.
+    void prepareMatch();
+    void startMatch();
+    void onGameTick(Ticks ticks);
+    void endMatch();
+    void cleanPlayer();
+
+    // What happens to a player.
+    LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
+    void onPlayerReady(GamePlayer& player);
+    bool onPlayerMove(const GamePlayer* player, const Vector3& to) const { return player && player->mayGoTo(to); }
+    bool onPlayerHurt(const Hit<GamePlayer>& hit) const;
+    void onPlayerDie(GamePlayer& player, GamePlayer* killer);
+    void onDie(GamePlayer& player);
+    void onPlayerQuit(GamePlayer& player);
+
+    Room& room;
+    const SnowballConfig config;
+    Players<GamePlayer> players{room.playerManager()};
+    SnowballField field{room, config};
+    const Teams& teams = field.teams();
+    KillScoring scoring{room, {.KILL_SCORE = 2, .WIN_SCORE = 10}};
+    Settlement settlement{room, {.camps = 2}};
+    Obstacles obstacles;
+    TntSale tntSale;
+    ArenaPhases phases;
+
+    int curDeaths = 0;
+};
+
+} // namespace gamelayer::g1011

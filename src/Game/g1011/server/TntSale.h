@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Game/g1011/server/GamePlayer.h"
+#include "host/server/PaidPickupApi.h"
+
+namespace gamelayer::g1011 {
+
+/// TNT that lies in the world is not picked up but bought. It listens for the host's events, so it must live as long as
+/// the room.
+class TntSale {
+public:
+    /// Reads `TNTPrice` and `pickupDuration` of the map's "config.yml".
+    TntSale(Room& matchRoom, const Field& config);
+    TntSale(const TntSale&) = delete;
+    TntSale& operator=(const TntSale&) = delete;
+
+    /// For every second of play. Only this ends the lock that an offer puts on a player's pickups; his answer does not.
+    void updatePlayerPickUpStatus() const;
+
+private:
+    bool onPlayerPickupItem(Rakssid rakssid, int itemId, EntityId item) const;
+    void onPlayerBuyPickupItem(Rakssid rakssid, int itemId, EntityId item) const;
+    void deliver(Rakssid rakssid, const host::ItemStackInfo& bought, EntityId item) const;
+
+    Room& room;
+    host::PaidPickupApi& pickups;
+    Players<GamePlayer> players{room.playerManager()};
+    const double tessivarPrice;
+    const int coinId;
+    const int pickupDuration;
+};
+
+} // namespace gamelayer::g1011

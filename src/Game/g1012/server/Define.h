@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Game/common/Server.h"
+#include "engine_base/TextFormat.h"
+
+namespace gamelayer::g1012 {
+
+using namespace common;
+
+namespace Messages {
+inline std::string gamename() {
+    return TextFormat::getTipType(76);
+}
+} // namespace Messages
+
+} // namespace gamelayer::g1012

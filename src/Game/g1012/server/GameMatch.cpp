@@ -1,0 +1,139 @@
+#include "Game/g1012/server/GameMatch.h"
+
+#include <fmt/core.h>
+
+#include "Game/common/phase/Countdown.h"
+#include "Game/common/team/TeamWin.h"
+#include "engine_base/define/BlockID.h"
+#include "engine_base/define/ItemID.h"
+#include "engine_server/GameServer.h"
+#include "engine_server/messages/MsgSender.h"
+#include "engine_server/world/EngineWorld.h"
+
+namespace gamelayer::g1012 {
+
+using namespace IMessages;
+
+GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
+    : room(matchRoom),
+      config(SnowballConfig::read(configFile, room.log())),
+      winCondition(configFile["winCondition"].number()),
+      snow(room.engineWorld(), configFile),
+      phases(room, {.times = config.times,
+                    .prepareMatch = [this] { prepareMatch(); },
+                    .startMatch = [this] { startMatch(); },
+                    .everySecond = [this](Ticks ticks) { onGameTick(ticks); },
+                    .isDecided = [this] { return isDecided(); },
+                    .endMatch = [this] { endMatch(); },
+                    .cleanPlayer = [this] { cleanPlayer(); }}) {
+    for (const auto& [id, team] : config.teams.all()) snow.prepareSnow(team.area);
+    room.gameServer().setInitPos(config.teams.getTeam(1).initPos);
+    room.engineWorld().stopWorldTime();
+    registerListeners();
+}
+
+void GameMatch::prepareMatch() {
+    room.msgSender().sendMsg(msgReadyHint(config.times.prepareTime));
+}
+
+void GameMatch::startMatch() {
+    settlement.startGame();
+    if (teams.getLifeTeams() <= 1) return phases.endForTooFew();
+    phases.startPlay(msgGameStart());
+}
+
+void GameMatch::onGameTick(Ticks ticks) {
+    field.giveSnowball(ticks);
+    showGameData();
+    field.produceResource(ticks);
+    snow.setSnowBlock();
+}
+
+void GameMatch::showGameData() {
+    const std::string status = teams.statusText(
+        [this](const GameTeam& team) { return fmt::format("{} | {}", team.getDisplayStatus(), getKillNum(team)); });
+    for (const auto& player : players.all()) {
+        room.msgSender().sendTopTipsToTarget(player->rakssid, tipSeconds,
+                                             SnowballField::msgGameData(status, player->score));
+    }
+}
+
+bool GameMatch::isDecided() const {
+    return teams.getLifeTeams() <= 1 ||
+           std::ranges::any_of(killNum, [this](const auto& ofTeam) { return ofTeam.second >= winCondition; });
+}
+
+const GameTeam* GameMatch::getWinTeam() const {
+    const GameTeam* ahead = teams.find(1);
+    const GameTeam* behind = teams.find(2);
+    if (!ahead || !behind || getKillNum(*ahead) == getKillNum(*behind)) return nullptr;
+    if (getKillNum(*ahead) < getKillNum(*behind)) std::swap(ahead, behind);
+    return ahead->isDeath() ? behind : ahead;
+}
+
+void GameMatch::endMatch() {
+    const GameTeam* winner = getWinTeam();
+    if (winner) {
+        room.msgSender().sendMsg(msgWinnerInfo(winner->name));
+    } else if (teams.getLifeTeams() > 1) {
+        room.msgSender().sendMsg(msgNoWinner(TYPE_TEAM));
+    }
+    settleTeamWin(winner, players, scoring, settlement);
+}
+
+void GameMatch::cleanPlayer() {
+    settlement.cleanPlayer(teams.lastTeam() ? msgGameOverWin : msgGameOver);
+}
+
+LoginAnswer GameMatch::onPlayerLogin(const host::ClientPeerPtr& peer) {
+    if (phases.hasStartGame()) return {.code = GameOverCode::GameStarted};
+    const auto player = makePlayer<GamePlayer>(room, peer, field);
+    phases.startWaiting();
+    return {.player = player};
+}
+
+void GameMatch::onPlayerReady(const GamePlayer& player) {
+    room.msgSender().sendMsgToTarget(player.rakssid, msgWelcomePlayer(Messages::gamename()));
+}
+
+bool GameMatch::onBlockBreak(Rakssid rakssid, int blockId, const Vector3i& position) {
+    constexpr int mostSnowballs = 3;
+    if (phases.status() != ArenaPhases::GameTime) return false;
+    if (blockId != BlockID::SNOW) return config.enableBreak;
+    if (const auto player = players.byRakssid(rakssid))
+        player->addItem(ItemID::SNOWBALL, random.between(1, mostSnowballs));
+    snow.addSnowPos(position, random);
+    return true;
+}
+
+bool GameMatch::onPlayerHurt(const Hit<GamePlayer>& hit) const {
+    using namespace DamageType;
+    constexpr double snowballDamage = 4;
+    if (hit.isFriendly() || (hit.hasSource && hit.hurt && hit.hurt->isShielded())) return false;
+    if (hit.damageType == outOfWorld) return true;
+    if (hit.damageType != explosion && hit.damageType != explosionByPlayer)
+        hit.damage = hit.damageType == thrown ? snowballDamage : 0;
+    // Before he dies, so that he has nothing to drop.
+    if (hit.hurt && hit.damage >= hit.hurt->getHealth()) hit.hurt->clearInv();
+    return true;
+}
+
+void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
+    // Before play a death costs nothing, but he still needs his way back.
+    if (!phases.hasStartGame()) return player.onDie();
+    player.clearInv();
+    player.onDie();
+    if (killer && killer != &player) {
+        ++killNum[killer->team().id];
+        scoring.onKill(*killer);
+    }
+    phases.ifGameOver();
+}
+
+void GameMatch::onPlayerQuit(GamePlayer& player) {
+    player.leaveTeam();
+    settlement.onQuit(player);
+    phases.ifGameOver();
+}
+
+} // namespace gamelayer::g1012
