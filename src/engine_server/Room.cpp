@@ -120,7 +120,7 @@ struct Room::Services {
         gameAnalytics.setRetryTimes(0);
         for (const PlayerPtr& player : playerManager.copyPlayers()) {
             reportManager.onPlayerLogout(*player);
-            guard.run("closeServer", [&] { extensions.call(&RoomExtension::onSavePlayer, *player); });
+            extensions.callGuarded(guard, "closeServer", &RoomExtension::onSavePlayer, *player);
         }
         dbManager.saveAllDataCache();
     }

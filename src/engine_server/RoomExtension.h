@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "engine_base/Guard.h"
 #include "host/server/TimerApi.h"
 
 namespace gamelayer::server {
@@ -42,12 +44,19 @@ public:
         forEach([&](RoomExtension& extension) { (extension.*hook)(args...); });
     }
 
+    /// The same where they save: a failure of one is logged under `where`, and the others are still called.
+    template <class... Params, class... Args>
+    void callGuarded(Guard& guard, std::string_view where, void (RoomExtension::*hook)(Params...),
+                     Args&&... args) const {
+        forEach([&](RoomExtension& extension) { guard.run(where, [&] { (extension.*hook)(args...); }); });
+    }
+
+private:
     template <class Visit>
     void forEach(Visit visit) const {
         for (std::size_t index = 0; index < all.size(); ++index) visit(*all[index]);
     }
 
-private:
     std::vector<RoomExtension*> all;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine_base/Ids.h"
+#include "engine_base/analytics/AnalyticsEvents.h"
 
 namespace gamelayer::server {
 
@@ -12,7 +13,7 @@ struct RoomSettings {
     /// Who may use the GM commands on an engine that is no test build.
     std::set<UserId> gmUserIds;
     /// The package id of the platform's main app, sent for a client that named none.
-    std::string mainPackageName;
+    std::string mainPackageName{analytics::defaultPackageName};
     /// The map archive to which a Windows host dispatches a group.
     std::string developmentMapUrl;
     /// Where the design-event log goes on a host that is not Windows.

@@ -134,7 +134,9 @@ void DBManager::onMustLoadArrived(const DocumentKey& key) {
 }
 
 void DBManager::beforePlayerReady(BasePlayer& player) {
-    if (services.orders.hasUnsavedOrders(player.userId)) callSavePlayerData(player);
+    if (!services.orders.hasUnsavedOrders(player.userId)) return;
+    callSavePlayerData(player);
+    services.orders.restoreUnsavedOrders(player.userId);
 }
 
 void DBManager::onPlayerReady(const BasePlayer& player) {
@@ -157,9 +159,7 @@ bool DBManager::maySave(UserId user) const {
 void DBManager::callSavePlayerData(BasePlayer& player) {
     if (!player.checkReady()) return;
     runSaveFunction(player, true);
-    services.extensions.forEach([&](RoomExtension& extension) {
-        services.guard.run("RoomExtension::onSavePlayer", [&] { extension.onSavePlayer(player); });
-    });
+    services.extensions.callGuarded(services.guard, "onSavePlayer", &RoomExtension::onSavePlayer, player);
 }
 
 void DBManager::runSaveFunction(BasePlayer& player, bool immediate) {

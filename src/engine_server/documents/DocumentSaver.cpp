@@ -66,7 +66,11 @@ void DocumentSaver::save(const DocumentKey& key, const Object& document, bool im
     };
     const Value* cached = cache.find(key);
     if (!cached) return refuse("not cache");
-    if (DocumentCache::hasState(document, *cached)) return;
+    if (DocumentCache::hasState(document, *cached)) {
+        // Goods that are already used up leave no change, yet they are not lost and must not be refunded.
+        orders.noteSave(key);
+        return;
+    }
 
     Value state = DocumentCache::stateOf(document);
     Object changes = TableUtil::makeDelta(*cached, state);
@@ -74,9 +78,10 @@ void DocumentSaver::save(const DocumentKey& key, const Object& document, bool im
         return refuse("a number is not finite");
     }
     cache.advance(key, std::move(state));
+    const std::uint64_t saveNumber = orders.noteSave(key);
     if (changes.empty()) return;
 
-    queue.append(deltaOf(key, std::move(changes), orders.noteSave(key)));
+    queue.append(deltaOf(key, std::move(changes), saveNumber));
     if (immediate && !queue.isLocked(key)) startCycle(queue.take(key));
 }
 

@@ -222,7 +222,7 @@ bool BaseListener::onPlayerLogout(Rakssid rakssid) {
     // Whatever fails on the way, he must leave the registry and have his last save.
     Guard& guard = room.guard();
     room.gameGroupManager().removeUser(player->userId);
-    guard.run(PlayerLogoutEvent::name, [&] { room.extensions().call(&RoomExtension::onPlayerLogout, *player); });
+    room.extensions().callGuarded(guard, PlayerLogoutEvent::name, &RoomExtension::onPlayerLogout, *player);
     // A batch only leaves while he is registered, so his session ends here.
     room.gameAnalytics().sessionEnd(player->userId, room.clock().now() - player->inGameTime);
     room.gameAnalyticsCache().forceSendEvents(player->userId);

@@ -31,7 +31,7 @@ public:
     /// Rolls one parked order back.
     void cancelOrder(std::string_view orderId);
 
-    /// A delta of the document has been made. The result, which is higher each time, names that save.
+    /// A state of the document has been accepted, changed or not. The result, higher each time, names that save.
     std::uint64_t noteSave(const DocumentKey& document);
     /// That save is stored: consumes the orders that were parked before it was made.
     void consumeOrder(const DocumentKey& document, std::uint64_t saveNumber);

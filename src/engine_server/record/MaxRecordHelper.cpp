@@ -1,6 +1,7 @@
 #include "engine_server/record/MaxRecordHelper.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine_base/util/NumberUtil.h"
 #include "engine_base/util/StringUtil.h"
@@ -119,16 +120,15 @@ void MaxRecordHelper::onPlayerLogout(UserId userId) {
 void MaxRecordHelper::sendRecords(UserId userId, const std::string& key, const std::vector<MaxRecord>& list,
                                   std::optional<double> requestId) {
     if (!players.getPlayerByUserId(userId)) return;
-    std::shared_ptr {
-        builder
-        } -> getRecordStart(key, list, [=, this] {
-            const PlayerPtr player = players.getPlayerByUserId(userId);
-            if (!player) return;
-            DataBuilder message;
-            message.addParam("records", buildRecords(key, list)).addParam("key", key);
-            if (requestId) message.addParam("requestId", *requestId);
-            packets.sendLuaCommonData(player->rakssid, "SyncRecords", message.getData());
-        });
+    const auto current = builder;
+    current->getRecordStart(key, list, [=, this] {
+        const PlayerPtr player = players.getPlayerByUserId(userId);
+        if (!player) return;
+        DataBuilder message;
+        message.addParam("records", buildRecords(key, list)).addParam("key", key);
+        if (requestId) message.addParam("requestId", *requestId);
+        packets.sendLuaCommonData(player->rakssid, "SyncRecords", message.getData());
+    });
 }
 
 std::string MaxRecordHelper::buildRecords(const std::string& key, const std::vector<MaxRecord>& list) const {

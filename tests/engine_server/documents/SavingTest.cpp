@@ -174,6 +174,22 @@ TEST(DocumentSaving, EveryExtensionSavesAReadyPlayerEvenInAModeWithoutASaveFunct
     EXPECT_THAT(game.takeFailures(), ElementsAre("1001", "1001"));
 }
 
+TEST(DocumentSaving, AFailingExtensionCostsNoOtherItsSaveAtClosingOrLogout) {
+    struct FailingSaver : RoomExtension {
+        void onSavePlayer(BasePlayer&) override { throw std::runtime_error("save"); }
+        void onPlayerLogout(BasePlayer&) override { throw std::runtime_error("logout"); }
+    } first, second;
+    DocumentGame game;
+    game.room().extensions().add(first);
+    game.room().extensions().add(second);
+    const Actor ann = game.join();
+
+    game.room().gameServer().closeServer();
+    EXPECT_THAT(game.takeFailures(), ElementsAre("save", "save"));
+    ann.leave();
+    EXPECT_THAT(game.takeFailures(), ElementsAre("logout", "logout", "save", "save"));
+}
+
 TEST(DocumentSaving, AWipeEmptiesTheMustLoadAndRechargeDocumentsAndOvertakesNoSave) {
     DocumentGame game;
     const Actor ann = game.joinWith(R"({"coins": 1})");

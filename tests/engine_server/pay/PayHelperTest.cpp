@@ -146,18 +146,45 @@ TEST(Orders, WhenARefusedSaveWasStoredAllTheSameTheOrderWaitsForTheNextSave) {
     EXPECT_THAT(game.orders(), ElementsAre(Consumed));
 }
 
-TEST(Orders, GoodsThatHisLastStayNeverSavedAreNotPaidForByTheNext) {
+TEST(Orders, GoodsThatWereNeverSavedAreNotPaidForAfterHisNextLogin) {
+    for (const bool leavesFirst : {true, false}) {
+        ShopGame game;
+        const Actor ann = game.joinBuyer();
+        game.buy(ann);
+        game.beforeSave = [](BasePlayer&) { throw std::runtime_error("save"); };
+        if (leavesFirst) ann.leave();
+        game.run(game.flushWait);
+        EXPECT_THAT(game.orders(), ElementsAre(Open));
+
+        ann.reconnect();
+        game.takeFailures();
+        game.saveNow(ann, R"({"level": 2})");
+        EXPECT_THAT(game.orders(), ElementsAre(RolledBack)) << leavesFirst;
+    }
+}
+
+TEST(Orders, GoodsThatHeUsedUpBeforeTheirSaveAreNotRefunded) {
     ShopGame game;
     const Actor ann = game.joinBuyer();
     game.buy(ann);
-    game.beforeSave = [](BasePlayer&) { throw std::runtime_error("save"); };
+    game.document(ann).erase("swords");
     ann.leave();
-    game.takeFailures();
-    game.run(game.flushWait);
+    ann.reconnect();
     EXPECT_THAT(game.orders(), ElementsAre(Open));
 
-    ann.reconnect();
     game.saveNow(ann, R"({"level": 2})");
+    EXPECT_THAT(game.orders(), ElementsAre(Consumed));
+}
+
+TEST(Orders, ARefusedSaveThatCannotBeMadeAnewRollsItsOrdersBack) {
+    ShopGame game;
+    const Actor ann = game.joinBuyer();
+    game.buy(ann);
+    game.platform.fail(game.saves, {.reply = R"({"code":3})", .isHeld = true});
+    game.saveState(ann);
+    game.db().removeCacheForce(ann.userId());
+    game.release();
+
     EXPECT_THAT(game.orders(), ElementsAre(RolledBack));
 }
 

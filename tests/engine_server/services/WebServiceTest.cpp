@@ -121,9 +121,9 @@ TEST_F(WebClient, EveryRequestGoesOutInTheFormThatItsServiceTakes) {
     expect(R"(POST /gameaide/api/v1/inner/game/rank {"key":"best","maxSize":10,"member":"ann","scores":50})");
 
     web.Pay(ann, 5, 1, 20, {});
-    expect(R"(POST /pay/api/v2/inner/pay/users/purchase/game/props {"userId":"7","propsId":5,"currency":0,)"
-           R"("quantity":20,"gameId":"gM","engineVersion":10068,"appVersion":"1","packageName":")" +
-           game.room().settings().mainPackageName + R"("})");
+    expect(
+        R"(POST /pay/api/v2/inner/pay/users/purchase/game/props {"userId":"7","propsId":5,"currency":0,)"
+        R"("quantity":20,"gameId":"gM","engineVersion":10068,"appVersion":"1","packageName":"com.quenmoor.tessivar"})");
     web.HasRecharge(ann, {});
     expect("GET /pay/api/v1/pay/inner/has/user/recharge?userId=7");
     web.GetSumRechargeLumet(ann, {});
