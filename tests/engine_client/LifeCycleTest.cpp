@@ -55,6 +55,8 @@ TEST_F(ClientLifeCycle, APluginThatFailsToLoadStartsNoGameAndIsNeverCalled) {
     plugin = [&](ClientGame& game) {
         game.baseListener().registerCallBack<GameDestroyEvent>(note("destroy"));
         game.timer().schedule(note("timer"), 0ms);
+        const auto ownEvent = std::make_unique<CommonDataEvents::Event>(game.log());
+        game.commonDataEvents().registerEvent("Key", *ownEvent);
         throw DataError("broken");
     };
     EXPECT_THAT(errorOf([&] { startGame(); }), EndsWith("startGame: broken"));

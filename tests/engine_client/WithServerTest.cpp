@@ -54,7 +54,7 @@ void talkingPlugin(ClientGame& game) {
     printEvents<GameInitEvent, GameLoadMapSuccessEvent, LuaLoadWorldEndEvent, GameReadyEvent, OtherPlayerSpawnEvent,
                 PlayerRebirthEvent, PlayerLogoutEvent, GameDestroyEvent>(game);
     game.gameEvents().GUILayoutHideEvent.registerCallBack([&](std::string_view name) {
-        if (name == "CustomDialog.json") game.log().print("dialog hidden");
+        if (name == "FriendsFollowTip.json") game.log().print("tip hidden");
     });
 }
 
@@ -98,13 +98,12 @@ TEST(ClientWithServer, TwoGamesInOneClient) {
     EXPECT_THAT(ann.calls("onAppActionTrigger").at(0).json(1),
                 IsJson(R"({"functionName": "onGameOver", "message": "23"})"));
     EXPECT_EQ(ann.calls("asyncEvents").at(0).json(0)[0]["event_id"].text(), "LastWords");
-    EXPECT_THAT(takePrinted(first, ann), Contains("GameDestroyEvent"));
+    EXPECT_THAT(takePrinted(first, ann), IsSupersetOf({"tip hidden", "GameDestroyEvent"}));
 
     Playtest second{"g1001", {.stage = first.stage}};
     ann.join(second);
     second.join(first.newUser());
-    ann.game().customDialog().builder().show();
-    ann.game().customDialog().hide();
+    ann.raise<HideAllLayoutEvent>();
     ann.runFrames();
     EXPECT_FALSE(ann.game().facade().isChina());
     EXPECT_THAT(ann.calls("addFunctionConfig"), ElementsAre(Call(R"(addFunctionConfig("friend", true))")));

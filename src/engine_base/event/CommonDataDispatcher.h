@@ -25,31 +25,33 @@ public:
     Subscriber registerCallBack(std::string_view key, Subscriber callback, PayloadForm form = PayloadForm::Text,
                                 std::source_location caller = std::source_location::current()) {
         Distributor& distributor = distributorOf(key, form);
-        if (!distributor.event) distributor.event = (distributor.ownEvent = std::make_unique<Event>(log)).get();
-        return distributor.event->registerCallBack(std::move(callback), caller);
+        if (!distributor.event()) distributor.link = (distributor.ownEvent = std::make_unique<Event>(log))->weak();
+        return distributor.event()->registerCallBack(std::move(callback), caller);
     }
 
-    /// Makes the event the key's own, so that its later subscribers get the key's messages too; it must then outlive
-    /// the key. If the key has an event already, only the present subscribers are taken over.
+    /// Makes the event the key's own, so that its later subscribers get the key's messages too; if it dies, the key
+    /// loses its subscribers. If the key has an event already, only the present subscribers are taken over.
     void registerEvent(std::string_view key, Event& event, PayloadForm form = PayloadForm::Text) {
         Distributor& distributor = distributorOf(key, form);
-        if (distributor.event) {
-            distributor.event->append(event);
+        if (distributor.event()) {
+            distributor.event()->append(event);
         } else {
-            distributor.event = &event;
+            distributor.link = event.weak();
         }
     }
 
     /// Drops a message whose key nobody registered. Throws a `PayloadError` if the payload cannot be read.
     void dispatch(Sender... sender, std::string_view key, std::string_view text) const {
         const auto found = distributors.find(key);
-        if (found == distributors.end()) return;
+        if (found == distributors.end() || !found->second.event()) return;
         Payload payload = processorOf(found->second.form).processData(key, text);
-        found->second.event->invoke(sender..., payload);
+        found->second.event()->invoke(sender..., payload);
     }
 
     void unregisterAll() {
-        for (auto& [key, distributor] : distributors) distributor.event->unregisterAll();
+        for (auto& [key, distributor] : distributors) {
+            if (Event* event = distributor.event()) event->unregisterAll();
+        }
         distributors.clear();
     }
 
@@ -67,9 +69,14 @@ protected:
 
 private:
     struct Distributor {
-        Event* event = nullptr;
+        std::weak_ptr<Event*> link;
         std::unique_ptr<Event> ownEvent;
         PayloadForm form = PayloadForm::Text;
+
+        Event* event() const {
+            const auto living = link.lock();
+            return living ? *living : nullptr;
+        }
     };
 
     Distributor& distributorOf(std::string_view key, PayloadForm form) {

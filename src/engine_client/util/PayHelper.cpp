@@ -40,12 +40,11 @@ void PayHelper::showLackOfMoney(int type, double missing) {
 }
 
 void PayHelper::goGetMore(int type) {
-    constexpr int anyShopPage = -1;
     if (type == MoneyType::Diamonds) {
         game.clientHelper().onRecharge(ClientHelper::diamondRecharge);
         game.gameEvents().GoRechargeEvent.invoke();
     } else if (game.gameEvents().GoAppShopEvent.invoke(type)) {
-        game.host().windows().rootLayout().showAppShop(anyShopPage);
+        game.host().windows().rootLayout().showAppShop(host::client::RootGuiLayout::anyShopPage);
     }
 }
 

@@ -128,6 +128,20 @@ TEST_F(Dialog, AContentViewReplacesTheTextAndGoesEvenUnderTheLock) {
     EXPECT_THAT(rig.logLines(), Contains("GUICustomDialog [can't find content view --- name:GMMain.json]"));
 }
 
+TEST_F(Dialog, ASecondViewOrTimeReplacesTheFirst) {
+    const auto first = dialog.buildCustomDialogContent<IGUILayout>("GMMain.json");
+    dialog.builder().setContentView(*first).setShowTime(9).setDisableTime(9).show();
+    setLock(true);
+    dialog.setContentView(game.checkMoneyContent()).setShowTime(4).setDisableTime(3);
+    EXPECT_FALSE(first->isShow());
+    rig.run(1500ms);
+    dialog.hide();
+    rig.run(3s);
+    EXPECT_TRUE(dialog.isShow());
+    rig.run(1s);
+    EXPECT_FALSE(dialog.isShow());
+}
+
 using DialogStart = GuiTest;
 
 TEST_F(DialogStart, APluginMakesItEarlyOrFailsToUseIt) {
@@ -145,6 +159,14 @@ TEST_F(DialogStart, APluginMakesItEarlyOrFailsToUseIt) {
 
     EXPECT_THAT(error, HasSubstr("before initCustomDialog"));
     EXPECT_THAT(windows.shownTexts("CustomDialog-Content"), ElementsAre("GM"));
+}
+
+TEST_F(DialogStart, WithoutItsLayoutItShowsNoContentEither) {
+    windows.removeLayout("CustomDialog.json");
+    ClientGame& game = startGame();
+    game.customDialog().builder().setContentView(game.checkMoneyContent()).show();
+    EXPECT_FALSE(windows.isShown("CheckMoneyContent"));
+    EXPECT_THAT(rig.logLines(), Contains("Can't find window json [CustomDialog.json]"));
 }
 
 TEST_F(DialogStart, AMissingChildIsNamed) {

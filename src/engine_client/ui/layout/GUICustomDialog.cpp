@@ -96,6 +96,10 @@ void GUICustomDialog::setDefault() {
     disableTime = 0;
     game.timer().cancel(hideTimer);
     game.timer().cancel(disableTimer);
+    dropContentView();
+}
+
+void GUICustomDialog::dropContentView() {
     if (const auto view = std::exchange(contentView, nullptr)) {
         view->hide();
         // The UI lock refuses that, and the view would show through the next dialog.
@@ -109,11 +113,13 @@ void GUICustomDialog::setText(const Side& side, std::string_view text) const {
 }
 
 void GUICustomDialog::setContentView(const IGUILayout& view) {
+    // Without the dialog around it, the view would cover the screen and nothing could close it.
+    if (!isLoad()) return;
     const auto found = contents.find(view.getName());
     if (found == contents.end()) {
         return game.log().hostLog(fmt::format("GUICustomDialog [can't find content view --- name:{}]", view.getName()));
     }
-    if (contentView && contentView != found->second) contentView->hide();
+    if (contentView != found->second) dropContentView();
     contentView = found->second;
     found->second->show();
 }

@@ -44,6 +44,7 @@ private:
     void setDefault();
     void setText(const Side& side, std::string_view text) const;
     void setContentView(const IGUILayout& view);
+    void dropContentView();
     void setShowTime(int seconds, bool showCountDown);
     void setDisableTime(int seconds);
     /// Arranges the buttons and the content for what is set now.
