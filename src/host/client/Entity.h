@@ -19,7 +19,7 @@ public:
     virtual bool isA(int entityType) const = 0;
 };
 
-/// An entity has entered the world. The layer passes `properties` on unread.
+/// An entity has entered the world. The layer passes `properties` on unread, and ignores this until the game is ready.
 struct SpawnEntityEvent : HostEvent<void(const std::shared_ptr<Entity>&, int entityType, const Value& properties)> {
     static constexpr std::string_view name = "SpawnEntityEvent";
 };

@@ -33,9 +33,9 @@ public:
     virtual void setChina(bool isChina) = 0;
     /// The address of the platform's client web service, to which request paths are appended.
     virtual std::string getBaseUrl() const = 0;
-    /// The game's folder below the root folder, without a "/" at either end.
+    /// The game's folder below the root folder, without a "/" at either end. The layer reads its "setting" folder.
     virtual std::string getScriptPath() const = 0;
-    /// Hands over one of the app's function switches.
+    /// Hands over one of the app's function switches. It is called inside `Client::startGame`, before any event.
     virtual void addFunctionConfig(std::string_view key, const Value& value) = 0;
 
     /// The local player's present entity; empty before the world has loaded.

@@ -52,6 +52,7 @@ public:
 };
 
 /// Common data has come from the server under the layer's own name. Messages of other names are not raised.
+/// Screens subscribe at `GameReadyEvent`, so a message for one that is raised earlier is lost.
 struct ServerCommonDataEvent : HostEvent<void(std::string_view key, std::string_view data)> {
     static constexpr std::string_view name = "ServerCommonDataEvent";
 };

@@ -59,7 +59,7 @@ public:
     virtual std::shared_ptr<Entity> addCreatureBullet(EntityId thrower, EntityId target) = 0;
     /// `SpawnEntityEvent` may be raised inside the call.
     virtual void spawnEntityInWorld(const std::shared_ptr<Entity>& entity) = 0;
-    /// Makes and spawns a dropped item.
+    /// Makes and spawns a dropped item. `SpawnEntityEvent` may be raised inside the call.
     virtual EntityId spawnItemInWorld(const ItemDrop& item) = 0;
     /// Gives a player his own model back.
     virtual void restorePlayerActor(const std::shared_ptr<PlayerEntity>& player) = 0;

@@ -20,7 +20,8 @@ class Widget {
 public:
     virtual ~Widget() = default;
 
-    /// Whether the window may be used as that kind.
+    /// Whether the window may be used as that kind. It must then implement the class that the kind's handle names at
+    /// the end of this file, as `Button` names `ButtonWidget`.
     virtual bool isKind(WidgetKind kind) const = 0;
     /// The full name, by which the window manager finds it.
     virtual std::string GetName() const = 0;
@@ -169,7 +170,7 @@ public:
     virtual void EnableVirtualList() = 0;
     /// Where in the whole list the first item stands, in pixels.
     virtual void SetVirtualListOffset(double offset) = 0;
-    /// Scrolls to a place: 0 is the start, and what lies further on is negative.
+    /// Scrolls to a place: 0 is the start, and what lies further on is negative. It need not raise a scroll event.
     virtual void SetScrollOffset(double offset) = 0;
     /// The handler gets the new scroll offset.
     virtual void registerScrollEvent(WindowEvent event, std::function<void(double offset)> handler) = 0;

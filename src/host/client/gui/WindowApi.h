@@ -77,7 +77,8 @@ public:
     virtual void addTextureAtlas(std::string_view name, std::string_view path) = 0;
 };
 
-/// The host's window toolkit. The host destroys the windows of a game itself, after `GameDestroyEvent`.
+/// The host's window toolkit. The layer cleans up no window when a game ends: after `GameDestroyEvent` the host
+/// destroys those that were loaded or made, and resets its own, which the layer may have hidden, moved or skinned.
 class WindowApi {
 public:
     virtual ~WindowApi() = default;
