@@ -29,10 +29,8 @@ void CommonActivity::init(const Field& settingFile) {
     window = setting->makeWindow<UICommonActivityLayout>("CommonActivityLayout.json", *services, entryButton);
     entryButton->setWindow(window);
 
-    registerJsonCallBack("SyncCommonActivity", [this](const Value& items) {
-        for (const Value& item : elements(items)) onAnnounced(item);
-    });
-    registerJsonCallBack("AddCommonActivity", [this](const Value& item) { onAnnounced(item); });
+    registerJsonCallBack("SyncCommonActivity", [this](const Value& items) { onAnnounced(elements(items)); });
+    registerJsonCallBack("AddCommonActivity", [this](const Value& item) { onAnnounced({&item, 1}); });
     registerJsonCallBack("RemoveCommonActivity", [this](const Value& message) {
         if (const auto id = asInteger(member(message, "activityId"))) removeActivity(*id);
     });
@@ -52,17 +50,26 @@ std::shared_ptr<RunningActivity> CommonActivity::getCurrentActivityById(int id) 
     return found != currentList.end() ? *found : nullptr;
 }
 
-void CommonActivity::onAnnounced(const Value& item) {
-    const auto id = asInteger(member(item, "id"));
-    const Activity* row = id ? tables.activities.getActivityById(*id) : nullptr;
-    if (!row) return;
-
-    // A player who is in the game when an activity starts may hear of it again once his document has loaded.
-    if (const auto known = getCurrentActivityById(row->id)) {
-        known->merge(item);
-        return window->refreshActivity(row->id);
+void CommonActivity::onAnnounced(std::span<const Value> items) {
+    std::deque<int> luckyLotteries;
+    for (const Value& item : items) {
+        const auto id = asInteger(member(item, "id"));
+        const Activity* row = id ? tables.activities.getActivityById(*id) : nullptr;
+        if (!row) continue;
+        mergeOrAdd(*row, item);
+        const bool hasPrices = tables.luckyLotteryPrices.getPriceConfigByGroupId(row->priceGroupId);
+        if (row->type == CommonActivityType::LuckyLottery && hasPrices) luckyLotteries.push_back(row->id);
     }
-    const auto activity = std::make_shared<RunningActivity>(*row);
+    services->luckyAnswers.onAnnounced(std::move(luckyLotteries));
+}
+
+void CommonActivity::mergeOrAdd(const Activity& row, const Value& item) {
+    // A player who is in the game when an activity starts may hear of it again once his document has loaded.
+    if (const auto known = getCurrentActivityById(row.id)) {
+        known->merge(item);
+        return window->refreshActivity(row.id);
+    }
+    const auto activity = std::make_shared<RunningActivity>(row);
     activity->merge(item);
     addActivity(activity);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine_client/activity/ActivityServices.h"
@@ -36,7 +37,8 @@ private:
     void init(const Field& settingFile);
     void initBlindBox(const Field& settingFile);
     void loadImageSets(std::initializer_list<std::string_view> files);
-    void onAnnounced(const Value& item);
+    void onAnnounced(std::span<const Value> items);
+    void mergeOrAdd(const Activity& row, const Value& item);
     void addActivity(const std::shared_ptr<RunningActivity>& activity);
     void removeActivity(int id);
 

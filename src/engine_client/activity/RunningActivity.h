@@ -37,6 +37,8 @@ struct RunningActivity {
     std::optional<std::int64_t> lastTime;
     /// Seconds until a lucky lottery's discount is back; none until the server has told.
     std::optional<std::int64_t> discountCd;
+    /// How often the chests have begun anew in this game.
+    int chestCycle = 0;
 };
 
 } // namespace gamelayer::client

@@ -116,6 +116,7 @@ void CommonActivity::onDocumentLoaded(const Participant& participant) {
     if (!leavesDocumentToMode()) {
         features->blindBoxes.onDocumentLoaded(participant);
         features->schedule.onDocumentLoaded(participant);
+        // A cool-down names no activity; the client matches them to the list that it has just got, by their order.
         for (const Activity* activity : features->schedule.getCurrentActivityList()) {
             features->luckyLottery.onDocumentLoaded(participant, *activity);
         }

@@ -211,6 +211,60 @@ TEST_F(LotteriesWithServer, ADiscountOnEitherButtonTakesItFromBothUntilTheCycleI
     buyMultiDraw(660);
 }
 
+TEST_F(LotteriesWithServer, ALongerCycleOfTheMultipleDrawIsWaitedOutAlsoAfterANewLogin) {
+    setActivities("2 2 lucky # # 102 2 1 #");
+    map.edit("LuckyLotteryPrice.csv", "\t86400\t", "\t10\t").edit("LuckyLotteryPrice.csv", "600\t0\t0", "600\t0\t30");
+    map.remove("LuckyValue.csv");
+    startServer();
+
+    buyMultiDraw(600);
+    game->run(28s);
+    buyMultiDraw(660);
+    game->run(1100ms);
+    buyMultiDraw(600);
+
+    // The single draw's discount begins the longer cycle anew.
+    game->run(20s);
+    buySingleDraw(30);
+    game->run(12s);
+    buyMultiDraw(660);
+    logIn();
+    tap("CommonActivityMain-Enter-Button");
+    buyMultiDraw(660);
+    game->run(16s);
+    buyMultiDraw(600);
+}
+
+TEST_F(LotteriesWithServer, ADiscountWithoutACycleAlsoRestartsTheCycleOfTheMultipleDraw) {
+    setActivities("2 2 lucky # # 102 2 1 #");
+    map.edit("LuckyLotteryPrice.csv", "\t86400\t", "\t0\t").edit("LuckyLotteryPrice.csv", "600\t0\t0", "600\t0\t30");
+    map.remove("LuckyValue.csv");
+    startServer();
+
+    buySingleDraw(30);
+    buyMultiDraw(660);
+    game->run(30s);
+    buyMultiDraw(600);
+    buyMultiDraw(660);
+}
+
+TEST_F(LotteriesWithServer, TwoLuckyLotteriesKeepTheirOwnCoolDowns) {
+    setActivities("2 2 first # # 102 2 1 #\n3 2 priceless # # 102 1 9 #\n4 2 last # # 102 4 1 #");
+    map.remove("LuckyValue.csv");
+    startServer();
+
+    // The result of the multiple draw is followed by a cool-down.
+    buyMultiDraw(600);
+    tap("CommonActivityTab-Click", 2);
+    EXPECT_EQ(text("LuckyTurntablePanel-Left-Btn-Price"), "30");
+
+    logIn();
+    tap("CommonActivityMain-Enter-Button");
+    buySingleDraw(60);
+    tap("CommonActivityTab-Click", 2);
+    buySingleDraw(30);
+}
+
 TEST_F(LotteriesWithServer, APlayerWhoWasThereBeforeTheActivityBeganGetsOneTab) {
     setActivities("1 1 sure 2021-6-16-20-0-5 2021-6-17-20-0-0 101 1 1 1");
     map.remove("BlindBoxSetting.json");

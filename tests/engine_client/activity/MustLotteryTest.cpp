@@ -179,6 +179,14 @@ TEST_F(SureWinPanel, TheButtonNeverWorksWhileItShowsThePriceOfAnEarlierDraw) {
     EXPECT_EQ(screen.board(), "wxx...w...");
 }
 
+TEST_F(SureWinPanel, ADrawDoesNotCountForAChestCycleThatBeganDuringItsRing) {
+    openDeleted();
+    win(7, 108, 2);
+    send("CommonActivityRefreshChest", {{"activityId", sureWin}, {"lotteryTimes", 0}, {"getChest", ""}});
+    rig.run(10s);
+    EXPECT_THAT(screen.chests(), ElementsAre("chest_locked", "chest_locked"));
+}
+
 TEST_F(SureWinPanel, AResultForNoCellOnlyUnlocksTheButton) {
     openDeleted();
     draw();

@@ -7,7 +7,6 @@
 #include "engine_base/util/DateUtil.h"
 #include "engine_base/util/NumberUtil.h"
 #include "engine_client/activity/reward/GUICommonActivityRewardItem.h"
-#include "engine_client/activity/window/UICommonActivityLayout.h"
 #include "engine_client/ui/GUIManager.h"
 
 namespace gamelayer::client {
@@ -44,6 +43,13 @@ void GUILuckyLotteryPanel::onLotteryLoad() {
     for (const char* hidden : {"Reward-All", "Left-Btn-Off-Bg", "Left-Btn-CoolDown-Icon"})
         part(hidden)->SetVisible(false);
     initEvent();
+    onRecordChanged();
+}
+
+void GUILuckyLotteryPanel::onRecordChanged() {
+    setLuckValue(activity->record.luckyValue);
+    // The time itself is of no use here: the device's clock may be ahead of the server's.
+    if (activity->record.lastLotteryTime != 0) setSinceDiscount(0);
 }
 
 void GUILuckyLotteryPanel::initEvent() {
@@ -61,7 +67,6 @@ void GUILuckyLotteryPanel::initEvent() {
 void GUILuckyLotteryPanel::onFirstShow() {
     initList();
     showPrices();
-    setLuckValue(activity->record.luckyValue);
 }
 
 void GUILuckyLotteryPanel::initList() {
@@ -120,22 +125,31 @@ void GUILuckyLotteryPanel::onLottery(int type) {
         services.tables.luckyLotteryPrices.getDisCountPrice(activity->config.priceGroupId, type, activity->discountCd);
     services.reports.reportLuckLotteryClick(isDiscountDue() ? discountedClick : type);
     if (buy(row->moneyType, price.value(), "LuckyLottery", {{"activityId", activity->config.id}, {"type", type}})) {
-        window.latestLuckyLottery = activity->config.id;
+        services.luckyAnswers.onRequested(activity->config.id);
     }
 }
 
 void GUILuckyLotteryPanel::showLotteryResult(const Value& result) {
-    if (window.latestLuckyLottery.value_or(activity->config.id) != activity->config.id) return;
+    if (!services.luckyAnswers.isResultFor(activity->config.id)) return;
     const auto number = [&](std::string_view key) { return asInteger(member(result, key)); };
     ActivityRecord& record = activity->record;
+    const int type = number("type").value_or(0);
+    const int seconds = number("discountCd").value_or(-1);
 
     // A row without a cycle answers -1, and the cool-down goes on as it was.
-    if (const auto seconds = number("discountCd"); seconds >= 0) activity->discountCd = seconds;
+    if (seconds >= 0) activity->discountCd = seconds;
+    if (const LuckyLotteryPrice* row = priceRow(type)) {
+        if (row->discountCycle > 0) {
+            learnCoolDown(*row, seconds);
+        } else if (row->hasDiscount()) {
+            setSinceDiscount(0);
+        }
+    }
     record.lotteryTimes = number("lotteryTimes").value_or(record.lotteryTimes);
     setLuckValue(number("luckyValue").value_or(record.luckyValue));
     showPrices();
     setDrawable(true);
-    if (const auto type = number("type")) showRewards(*type, member(result, "results"));
+    showRewards(type, member(result, "results"));
 }
 
 void GUILuckyLotteryPanel::showRewards(int type, const Value& results) {
@@ -156,8 +170,9 @@ void GUILuckyLotteryPanel::showRewards(int type, const Value& results) {
 
 void GUILuckyLotteryPanel::onDiscountCd(std::string_view seconds) {
     const auto coolDown = asInteger(Value(seconds));
-    if (!coolDown) return;
+    if (!coolDown || !services.luckyAnswers.isCoolDownFor(activity->config.id)) return;
     activity->discountCd = coolDown;
+    if (const LuckyLotteryPrice* row = priceRow(singleDraw)) learnCoolDown(*row, *coolDown);
     showPrices();
 }
 
@@ -199,10 +214,39 @@ void GUILuckyLotteryPanel::setSingleDrawPrice() const {
 void GUILuckyLotteryPanel::setTenDrawPrice() const {
     const LuckyLotteryPrice* row = priceRow(multiDraw);
     if (!row) return;
-    const bool isDiscounted = row->hasDiscount() && (row->discountCycle == 0 || !isCoolingDown());
+    const bool isDiscounted = row->hasDiscount() && isMultiDiscountDue(*row);
     setText("Right-Btn-TopText", row->priceLang);
     part("Right-Btn-Price")->SetText(toText(isDiscounted ? row->discountPrice : row->price));
     showOldPrice(part("Right-Btn-Value"), isDiscounted ? toText(row->price) : "");
+}
+
+void GUILuckyLotteryPanel::learnCoolDown(const LuckyLotteryPrice& row, std::int64_t seconds) {
+    if (seconds > 0) {
+        setSinceDiscount(row.discountCycle - seconds);
+    } else if (sinceDiscount && *sinceDiscount < row.discountCycle) {
+        setSinceDiscount(row.discountCycle);
+    }
+}
+
+void GUILuckyLotteryPanel::setSinceDiscount(std::int64_t seconds) {
+    if (!hasLongerMultiCycle()) return;
+    sinceDiscount = seconds;
+    game.timer().cancel(sinceDiscountTimer);
+    sinceDiscountTimer = every(1s, [this] {
+        ++*sinceDiscount;
+        setTenDrawPrice();
+    });
+    addTimer(sinceDiscountTimer);
+}
+
+bool GUILuckyLotteryPanel::hasLongerMultiCycle() const {
+    const LuckyLotteryPrice* multi = priceRow(multiDraw);
+    return multi && multi->discountCycle > priceRow(singleDraw)->discountCycle;
+}
+
+bool GUILuckyLotteryPanel::isMultiDiscountDue(const LuckyLotteryPrice& row) const {
+    if (row.discountCycle == 0) return true;
+    return !isCoolingDown() && (!sinceDiscount || *sinceDiscount > row.discountCycle);
 }
 
 bool GUILuckyLotteryPanel::isNeedRedPoint() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine_client/activity/lottery/GUILotteryPanel.h"
 #include "engine_client/ui/IGUIListView.h"
@@ -18,7 +20,7 @@ public:
 private:
     void onLotteryLoad() override;
     void onFirstShow() override;
-    void onRecordChanged() override { setLuckValue(activity->record.luckyValue); }
+    void onRecordChanged() override;
     void initEvent();
     void initList();
     void showAllRewards(bool isAll) const;
@@ -37,6 +39,14 @@ private:
     void setSingleDrawPrice() const;
     void setTenDrawPrice() const;
 
+    // The server tells the single draw's cool-down. A longer one of the multiple draw the panel must reckon itself,
+    // and it errs towards the full price.
+    /// The server's word that a row's discount is back in so many seconds.
+    void learnCoolDown(const LuckyLotteryPrice& row, std::int64_t seconds);
+    void setSinceDiscount(std::int64_t seconds);
+    bool hasLongerMultiCycle() const;
+    bool isMultiDiscountDue(const LuckyLotteryPrice& row) const;
+
     /// Null if the price group lacks it.
     const LuckyLotteryPrice* priceRow(int type) const;
     // Neither holds until the server has told the cool-down.
@@ -44,7 +54,10 @@ private:
     bool isCoolingDown() const { return activity->discountCd > 0; }
 
     std::unique_ptr<IGUIListView> lvRewardList;
-    TimerKey coolDownTimer;
+    /// The seconds that have surely passed since the last discounted purchase. None if there never was one, or if the
+    /// multiple draw's cycle is no longer than the single draw's.
+    std::optional<std::int64_t> sinceDiscount;
+    TimerKey coolDownTimer, sinceDiscountTimer;
 };
 
 } // namespace gamelayer::client

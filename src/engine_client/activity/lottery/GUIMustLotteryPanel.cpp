@@ -169,7 +169,8 @@ void GUIMustLotteryPanel::onMustLotteryResult(const Value& result) {
     lightOnly(nullptr);
     markWonItems();
     activity->record.getSeq += "," + toText(*groupSeq);
-    runRing({*groupSeq, asInteger(member(result, "rewardId")), asInteger(member(result, "lotteryTimes"))});
+    runRing({*groupSeq, asInteger(member(result, "rewardId")), asInteger(member(result, "lotteryTimes")),
+             activity->chestCycle});
 }
 
 void GUIMustLotteryPanel::runRing(const Draw& draw) {
@@ -202,7 +203,8 @@ void GUIMustLotteryPanel::reveal(const Draw& draw) {
         services.popups.showReward().builder().setRewardView({won}).setHideLeftButton().show();
     }
     showNextDraw();
-    activity->record.lotteryTimes = draw.lotteryTimes.value_or(activity->record.lotteryTimes);
+    if (draw.lotteryTimes && draw.chestCycle == activity->chestCycle)
+        activity->record.lotteryTimes = *draw.lotteryTimes;
 }
 
 void GUIMustLotteryPanel::markWonItems() const {

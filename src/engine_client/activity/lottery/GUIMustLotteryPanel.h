@@ -24,6 +24,8 @@ private:
     struct Draw {
         int groupSeq = 0;
         std::optional<int> rewardId, lotteryTimes;
+        /// The cycle whose draws `lotteryTimes` counts, which may end before the ring does.
+        int chestCycle = 0;
     };
 
     void onLotteryLoad() override;

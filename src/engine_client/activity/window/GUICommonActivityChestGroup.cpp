@@ -74,6 +74,7 @@ void GUICommonActivityChestGroup::onOpenChestResult(const Value& result) {
 
 void GUICommonActivityChestGroup::onRefreshChest(const Value& refresh) {
     if (!activity->isNamedIn(refresh)) return;
+    ++activity->chestCycle;
     activity->record.getChest = asText(member(refresh, "getChest")).value_or("");
     activity->record.lotteryTimes = asInteger(member(refresh, "lotteryTimes")).value_or(0);
     updateChests();

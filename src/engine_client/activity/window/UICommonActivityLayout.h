@@ -41,9 +41,6 @@ public:
     void hide(bool force = false) override;
     void onTick(Millis frameTime) override;
 
-    /// The lucky lottery in which the player last asked for a draw. The server's answer does not say.
-    std::optional<int> latestLuckyLottery;
-
 private:
     using Tab = std::shared_ptr<GUICommonActivityTab>;
     using Panel = std::shared_ptr<GUICommonActivityPanel>;
