@@ -39,7 +39,7 @@ endfunction()
 
 # gamelayer_mode(<namespace> [FOLDER <folder>])
 # The folder, named like the namespace unless it is given, holds:
-#   server/    defines `server::ModeEntry serverMode()`
+#   server/    defines `server::ModeEntry serverMode()`; a mode without it is only played, and never shipped
 #   playtest/  defines `playtest::Scenario scenario()`
 #   map/, tests/
 #   base/      optional: what both sides share
@@ -58,8 +58,12 @@ function(gamelayer_mode mode)
         set(shared gamelayer::${mode}_base)
     endif()
 
-    gamelayer_library(${mode}_server FOLDERS ${folder}/server USES gamelayer::game_common ${shared})
-    set_property(GLOBAL APPEND PROPERTY GAMELAYER_SERVER_MODES ${mode})
+    set(server)
+    if(IS_DIRECTORY ${folder}/server)
+        gamelayer_library(${mode}_server FOLDERS ${folder}/server USES gamelayer::game_common ${shared})
+        set_property(GLOBAL APPEND PROPERTY GAMELAYER_SERVER_MODES ${mode})
+        set(server gamelayer::${mode}_server)
+    endif()
 
     set(plugin)
     set(clientRig)
@@ -71,7 +75,8 @@ function(gamelayer_mode mode)
     endif()
 
     gamelayer_library(${mode}_playtest FOLDERS ${folder}/playtest
-        USES gamelayer::${mode}_server ${plugin} gamelayer::game_common_playtest)
+        USES ${server} ${plugin} gamelayer::game_common_playtest)
+    set_property(GLOBAL APPEND PROPERTY GAMELAYER_PLAYED_MODES ${mode})
     if(GAMELAYER_TESTS)
         # A mode's tests link that mode alone, so that they are rebuilt for nobody else's change.
         gamelayer_scenarios(${mode}_scenarios ${mode})

@@ -18,6 +18,11 @@ public:
         offered[Subject::subjectName] = &implementation;
     }
 
+    template <class Subject>
+    bool offers() const {
+        return offered.contains(Subject::subjectName);
+    }
+
     /// A mode asks for what it needs when it is made, so that a host without it fails at start.
     template <class Subject>
     Subject& require() const {

@@ -119,9 +119,9 @@ void Actor::kick() const {
     leave();
 }
 
-void Actor::reconnect() const {
+void Actor::reconnect(standin::User user) const {
     const Settling settling{*rig};
-    *current = rig->host.connect(standin::User{connection().user});
+    *current = rig->host.connect(user);
     connection().login();
 }
 

@@ -42,6 +42,13 @@ struct Scenario {
     std::function<void(Rig&)> buildWorld;
     std::function<std::unique_ptr<Script>(Rig&)> makeScript;
 
+    // What hostile play cannot find out by itself. It learns a mode's payloads from those that the script sends.
+
+    /// The mode settles its players anew in each round that it starts. Otherwise the room's whole life is one round.
+    bool playsRounds = false;
+    /// The video adverts that the mode rewards.
+    std::vector<int> advertTypes;
+
     /// The folder of the mode's own map, ending in "/".
     std::string mapFolder() const;
 };

@@ -1,11 +1,12 @@
 // The `gamelayer` command: how the layer runs where there is no engine.
 
 #include <iostream>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include "Tools/gamelayer/Run.h"
+#include "Tools/gamelayer/RunChaos.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int runCommand(int argc, char** argv) {
 
     std::string gameType;
     tools::RunOptions options;
+    int runs = 1;
     playtest::Scenario scenario;
     CLI::App* run = app.add_subcommand("run", "Play one room with scripted players and tell what happens.");
     run->add_option("GAME_TYPE", gameType, "The mode; see 'gamelayer list'.")->required();
@@ -39,7 +41,14 @@ int runCommand(int argc, char** argv) {
     run->add_option("--seed", options.seed, "The same seed gives the same run.")->type_name("S")->capture_default_str();
     run->add_option("--trace", options.traceFile, "Write every event, host call and web request as JSON Lines.")
         ->type_name("FILE");
+    CLI::Option* chaos = run->add_flag("--chaos")->description(
+        "Let players, clients and the platform do their worst, and check that nothing breaks.");
+    run->add_option("--runs", runs, "Play so many hostile runs, from the seed on.")
+        ->type_name("N")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
+        ->needs(chaos);
     run->callback([&] {
+        if (runs > 1 && !options.traceFile.empty()) throw CLI::ValidationError("--trace", "takes a single run");
         try {
             scenario = playtest::findScenario(playtest::scenarios(), gameType);
         } catch (const UsageError& error) {
@@ -57,7 +66,9 @@ int runCommand(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : wrongUsage;
     }
-    return list->parsed() ? listModes() : tools::run(scenario, options, std::cout, std::cerr);
+    if (list->parsed()) return listModes();
+    if (*chaos) return tools::runChaos(scenario, options, runs, argv[0]);
+    return tools::run(scenario, options, std::cout, std::cerr);
 }
 
 } // namespace

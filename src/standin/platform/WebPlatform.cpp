@@ -109,11 +109,19 @@ void WebPlatform::send(std::string_view method, const std::string& url, const ho
         received.push_back(request);
     }
 
+    for (const Observer& observer : observers) {
+        if (observer.onRequest) observer.onRequest(request);
+    }
+
     const WebFault fault = faultOf(request);
     scheduler.after(fault.requestDelay, [this, fault, request = std::move(request), handler = std::move(handler)] {
-        const std::string served = fault.isApplied ? serve(request) : "";
-        Scheduler::Work deliver = [this, handler, path = request.path, reply = fault.reply.value_or(served)] {
-            record.add(TraceEntry::Kind::Web, "reply", path, reply);
+        std::string reply = fault.reply.value_or(fault.isApplied ? serve(request) : "");
+        if (fault.garble) reply = fault.garble(reply);
+        Scheduler::Work deliver = [this, handler, request, reply] {
+            record.add(TraceEntry::Kind::Web, "reply", request.path, reply);
+            for (const Observer& observer : observers) {
+                if (observer.onReply) observer.onReply(request, reply);
+            }
             handler(reply, reply.empty() ? 0 : 200);
         };
         if (fault.isHeld) {

@@ -55,6 +55,8 @@ struct WebFault {
     Scheduler::Duration replyDelay{};
     /// The reply waits for `release`.
     bool isHeld = false;
+    /// Changes the text of the reply on its way.
+    std::function<std::string(const std::string&)> garble;
 
     /// The service answers with that code and does nothing.
     static WebFault code(int code);
@@ -72,6 +74,12 @@ class WebPlatform final : public host::HttpApi {
 public:
     using Route = std::function<WebReply(const WebRequest&)>;
     using FaultPlan = std::function<std::optional<WebFault>(const WebRequest&)>;
+    /// Neither may call into the layer.
+    struct Observer {
+        std::function<void(const WebRequest&)> onRequest;
+        /// Just before the layer gets the reply.
+        std::function<void(const WebRequest&, std::string_view reply)> onReply;
+    };
 
     static constexpr std::string_view platformAddress = "http://platform.test";
     static constexpr std::string_view gameDataAddress = "http://data.test";
@@ -109,6 +117,7 @@ public:
     /// Lets one held reply go; the oldest is 0.
     void release(std::size_t index = 0);
 
+    void observe(Observer observer) { observers.push_back(std::move(observer)); }
     /// The requests so far whose `text` holds the pattern. They are kept while the trace is on.
     std::vector<WebRequest> requests(std::string_view pattern = {}) const;
     /// Requests that no service knows, or that a service could not read. Each is a fault of the layer.
@@ -146,6 +155,7 @@ private:
     std::vector<RouteEntry> routes;
     std::vector<PlannedFault> faults;
     FaultPlan plan;
+    std::vector<Observer> observers;
     std::vector<Scheduler::Work> heldReplies;
     std::vector<WebRequest> received;
     std::vector<std::string> unserved;

@@ -30,7 +30,10 @@ private:
 } // namespace
 
 Scenario scenario() {
-    return {.mode = serverMode(), .folder = "g1001", .makeScript = makeScript<Survivors>};
+    return {.mode = serverMode(),
+            .folder = "g1001",
+            .makeScript = makeScript<Survivors>,
+            .advertTypes = {AdType::RespawnAd}};
 }
 
 } // namespace gamelayer::g1001

@@ -1,0 +1,114 @@
+// Each check of hostile play must catch a fault that is planted in the test mode.
+
+#include <gmock/gmock.h>
+
+#include "Game/Bazaar/playtest/Trader.h"
+#include "engine_server/EngineUtil.h"
+#include "engine_server/RewardManager.h"
+#include "engine_server/documents/DBManager.h"
+#include "engine_server/exp/UserExpManager.h"
+#include "engine_server/network/CommonDataEvents.h"
+#include "engine_server/pay/PayHelper.h"
+#include "engine_server/player/PlayerManager.h"
+#include "engine_server/web/WebService.h"
+#include "playtest/chaos/Chaos.h"
+#include "playtest/chaos/Witness.h"
+#include "support/Playtest.h"
+
+namespace gamelayer::g9000 {
+namespace {
+
+using namespace playtest;
+using namespace server;
+using namespace testing;
+
+struct PlantedFault {
+    const char* name;
+    std::string_view rule;
+    /// Strikes whenever a ready player works.
+    void (*strike)(Room&, BasePlayer&);
+};
+
+void testifyGoods(Room& room, const BasePlayer& buyer, std::string_view receipt) {
+    room.host().require<Witness>().granted(buyer.userId, stallKey, receipt);
+}
+
+const PlantedFault plantedFaults[]{
+    {"FailingHandler", Rule::noFailure, [](Room&, BasePlayer&) { throw std::runtime_error("planted"); }},
+    {"UnreadableRequest", Rule::readableRequests, [](Room& room, BasePlayer&) { room.webService().SaveUsersExp(7); }},
+    {"ForgottenRewardMark", Rule::settledOnce,
+     [](Room& room, BasePlayer& player) {
+         room.rewardManager().getUserReward(player.userId, 1);
+         room.rewardManager().removeRewardCache(player.userId);
+     }},
+    {"ForgottenExperienceMark", Rule::experienceOnce,
+     [](Room& room, BasePlayer& player) {
+         room.userExpManager().addUserExp(player.userId, false);
+         room.userExpManager().resetUserExpCache();
+     }},
+    {"ForgedSave", Rule::realState,
+     [](Room& room, BasePlayer& player) {
+         room.dbManager().savePlayerData(player.userId, diaryKey, {{"forged", 1}}, true);
+     }},
+    {"DroppedCache", Rule::lastState,
+     [](Room& room, BasePlayer& player) { room.dbManager().removeCacheForce(player.userId); }},
+    {"SecondDisposal", Rule::disposedOnce,
+     [](Room& room, BasePlayer& player) { room.engineUtil().disposePlatformOrder(player.userId, "order-1", true); }},
+    {"OrderWithoutGoods", Rule::goodsGranted,
+     [](Room& room, BasePlayer& player) { room.payHelper().payGolds(player.userId, 9, 1); }},
+    {"OrderThatDoesNotWaitForItsSave", Rule::goodsGranted,
+     [](Room& room, BasePlayer& player) {
+         room.payHelper().payGolds(player.userId, 9, 1, [&](BasePlayer& buyer) { testifyGoods(room, buyer, "/new"); });
+     }},
+    {"RefundOfKeptGoods", Rule::goodsPaid,
+     [](Room& room, BasePlayer& player) {
+         room.payHelper().payGolds(player.userId, 9, 1, [&](BasePlayer& buyer) {
+             testifyGoods(room, buyer, "/shelves");
+             return false;
+         });
+     }},
+};
+
+struct Planted : TestWithParam<PlantedFault> {};
+
+TEST_P(Planted, FaultIsCaughtWithinAFewSeeds) {
+    const Scenario scenario = findScenario(scenarios(), "g9000");
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        Chaos chaos{scenario, {.seed = seed}};
+        Room& room = chaos.rig().room();
+        room.commonDataEvents().registerCallBack("Work", [&](UserId user, Payload&) {
+            const PlayerPtr player = room.playerManager().getPlayerByUserId(user);
+            if (player && player->checkReady()) GetParam().strike(room, *player);
+        });
+        if (std::ranges::count(chaos.play().breaches(), GetParam().rule, &Finding::what) > 0) return;
+    }
+    FAIL() << "no seed broke the rule: " << GetParam().rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Planted, ValuesIn(plantedFaults), [](const auto& fault) { return fault.param.name; });
+
+TEST(StuckMatch, ARoomThatNeverClosesIsCaught) {
+    const Scenario scenario = Playtest::scenarioOf([](Room& room) { room.rewardManager().startGame(); });
+    Chaos chaos{scenario, {.players = 1}};
+    EXPECT_THAT(chaos.play().breaches(), ElementsAre(testing::Field(&Finding::what, Rule::reachesStop)));
+}
+
+TEST(AcceptedLosses, AreNamedAndAreNoBreach) {
+    using standin::WebFault;
+    const std::pair<std::chrono::seconds, WebFault> troubles[]{{0s, WebFault::code(2)}, {170s, WebFault::held()}};
+    const Scenario scenario = findScenario(scenarios(), "g9000");
+    for (const auto& [from, fault] : troubles) {
+        Chaos chaos{scenario, {.seed = 1, .players = 8}};
+        Rig& rig = chaos.rig();
+        rig.scheduler.after(from, [&rig, trouble = fault] {
+            rig.platform.fail("POST /api/v2/game/data", trouble, standin::WebPlatform::always);
+        });
+        const Verdict& verdict = chaos.play();
+        EXPECT_THAT(verdict.breaches(), IsEmpty());
+        EXPECT_THAT(verdict.losses(),
+                    Contains(testing::Field(&Finding::what, fault.isHeld ? Loss::stop : Loss::failedCycles)));
+    }
+}
+
+} // namespace
+} // namespace gamelayer::g9000

@@ -1,0 +1,98 @@
+#include "playtest/chaos/HostilePlatform.h"
+
+#include <algorithm>
+#include <array>
+
+#include "playtest/chaos/Traffic.h"
+#include "standin/platform/GameDataService.h"
+
+namespace gamelayer::playtest {
+namespace {
+
+using standin::WebFault;
+using standin::WebRequest;
+
+constexpr std::array delayRates{0.0, 0.2, 0.6, 1.0};
+constexpr std::array failureRates{0.0, 0.03, 0.1, 0.4};
+constexpr std::array outagePatterns{"",
+                                    "/api/v2/game/data",
+                                    "POST /api/v2/game/data",
+                                    "POST /api/v2/game/data",
+                                    "GET /api/v2/game/data",
+                                    "/pay/",
+                                    "/game/api/",
+                                    "/user/",
+                                    "/activity/"};
+constexpr std::array errorCodes{0, 2, 4, 500, -1};
+constexpr std::array wrongEnvelopes{
+    R"({"code":"1"})",         R"({"code":null,"message":[]})", R"({"code":1e99,"data":"x"})",
+    R"({"code":2,"data":{}})", R"({"code":2,"data":[]})",       R"([{"code":1}])"};
+constexpr std::array wrongData{"null", "true", "7", R"("text")", "[1]", "[[]]"};
+
+} // namespace
+
+HostilePlatform::HostilePlatform(standin::WebPlatform& webPlatform, Random generator, Duration span)
+    : platform(webPlatform),
+      random(generator),
+      mangler(random.fork()),
+      end(Duration{platform.clock().milliseconds()} + span),
+      delayRate(random.pick(delayRates)),
+      failureRate(random.pick(failureRates)) {
+    // Three failed save cycles can take two minutes.
+    constexpr std::array lengths{2'000, 10'000, 40'000, 150'000};
+    for (int count = random.between(0, 2); count > 0; --count) {
+        const Duration from = end - Duration{random.between<std::int64_t>(0, span.count())};
+        outages.push_back({random.pick(outagePatterns), from, from + Duration{random.pick(lengths)}});
+    }
+    platform.setFaultPlan(std::bind_front(&HostilePlatform::faultOf, this));
+}
+
+std::optional<WebFault> HostilePlatform::faultOf(const WebRequest& request) {
+    const Duration now{platform.clock().milliseconds()};
+    if (now >= end) return std::nullopt;
+    const bool isDown = std::ranges::any_of(outages, [&](const Outage& outage) {
+        return now >= outage.from && now < outage.to && request.text().find(outage.pattern) != std::string::npos;
+    });
+    WebFault fault = isDown || random.chance(failureRate) ? failureOf(request) : WebFault{.isApplied = true};
+    if (random.chance(delayRate)) {
+        fault.requestDelay = delay();
+        fault.replyDelay = delay();
+    }
+    return fault;
+}
+
+WebFault HostilePlatform::failureOf(const WebRequest& request) {
+    constexpr double refusalRate = 0.2;
+    const bool isRefused = Traffic::isSave(request) && random.chance(refusalRate);
+    if (isRefused || random.chance(0.5)) {
+        WebFault fault = isRefused            ? WebFault::code(standin::GameDataService::refused)
+                         : random.chance(0.5) ? WebFault::code(random.pick(errorCodes))
+                                              : WebFault::text("");
+        fault.isApplied = random.chance(0.4);
+        return fault;
+    }
+    const bool mayChangeData = !Traffic::isSave(request) && !Traffic::isRead(request) && !Traffic::isPurchase(request);
+    return {.isApplied = true,
+            .garble = [this, mayChangeData](const std::string& reply) { return garble(reply, mayChangeData); }};
+}
+
+std::string HostilePlatform::garble(const std::string& reply, bool mayChangeData) {
+    auto envelope = tryParseJson(reply);
+    if (!envelope || random.chance(0.25)) return mangler.broken(reply);
+    if (random.chance(0.25)) return random.pick(wrongEnvelopes);
+    Value& data = envelope->as_object()["data"];
+    if (mayChangeData) {
+        for (int count = random.between(1, 3); count > 0; --count) mangler.mutate(data);
+    } else {
+        data = parseJson(random.pick(wrongData));
+    }
+    return toJson(*envelope);
+}
+
+/// Mostly short, and half of the longest at most, as request and reply each get one.
+HostilePlatform::Duration HostilePlatform::delay() {
+    constexpr std::array<Duration::rep, 5> limits{0, 50, 400, 2'000, longestDelay.count() / 2};
+    return Duration{random.between<Duration::rep>(0, random.pick(limits))};
+}
+
+} // namespace gamelayer::playtest

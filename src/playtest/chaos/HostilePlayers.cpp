@@ -1,0 +1,206 @@
+#include "playtest/chaos/HostilePlayers.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "engine_base/define/BlockID.h"
+#include "host/server/PlatformApi.h"
+#include "host/server/PlayerApi.h"
+#include "host/server/RespawnShopApi.h"
+#include "standin/platform/PayService.h"
+
+namespace gamelayer::playtest {
+
+using namespace host;
+
+HostilePlayers::HostilePlayers(Rig& playedRig, const Scenario& scenario, Random generator)
+    : rig(playedRig), random(generator), advertTypes(scenario.advertTypes) {
+    advertTypes.push_back(0);
+    using Self = HostilePlayers;
+    constexpr std::array favours{0, 1, 1, 2, 6};
+    for (const Deed deed : {&Self::bringStranger, &Self::bringFollower, &Self::leave, &Self::reconnect,
+                            &Self::reconnect, &Self::changeRole, &Self::getKicked, &Self::hit, &Self::hit, &Self::die,
+                            &Self::answerOffer, &Self::finishAdvert, &Self::roam, &Self::touchBlocks, &Self::echo}) {
+        deeds.insert(deeds.end(), static_cast<std::size_t>(random.pick(favours)), deed);
+    }
+    deeds.push_back(&Self::reconnect);
+}
+
+void HostilePlayers::act() {
+    if (rig.actors().empty()) return admit(stranger(), "comes uninvited");
+    const Actor actor = chooseActor();
+    const Deed deed = random.pick(deeds);
+    for (int times = random.chance(0.1) ? 2 : 1; times > 0; --times) (this->*deed)(actor);
+}
+
+Actor HostilePlayers::chooseActor() {
+    const bool isSameInstant = std::exchange(lastActed, rig.scheduler.elapsed()) == rig.scheduler.elapsed();
+    if (!lastActor || !isSameInstant || random.chance(0.3)) lastActor = somebody();
+    return *lastActor;
+}
+
+/// Those who are here come first, but those who have left are not forgotten.
+Actor HostilePlayers::somebody() {
+    Actor actor = random.pick(rig.actors());
+    for (int tries = 2; tries > 0 && !actor.isConnected(); --tries) actor = random.pick(rig.actors());
+    return actor;
+}
+
+standin::User HostilePlayers::stranger() {
+    standin::User user = rig.newUser();
+    constexpr int mostTeams = 8;
+    const bool joinsFriend = !rig.actors().empty() && random.chance(0.7);
+    user.attr.team = joinsFriend ? somebody().connection().user.attr.team : random.between(0, mostTeams);
+    user.isAnnounced = random.chance(0.9);
+    user.isVisitor = random.chance(0.1);
+    if (random.chance(0.2)) user.gameTimeToday = random.between(0, 60);
+    constexpr std::array oddInfos{"", "[1]", "{", R"({"version_code":1})", R"({"version_code":{},"platform":7})"};
+    if (random.chance(0.2)) user.clientInfo = random.pick(oddInfos);
+    constexpr std::array<std::int64_t, 3> fortunes{0, 100, 5000};
+    rig.platform.service<standin::PayService>().balances(user.attr.userId) = {
+        random.pick(fortunes), random.pick(fortunes), random.pick(fortunes)};
+    return user;
+}
+
+void HostilePlayers::admit(const standin::User& user, std::string_view how) {
+    const Actor actor = rig.connect(user);
+    tell(actor, how);
+    holdUp(actor);
+    actor.connection().login();
+}
+
+/// Some clients are slow to load the world.
+void HostilePlayers::holdUp(const Actor& actor) {
+    if (!random.chance(0.3)) return;
+    actor.connection().isLoading = true;
+    later([connection = actor.connection().shared_from_this()] { connection->finishLoading(); });
+}
+
+Vector3 HostilePlayers::somewhereNear(const Actor& actor) {
+    constexpr std::array reaches{1.0, 3.0, 40.0, 1e6};
+    const double reach = random.pick(reaches);
+    const auto step = [&] { return (2 * random.fraction() - 1) * reach; };
+    return VectorUtil::add3(actor.position(), {step(), step(), step()});
+}
+
+Vector3i HostilePlayers::blockNear(const Actor& actor) {
+    const auto [x, y, z] = somewhereNear(actor);
+    return VectorUtil::toBlockVector3(x, y, z);
+}
+
+void HostilePlayers::later(standin::Scheduler::Work work) {
+    constexpr std::array limits{100, 1'500, 8'000};
+    rig.scheduler.after(std::chrono::milliseconds{random.between(0, random.pick(limits))}, std::move(work));
+}
+
+void HostilePlayers::tell(const Actor& actor, std::string_view what) {
+    rig.narrate(fmt::format("* {} {}", actor.name(), what));
+}
+
+// The deeds.
+
+void HostilePlayers::bringStranger(const Actor& /*actor*/) {
+    admit(stranger(), "comes uninvited");
+}
+
+void HostilePlayers::bringFollower(const Actor& actor) {
+    standin::User user = stranger();
+    const bool watches = random.chance(0.7);
+    user.attr.followEnterType = watches ? FollowEnterType::Watch : FollowEnterType::Play;
+    user.attr.targetUserId = actor.userId();
+    admit(user, (watches ? "comes to watch " : "comes to play with ") + actor.name());
+}
+
+void HostilePlayers::leave(const Actor& actor) {
+    if (!actor.isConnected()) return;
+    tell(actor, "drops out");
+    actor.leave();
+    if (random.chance(0.4)) later([this, actor] { reconnect(actor); });
+}
+
+void HostilePlayers::reconnect(const Actor& actor) {
+    if (rig.hasStopped()) return;
+    tell(actor, actor.isConnected() ? "logs in a second time" : "comes back");
+    actor.reconnect();
+    holdUp(actor);
+}
+
+/// A player comes back as a watcher, or a watcher as a player.
+void HostilePlayers::changeRole(const Actor& actor) {
+    standin::User user = actor.connection().user;
+    user.attr.followEnterType = actor.isWatcher() ? FollowEnterType::None : FollowEnterType::Watch;
+    user.attr.targetUserId = somebody().userId();
+    tell(actor, actor.isWatcher() ? "comes back to play" : "comes back to watch");
+    actor.reconnect(user);
+}
+
+void HostilePlayers::getKicked(const Actor& actor) {
+    if (!actor.isConnected()) return;
+    tell(actor, "is kicked");
+    if (random.chance(0.5)) return actor.kick();
+    rig.host.link->raise<SavePlayerDBDataEvent>(actor.userId());
+    later([connection = actor.connection().shared_from_this()] { connection->close(); });
+}
+
+void HostilePlayers::hit(const Actor& actor) {
+    constexpr std::array damages{0.0, 0.5, 4.0, 20.0, 20.0, 1e9};
+    constexpr std::array damageTypes{"player", "player", "arrow", "thrown", "explosion"};
+    const Actor victim = somebody();
+    const double damage = random.pick(damages);
+    actor.hit(victim, damage, random.pick(damageTypes));
+}
+
+void HostilePlayers::die(const Actor& actor) {
+    if (!actor.isConnected()) return;
+    switch (random.between(1, 4)) {
+        case 1: return actor.die();
+        case 2: return void(actor.fallOutOfWorld());
+        case 3: return void(actor.suffer(actor.body().getHealth(), "fall"));
+        default: return actor.body().setEntityHealth(0);
+    }
+}
+
+void HostilePlayers::answerOffer(const Actor& actor) {
+    constexpr std::array codes{PlayerBuyRespawnResultEvent::declined, PlayerBuyRespawnResultEvent::bought, 2};
+    const int code = random.pick(codes);
+    if (!actor.isConnected()) return actor.raise<PlayerBuyRespawnResultEvent>(code);
+    tell(actor, fmt::format("answers an offer with {}", code));
+    actor.answerRespawnOffer(code);
+}
+
+void HostilePlayers::finishAdvert(const Actor& actor) {
+    const int advertType = random.pick(advertTypes);
+    const int code = random.chance(0.7) ? 1 : 0;
+    if (actor.isConnected()) tell(actor, fmt::format("ends advert {} with {}", advertType, code));
+    actor.raise<WatchAdvertFinishedEvent>(advertType, std::string_view{}, code);
+}
+
+void HostilePlayers::roam(const Actor& actor) {
+    actor.move(somewhereNear(actor));
+}
+
+void HostilePlayers::touchBlocks(const Actor& actor) {
+    const Vector3i block = blockNear(actor);
+    switch (random.between(1, 3)) {
+        case 1: return void(actor.breakBlock(block));
+        case 2: return void(actor.placeBlock(block, BlockID::COBBLESTONE));
+        default: return void(actor.openChest(block));
+    }
+}
+
+/// Events that a host may raise for no reason that the layer can see.
+void HostilePlayers::echo(const Actor& actor) {
+    constexpr std::array statuses{RoomGameStatus::RUNNING, RoomGameStatus::PREPARING, RoomGameStatus::STARTED};
+    if (random.chance(0.3)) return rig.raise<GameStatusChangeEvent>(random.pick(statuses));
+    if (random.chance(0.3))
+        return actor.raise<RechargeResultEvent>(RechargeResultEvent::premiumCurrency, random.between(0, 1));
+    if (actor.isConnected()) {
+        rig.raise<PlayerReconnectSuccessEvent>(ClientPeerPtr{actor.connection().shared_from_this()});
+    } else {
+        actor.raise<PlayerReadyEvent>();
+        actor.raise<PlayerLogoutEvent>();
+    }
+}
+
+} // namespace gamelayer::playtest

@@ -1,0 +1,62 @@
+#include "playtest/chaos/SettlementCheck.h"
+
+#include <fmt/core.h>
+
+#include "host/server/PlayerApi.h"
+#include "playtest/chaos/Traffic.h"
+
+namespace gamelayer::playtest {
+
+SettlementCheck::SettlementCheck(Rig& judgedRig, Verdict& runVerdict) : rig(judgedRig), verdict(runVerdict) {
+    rig.trace.observe(std::bind_front(&SettlementCheck::onEntry, this));
+    rig.platform.observe({.onRequest = std::bind_front(&SettlementCheck::onRequest, this)});
+}
+
+void SettlementCheck::onEntry(const standin::TraceEntry& entry) {
+    const bool isLogin = entry.name == host::PlayerLoginEvent::name;
+    if (!isLogin && entry.name != host::PlayerLogoutEvent::name) return;
+    const Rakssid rakssid{entry[0].int64()};
+    const auto connection = rig.host.connection(rakssid);
+    if (!connection) return;
+    const standin::User& user = connection->user;
+    if (user.isAnnounced && user.attr.followEnterType == host::FollowEnterType::Watch) return;
+
+    Visitor& visitor = visitors[user.attr.userId];
+    if (isLogin) {
+        if (!std::exchange(visitor.connection, rakssid)) visitor.turns.emplace_back();
+    } else if (visitor.connection == rakssid) {
+        visitor.connection.reset();
+        visitor.turns.back().end = rig.scheduler.elapsed();
+    }
+}
+
+void SettlementCheck::onNextRound() {
+    for (auto& [user, visitor] : visitors) {
+        if (!visitor.connection) continue;
+        visitor.turns.back().end = rig.scheduler.elapsed();
+        visitor.turns.emplace_back();
+    }
+}
+
+void SettlementCheck::onRequest(const standin::WebRequest& request) {
+    const bool isExperience = Traffic::isExperienceUpload(request);
+    if (!isExperience && !Traffic::isSettlement(request)) return;
+    const Value body = Traffic::decode(request.body);
+    if (!body.is_array()) return pay(Value(request.param("userId")), Rule::settledOnce);
+    for (const Value& item : elements(body)) {
+        if (!isExperience) pay(member(item, "userId"), Rule::settledOnce);
+        if (asNumber(member(item, "experienceGet")) > 0) pay(member(item, "userId"), Rule::experienceOnce);
+    }
+}
+
+void SettlementCheck::pay(const Value& userId, std::string_view rule) {
+    // Experience is uploaded with the next tick, by when its turn may be over.
+    const auto grace = rule == Rule::experienceOnce ? 1s : 0s;
+    for (Turn& turn : visitors[asUserId(userId).value_or(UserId{})].turns) {
+        const bool isOpen = !turn.end || rig.scheduler.elapsed() <= *turn.end + grace;
+        if (isOpen && turn.paid.insert(rule).second) return;
+    }
+    verdict.breach(rule, fmt::format("user {} is paid once more than he has played", toJson(userId)));
+}
+
+} // namespace gamelayer::playtest

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "playtest/Rig.h"
+#include "playtest/chaos/Verdict.h"
+
+namespace gamelayer::playtest {
+
+/// Within one stay nobody is settled, or given experience, twice for one round. It counts the requests that reach the
+/// platform against the stays that the host has seen.
+class SettlementCheck {
+public:
+    SettlementCheck(Rig& judgedRig, Verdict& runVerdict);
+    SettlementCheck(const SettlementCheck&) = delete;
+    SettlementCheck& operator=(const SettlementCheck&) = delete;
+
+    /// Everybody may be paid once more.
+    void onNextRound();
+
+private:
+    /// The part of one stay that lies in one round.
+    struct Turn {
+        std::optional<standin::Scheduler::Duration> end;
+        /// The rules under which he has been paid for it.
+        std::set<std::string_view> paid;
+    };
+    struct Visitor {
+        /// A second login takes the stay over to its own connection.
+        std::optional<Rakssid> connection;
+        std::vector<Turn> turns;
+    };
+
+    void onEntry(const standin::TraceEntry& entry);
+    void onRequest(const standin::WebRequest& request);
+    void pay(const Value& userId, std::string_view rule);
+
+    Rig& rig;
+    Verdict& verdict;
+    std::map<UserId, Visitor> visitors;
+};
+
+} // namespace gamelayer::playtest
