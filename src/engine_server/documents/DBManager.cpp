@@ -134,7 +134,6 @@ void DBManager::onMustLoadArrived(const DocumentKey& key) {
 }
 
 void DBManager::beforePlayerReady(BasePlayer& player) {
-    if (!services.orders.hasUnsavedOrders(player.userId)) return;
     callSavePlayerData(player);
     services.orders.restoreUnsavedOrders(player.userId);
 }

@@ -115,7 +115,7 @@ public:
 
     /// False if the host must hold him until the player-data-ready signal, which may come inside this call.
     bool onPlayerLogin(const BasePlayer& player);
-    /// The ready callback of a second login puts him back to his last save. This saves what he has bought since,
+    /// The ready callback of a second login puts him back to his last save. This saves what he has gained since,
     /// and rolls back the orders of what cannot be saved.
     void beforePlayerReady(BasePlayer& player);
     /// From now on his documents may be saved.

@@ -47,12 +47,8 @@ void OrderManager::restoreOrder(const DocumentKey& document) {
     disposeParked(false, [&](const Order& order) { return order.document == document; });
 }
 
-bool OrderManager::hasUnsavedOrders(UserId user) const {
-    return std::ranges::any_of(parked, [&](const Order& order) { return order.isUnsavedOf(user); });
-}
-
 void OrderManager::restoreUnsavedOrders(UserId user) {
-    disposeParked(false, [&](const Order& order) { return order.isUnsavedOf(user); });
+    disposeParked(false, [&](const Order& order) { return order.document.userId == user && !order.saveNumber; });
 }
 
 } // namespace gamelayer::server

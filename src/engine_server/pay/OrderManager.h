@@ -37,9 +37,7 @@ public:
     void consumeOrder(const DocumentKey& document, std::uint64_t saveNumber);
     /// The document's unsaved changes are lost: rolls back all that is parked for it.
     void restoreOrder(const DocumentKey& document);
-    /// Whether the user has an order that no save has followed.
-    bool hasUnsavedOrders(UserId user) const;
-    /// Rolls those back, when their goods are no longer in memory either.
+    /// Rolls back the user's orders that no save has followed, when the goods are no longer in memory either.
     void restoreUnsavedOrders(UserId user);
 
 private:
@@ -48,8 +46,6 @@ private:
         std::string orderId;
         /// The first save that holds the goods.
         std::optional<std::uint64_t> saveNumber;
-
-        bool isUnsavedOf(UserId user) const { return document.userId == user && !saveNumber; }
     };
 
     template <class Selected>

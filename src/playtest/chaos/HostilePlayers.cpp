@@ -5,8 +5,13 @@
 #include <fmt/core.h>
 
 #include "engine_base/define/BlockID.h"
+#include "engine_base/define/EntityType.h"
+#include "engine_base/define/ItemID.h"
+#include "host/server/DroppedItems.h"
+#include "host/server/PaidPickupApi.h"
 #include "host/server/PlatformApi.h"
 #include "host/server/PlayerApi.h"
+#include "host/server/Projectiles.h"
 #include "host/server/RespawnShopApi.h"
 #include "standin/platform/PayService.h"
 
@@ -15,13 +20,17 @@ namespace gamelayer::playtest {
 using namespace host;
 
 HostilePlayers::HostilePlayers(Rig& playedRig, const Scenario& scenario, Random generator)
-    : rig(playedRig), random(generator), advertTypes(scenario.advertTypes) {
+    : rig(playedRig),
+      random(generator),
+      advertTypes(scenario.advertTypes),
+      mapBlocks(rig.host.world->builtPositions()) {
     advertTypes.push_back(0);
     using Self = HostilePlayers;
     constexpr std::array favours{0, 1, 1, 2, 6};
-    for (const Deed deed : {&Self::bringStranger, &Self::bringFollower, &Self::leave, &Self::reconnect,
-                            &Self::reconnect, &Self::changeRole, &Self::getKicked, &Self::hit, &Self::hit, &Self::die,
-                            &Self::answerOffer, &Self::finishAdvert, &Self::roam, &Self::touchBlocks, &Self::echo}) {
+    for (const Deed deed :
+         {&Self::bringStranger, &Self::bringFollower, &Self::leave, &Self::reconnect, &Self::reconnect,
+          &Self::changeRole, &Self::getKicked, &Self::hit, &Self::hit, &Self::die, &Self::answerOffer,
+          &Self::finishAdvert, &Self::roam, &Self::touchBlocks, &Self::shoot, &Self::pickUp, &Self::echo}) {
         deeds.insert(deeds.end(), static_cast<std::size_t>(random.pick(favours)), deed);
     }
     deeds.push_back(&Self::reconnect);
@@ -85,6 +94,7 @@ Vector3 HostilePlayers::somewhereNear(const Actor& actor) {
 }
 
 Vector3i HostilePlayers::blockNear(const Actor& actor) {
+    if (!mapBlocks.empty() && random.chance(0.6)) return random.pick(mapBlocks);
     const auto [x, y, z] = somewhereNear(actor);
     return VectorUtil::toBlockVector3(x, y, z);
 }
@@ -145,7 +155,8 @@ void HostilePlayers::getKicked(const Actor& actor) {
 
 void HostilePlayers::hit(const Actor& actor) {
     constexpr std::array damages{0.0, 0.5, 4.0, 20.0, 20.0, 1e9};
-    constexpr std::array damageTypes{"player", "player", "arrow", "thrown", "explosion"};
+    constexpr std::array<std::string_view, 5> damageTypes{"player", "player", DamageType::thrown, DamageType::explosion,
+                                                          DamageType::explosionByPlayer};
     const Actor victim = somebody();
     const double damage = random.pick(damages);
     actor.hit(victim, damage, random.pick(damageTypes));
@@ -177,7 +188,8 @@ void HostilePlayers::finishAdvert(const Actor& actor) {
 }
 
 void HostilePlayers::roam(const Actor& actor) {
-    actor.move(somewhereNear(actor));
+    const Vector3 onABlock = VectorUtil::add3(VectorUtil::toVector3(blockNear(actor)), {0.5, 1, 0.5});
+    actor.move(random.chance(0.5) ? onABlock : somewhereNear(actor));
 }
 
 void HostilePlayers::touchBlocks(const Actor& actor) {
@@ -187,6 +199,30 @@ void HostilePlayers::touchBlocks(const Actor& actor) {
         case 2: return void(actor.placeBlock(block, BlockID::COBBLESTONE));
         default: return void(actor.openChest(block));
     }
+}
+
+/// What he threw may land after he has left, and whether or not he was allowed to throw it.
+void HostilePlayers::shoot(const Actor& actor) {
+    const int itemId = random.chance(0.5) ? ItemID::ARROW : ItemID::SNOWBALL;
+    const Vector3 target = VectorUtil::toVector3(blockNear(actor));
+    rig.raise<PlayerUseThrowableItemEvent>(itemId);
+    rig.raise<EntityHitEvent>(itemId, target, actor.body().hashCode());
+    if (!random.chance(0.2)) return;
+    ExplosionAttributes explosion;
+    rig.raise<BlockTNTExplodeEvent>(actor.body().hashCode(), target, explosion);
+    rig.raise<EntityItemSpawnEvent>(itemId, 0, EntityItemSpawnEvent::brokenBlock);
+}
+
+/// He touches an item, and accepts it some time later, whether or not it was offered or is still there.
+void HostilePlayers::pickUp(const Actor& actor) {
+    const auto items = rig.host.world->things(EntityType::Item);
+    if (items.empty() || !actor.isConnected()) return;
+    const standin::Thing& item = *random.pick(items);
+    const int itemId = item.stack.id;
+    const EntityId entity = item.hashCode();
+    tell(actor, fmt::format("reaches for item {}", itemId));
+    if (actor.raise<PlayerPickupItemEvent>(itemId, item.stack.num, entity)) rig.host.world->despawn(entity);
+    later([actor, itemId, entity] { actor.raise<PlayerBuyPickupItemEvent>(itemId, entity); });
 }
 
 /// Events that a host may raise for no reason that the layer can see.

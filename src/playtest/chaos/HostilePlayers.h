@@ -44,11 +44,14 @@ private:
     void finishAdvert(const Actor& actor);
     void roam(const Actor& actor);
     void touchBlocks(const Actor& actor);
+    void shoot(const Actor& actor);
+    void pickUp(const Actor& actor);
     void echo(const Actor& actor);
 
     Rig& rig;
     Random random;
     std::vector<int> advertTypes;
+    const std::vector<Vector3i> mapBlocks;
     /// Each as often as it is favoured.
     std::vector<Deed> deeds;
     std::optional<Actor> lastActor;

@@ -39,6 +39,12 @@ std::vector<Vector3i> World::findBlocks(int blockId) const {
     return found;
 }
 
+std::vector<Vector3i> World::builtPositions() const {
+    std::vector<Vector3i> positions;
+    for (const auto& [position, block] : loaded) positions.push_back(position);
+    return positions;
+}
+
 Slots& World::chestAt(const Vector3i& position) {
     constexpr int chestSlots = 27;
     return chests.try_emplace(position, link, Traced<Vector3i>::of(position), chestSlots).first->second;

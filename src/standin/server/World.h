@@ -48,6 +48,8 @@ public:
     Block blockAt(const Vector3i& position) const;
     /// The positions that hold that block now.
     std::vector<Vector3i> findBlocks(int blockId) const;
+    /// The positions of the map as it was loaded, whatever stands there now.
+    std::vector<Vector3i> builtPositions() const;
     Slots& chestAt(const Vector3i& position);
 
     std::shared_ptr<Thing> makeThing(int entityType, const Vector3& position);

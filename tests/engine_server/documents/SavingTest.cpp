@@ -126,6 +126,18 @@ TEST(DocumentSaving, TheQueueIsFlushedByCountBySizeByAgeAndWhileClosing) {
     }
 }
 
+TEST(DocumentSaving, WhatHeGainsWhileASecondLoginLoadsIsNotUndoneAtReady) {
+    DocumentGame game;
+    const Actor ann = game.join();
+    game.holdNext("user/details");
+    ann.reconnect();
+    game.document(ann)["n"] = 1;
+    game.release();
+
+    EXPECT_THAT(game.document(ann), IsJson(R"({"n": 1})"));
+    EXPECT_THAT(game.stored(ann), IsJson(R"({"n": 1})"));
+}
+
 TEST(DocumentSaving, AKickedPlayerIsSavedAtTheKickAndNeverAgain) {
     DocumentGame game;
     const Actor ann = game.join();

@@ -143,7 +143,7 @@ TEST(Login, ASecondLoginTakesThePlayerOverEvenInAFullRoom) {
         game.callTexts({"clonePlayer", "sendLoginResult", "resetPosWithYaw", "broadCastMsgByType", "sendGameover"}),
         ElementsAre("clonePlayer(101, 100, true)", R"(sendLoginResult(101, true, 2, "", 1, 1))",
                     "resetPosWithYaw(101, [5,70.5,6], 90)"));
-    EXPECT_THAT(heard, ElementsAre("login", "ready", "save", "ready"));
+    EXPECT_THAT(heard, ElementsAre("login", "ready", "save", "save", "ready"));
     EXPECT_EQ(game.room().playerManager().getPlayerByRakssid(Rakssid{101}), player);
     EXPECT_EQ(player->respawnTimes, 0);
     EXPECT_FALSE(player->isKickOut);
