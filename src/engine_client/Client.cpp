@@ -108,6 +108,9 @@ bool Client::isTest() const {
 ProcessState& Client::state() {
     return services->state;
 }
+Random Client::forkRandom() {
+    return services->entropy.fork();
+}
 LogUtil& Client::log() {
     return services->log;
 }

@@ -57,6 +57,8 @@ public:
     /// Whether the engine is a test build.
     bool isTest() const;
     ProcessState& state();
+    /// A generator of its own, seeded from the client's entropy.
+    Random forkRandom();
 
     LogUtil& log();
     Guard& guard();

@@ -6,6 +6,7 @@
 #include "engine_client/PacketSender.h"
 #include "engine_client/ProcessState.h"
 #include "engine_client/activity/CommonActivity.h"
+#include "engine_client/activity/recharge/SumRecharge.h"
 #include "engine_client/config/GeneralProbabilityConfig.h"
 #include "engine_client/data/EngineWorld.h"
 #include "engine_client/data/PlayerWallet.h"
@@ -68,6 +69,7 @@ struct ClientGame::Services {
 
     GUIManager guiManager{host.windows(), client.state().windowCount};
     GUIAnimManager guiAnimManager{client.fileUtil(), client.timer(), client.log()};
+    std::optional<SumRecharge> sumRecharge;
     CustomDialog customDialog{game};
     std::shared_ptr<GUICheckMoneyContent> checkMoneyContent;
     GeneralProbabilityConfig generalProbability;
@@ -150,6 +152,7 @@ void ClientGame::onGameReady() {
 
     // The tables and the skin, which the plug-in's callback may rely on.
     services->generalProbability.init(fileUtil());
+    if (!sumRecharge()) services->sumRecharge.emplace(*this).init();
     guiAnimManager().init();
     CCustomGUI{guiManager(), prefs()}.init(fileUtil());
 
@@ -270,6 +273,9 @@ GUIManager& ClientGame::guiManager() {
 }
 GUIAnimManager& ClientGame::guiAnimManager() {
     return services->guiAnimManager;
+}
+SumRecharge* ClientGame::sumRecharge() {
+    return services->sumRecharge ? &*services->sumRecharge : nullptr;
 }
 ProbabilityDialog& ClientGame::probabilityDialog() {
     return services->probabilityDialog;

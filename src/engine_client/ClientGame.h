@@ -37,6 +37,7 @@ class ProbabilityDialog;
 class PayHelper;
 class PlayerManager;
 class PlayerWallet;
+class SumRecharge;
 class TaskQueueManager;
 struct GameEvents;
 
@@ -75,6 +76,8 @@ public:
     GUIAnimManager& guiAnimManager();
     CustomDialog& customDialog();
     ProbabilityDialog& probabilityDialog();
+    /// Null until it has been made, before the plug-in's game-ready callback.
+    SumRecharge* sumRecharge();
     /// Throws until it has been made, after the plug-in's game-ready callback.
     GUICheckMoneyContent& checkMoneyContent();
     /// Null before `GameInitEvent`, and wherever GM is not open.

@@ -1,5 +1,7 @@
 #include "engine_client/activity/CommonActivity.h"
 
+#include "engine_client/activity/blindbox/UIBlindBoxLayout.h"
+#include "engine_client/activity/blindbox/UIBlindBoxMain.h"
 #include "engine_client/activity/window/UICommonActivityLayout.h"
 #include "engine_client/activity/window/UICommonActivityMain.h"
 #include "engine_client/util/FileUtil.h"
@@ -38,7 +40,12 @@ void CommonActivity::init(const Field& settingFile) {
 
 void CommonActivity::initBlindBox(const Field& settingFile) {
     loadImageSets({"common_christmas_bg.json", "common_christmas_icon.json"});
-    blindBoxSale.emplace(game, settingFile);
+    BlindBoxSale& sale = blindBoxSale.emplace(game, settingFile);
+    const auto boxButton = sale.getSetting().makeEntryButton<UIBlindBoxMain>("BlindBoxMain.json", services->reports);
+    const auto boxWindow = sale.getSetting().makeWindow<UIBlindBoxLayout>("BlindBoxLayout.json", *services,
+                                                                          sale.getBlindBoxInfo(), boxButton);
+    boxButton->setWindow(boxWindow);
+    sale.setWindow(boxWindow);
 }
 
 void CommonActivity::loadImageSets(std::initializer_list<std::string_view> files) {

@@ -5,7 +5,7 @@
 #include "engine_base/event/IScriptEvent.h"
 
 namespace gamelayer {
-class Field;
+struct SumRechargeReward;
 }
 
 namespace gamelayer::client {
@@ -37,11 +37,11 @@ public:
     /// The screen of this name was asked to hide, whether or not it was shown.
     IScriptEvent<std::string_view> GUILayoutHideEvent{log};
     /// A recharge reward was tapped; with its row of the reward table.
-    IScriptEvent<const Field&> SumRechargeShowItemDetailEvent{log};
+    IScriptEvent<const SumRechargeReward&> SumRechargeShowItemDetailEvent{log};
     /// The recharge window is about to build its reward cells. False leaves that to the plug-in.
     IScriptEvent<> SumRechargeCreateItemsEvent{log};
-    /// The result window is shown for the recharge tier of this id.
-    IScriptEvent<int> SumRechargeResultEvent{log};
+    /// The result window is prepared for the recharge tier of this id: after a claim, and once as it is made.
+    IScriptEvent<std::string_view> SumRechargeResultEvent{log};
     /// The inventory has no room for a recharge tier's rewards. False keeps the claim from being sent.
     IScriptEvent<> InventoryNotEnoughEvent{log};
     /// The activity window was hidden by force.

@@ -22,6 +22,8 @@ protected:
     static constexpr std::int64_t wealth = 5000;
 
     LotteriesWithServer() {
+        // The recharge reminder would keep the activity window waiting in the show queue.
+        map.remove("SumRecharge.csv");
         // Of the sure-win board only cell 4 can be won first. The lucky grand prize comes exactly at luck 11.
         setTable("CommonActivityRewardGroup.csv", "id groupId groupSeq rewardId weights isGrandPrize",
                  "1 1 1 101 0 1\n2 1 2 103 1 0\n3 1 3 104 1 0\n4 1 4 105 1 0\n5 1 5 106 0 0\n"
