@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,7 +8,6 @@
 #include "standin/platform/ExperienceService.h"
 #include "support/EditedMap.h"
 #include "support/Playtest.h"
-#include "support/Rewards.h"
 
 namespace gamelayer::test {
 
@@ -44,8 +44,39 @@ inline MatchReport reportOf(const playtest::Rig& game, const playtest::Actor& ac
     return sum;
 }
 
+/// How often the platform was asked to reward the user, alone or in a list.
+inline int timesRewarded(const playtest::Rig& game, const playtest::Actor& actor) {
+    auto times = game.platform.requests("/games/settlement?userId=" + actor.userId().text()).size();
+    for (const auto& list : game.platform.requests("/settlement/list")) {
+        for (const Field& entry : list.json().items()) times += entry["userId"].int64() == actor.userId().value();
+    }
+    return static_cast<int>(times);
+}
+
 inline double experienceOf(const playtest::Rig& game, const playtest::Actor& actor) {
     return game.platform.service<standin::ExperienceService>().account(actor.userId()).expGetToday;
+}
+
+/// For `RigOptions::prepare`: a win is worth a loss more for each camp, so that `campsOf` can tell their number.
+inline void rewardEachCamp(playtest::Rig& game) {
+    Object percentByCamps;
+    for (int camps = 1; camps <= 9; ++camps) percentByCamps[std::to_string(camps)] = 100 * camps;
+    game.platform.service<standin::ExperienceService>().rule["campBonusRule"] = percentByCamps;
+}
+
+/// Among how many camps he has won. The loser must have played as long.
+inline long campsOf(const playtest::Rig& game, const playtest::Actor& winner, const playtest::Actor& loser) {
+    return std::lround(experienceOf(game, winner) / experienceOf(game, loser)) - 1;
+}
+
+/// The sounds that were played to that target, but for the ticks of the countdowns.
+inline std::vector<int> soundsOf(const playtest::Rig& game, Rakssid target = everyone) {
+    std::vector<int> ids;
+    for (const auto& played : game.calls("sendPlaySound")) {
+        const int id = played[1].integer();
+        if (played[0].int64() == target.value() && id != 11 && id != 12) ids.push_back(id);
+    }
+    return ids;
 }
 
 /// The arguments of every sending of the message to that target.

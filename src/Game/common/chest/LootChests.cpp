@@ -6,8 +6,12 @@
 
 namespace gamelayer::common {
 
-LootChests::LootChests(Room& matchRoom, const Field& inventory, int stackCap)
-    : room(matchRoom), config(RandomChest::read(inventory.nonEmptyItems().front())), cap(stackCap) {
+RandomChest LootChests::read(const Field& inventory) {
+    return RandomChest::read(inventory.nonEmptyItems().front());
+}
+
+LootChests::LootChests(Room& matchRoom, const RandomChest& inventory, int stackCap)
+    : room(matchRoom), config(inventory), cap(stackCap) {
     room.events().registerCallBack<host::ChestOpenEvent>(
         [this](Vector3i position, host::ChestInventory& chest, Rakssid) {
             if (!filled.insert(position).second) return;

@@ -11,8 +11,11 @@ namespace gamelayer::common {
 /// The chests of a map, each filled when it is first opened. It listens for that, so it must live as long as the room.
 class LootChests {
 public:
-    /// `inventory` is a list whose first entry holds the loot and the positions. No stack gets larger than `stackCap`.
-    LootChests(Room& matchRoom, const Field& inventory, int stackCap);
+    /// From a list whose first entry holds the loot and the positions.
+    static RandomChest read(const Field& inventory);
+
+    /// `inventory` must outlive it. No stack gets larger than `stackCap`.
+    LootChests(Room& matchRoom, const RandomChest& inventory, int stackCap);
     LootChests(const LootChests&) = delete;
     LootChests& operator=(const LootChests&) = delete;
 
@@ -21,7 +24,7 @@ public:
 
 private:
     Room& room;
-    const RandomChest config;
+    const RandomChest& config;
     const int cap;
     std::set<Vector3i> filled;
 };

@@ -12,20 +12,32 @@ namespace gamelayer::common {
 template <class Place>
 class Places {
 public:
+    /// One of the places, as a player holds it. It must not outlive them.
+    class Held {
+    public:
+        const Place& operator*() const { return owner.places[index]; }
+        const Place* operator->() const { return &**this; }
+        /// A shared place is free again once the first of its holders has let go.
+        void release() const { owner.use[index] = false; }
+
+    private:
+        friend Places;
+        Held(Places& all, std::size_t position) : owner(all), index(position) {}
+
+        Places& owner;
+        std::size_t index;
+    };
+
     /// The list must not be empty.
     explicit Places(std::vector<Place> all) : places(std::move(all)), use(places.size()) {}
 
     /// Takes the first free place or, when all are in use, shares a random one.
-    std::size_t take(Random& random) {
+    Held take(Random& random) {
         auto index = static_cast<std::size_t>(std::find(use.begin(), use.end(), false) - use.begin());
         if (index == use.size()) index = random.index(use.size());
         use[index] = true;
-        return index;
+        return {*this, index};
     }
-
-    /// A shared place is free again once the first of its holders has let go.
-    void release(std::size_t index) { use.at(index) = false; }
-    const Place& operator[](std::size_t index) const { return places.at(index); }
 
 private:
     std::vector<Place> places;

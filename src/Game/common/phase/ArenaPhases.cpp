@@ -7,61 +7,36 @@
 
 namespace gamelayer::common {
 
-PhaseTimes PhaseTimes::read(const Field& config) {
-    return {
-        .waitingPlayerTime = config["waitingPlayerTime"].seconds(),
-        .prepareTime = config["prepareTime"].seconds(),
-        .gameTime = config["gameTime"].seconds(),
-        .gameOverTime = config["gameOverTime"].seconds(),
-    };
-}
-
 ArenaPhases::ArenaPhases(Room& matchRoom, Rules matchRules)
-    : room(matchRoom),
+    : MatchPhases(matchRoom, {.times = matchRules.times,
+                              .givesEarlyNotice = matchRules.givesEarlyNotice,
+                              .endWaiting = [this] { endWaiting(); },
+                              .isDecided = matchRules.isDecided,
+                              .endMatch = matchRules.endMatch,
+                              .gameOver = GameOver,
+                              .cleanPlayer = matchRules.cleanPlayer}),
       rules(std::move(matchRules)),
-      waitingPlayerTask(room, curStatus,
-                        {.phase = WaitingPlayer,
-                         .seconds = rules.times.waitingPlayerTime,
-                         .givesEarlyNotice = rules.givesEarlyNotice,
-                         .onEnd = [this] { endWaiting(); }}),
-      gamePrepareTask(room, curStatus,
-                      {.phase = Prepare,
-                       .seconds = rules.times.prepareTime,
-                       .message = rules.prepareMessage,
-                       .onEnd = [this] { endPreparation(); }}),
-      gameOverTask(room, curStatus, GameOver, rules.times.gameOverTime, rules.cleanPlayer) {}
+      gamePrepareTask(
+          room, curStatus,
+          {.phase = Prepare, .seconds = rules.times.prepareTime, .message = rules.prepareMessage, .onEnd = [this] {
+               endPreparation();
+           }}) {}
 
 void ArenaPhases::endWaiting() {
     rules.prepareMatch();
-    gamePrepareTask.start();
+    enter(gamePrepareTask);
     room.host().match().sendStartGame(room.playerManager().getPlayerCount());
     room.host().match().sendGameStatus(everyone, GameStatus::Running);
 }
 
 void ArenaPhases::endPreparation() {
-    hasStarted = true;
+    countAsStarted();
     rules.startMatch();
 }
 
 void ArenaPhases::startPlay(const Message& announcement) {
     room.msgSender().sendMsg(announcement);
-    gameTimeTask.start();
-}
-
-void ArenaPhases::endForTooFew() {
-    room.msgSender().sendMsg(IMessages::msgGameOverByLittle());
-    endMatch();
-}
-
-void ArenaPhases::ifGameOver() {
-    if (hasStarted && !hasEnded && rules.isDecided()) endMatch();
-}
-
-void ArenaPhases::endMatch() {
-    hasEnded = true;
-    gameTimeTask.pureStop();
-    rules.endMatch();
-    gameOverTask.start();
+    enter(gameTimeTask);
 }
 
 ArenaPhases::GameTimeTask::GameTimeTask(ArenaPhases& owner)

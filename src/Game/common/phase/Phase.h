@@ -4,7 +4,7 @@
 
 namespace gamelayer::common {
 
-/// One of the statuses of a match. A mode lists its own in a namespace `Status`.
+/// One of the statuses of a match.
 struct Phase {
     int number = 0;
     std::string_view name;

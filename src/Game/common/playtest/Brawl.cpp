@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine_base/define/BlockID.h"
+#include "engine_server/messages/IMessages.h"
 
 namespace gamelayer::playtest::Brawl {
 
@@ -18,14 +19,19 @@ void lootAChest(Rig& rig) {
                             VectorUtil::hashVector3(chest), loot.size()));
 }
 
-void killSomebody(Rig& rig, bool byTeams) {
-    auto victims = rig.standing();
-    if (victims.empty()) return;
-    const Actor killer = rig.random.pick(victims);
-    std::erase_if(victims, [&](const Actor& other) {
-        return other == killer || (byTeams && other.body().getTeamId() == killer.body().getTeamId());
+std::optional<std::pair<Actor, Actor>> pickFoes(Rig& rig, bool byTeams) {
+    auto foes = rig.standing();
+    if (foes.empty()) return std::nullopt;
+    const Actor attacker = rig.random.pick(foes);
+    std::erase_if(foes, [&](const Actor& other) {
+        return other == attacker || (byTeams && other.body().getTeamId() == attacker.body().getTeamId());
     });
-    if (!victims.empty()) killer.kill(rig.random.pick(victims));
+    if (foes.empty()) return std::nullopt;
+    return std::pair{attacker, rig.random.pick(foes)};
+}
+
+void killSomebody(Rig& rig, bool byTeams) {
+    if (const auto foes = pickFoes(rig, byTeams)) foes->first.kill(foes->second);
 }
 
 void answerOffers(Rig& rig, int advertType) {
@@ -35,7 +41,7 @@ void answerOffers(Rig& rig, int advertType) {
             rig.narrate(actor.name() + " watches an advert");
             actor.screen().offersRespawn = false;
             actor.finishAdvert(advertType);
-        } else if (rig.random.chance(0.4)) {
+        } else if (rig.random.chance(0.4) || rig.timesSent(server::IMessages::msgRespawn) == 0) {
             rig.narrate(actor.name() + " buys a respawn");
             actor.buyRespawn();
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include <optional>
+#include <utility>
 
 #include "playtest/Rig.h"
 
@@ -9,9 +10,12 @@ namespace gamelayer::playtest::Brawl {
 
 /// One standing player opens one of the map's chests.
 void lootAChest(Rig& rig);
-/// One standing player kills another, of another team if `byTeams`. Does nothing if there is no such pair.
+/// Two standing players, of different teams if `byTeams`; none if the first has no such foe.
+std::optional<std::pair<Actor, Actor>> pickFoes(Rig& rig, bool byTeams);
+/// One of two such foes kills the other.
 void killSomebody(Rig& rig, bool byTeams = false);
-/// Everybody with an open offer answers it: by the advert if there is one, and otherwise by buying or declining.
+/// Everybody with an open offer answers it: by the advert if there is one, by buying, or by declining. So that
+/// every story shows a respawn, nobody declines until one has come back.
 void answerOffers(Rig& rig, int advertType = 0);
 
 } // namespace gamelayer::playtest::Brawl

@@ -1,5 +1,6 @@
 #include "Game/common/playtest/Throwing.h"
 
+#include "Game/common/playtest/Brawl.h"
 #include "engine_base/define/ItemID.h"
 #include "host/server/PlayerApi.h"
 #include "host/server/Projectiles.h"
@@ -19,14 +20,9 @@ bool hitPlayer(const Actor& thrower, const Actor& victim) {
 }
 
 void peltAnOpponent(Rig& rig, int snowballs) {
-    auto opponents = rig.standing();
-    if (opponents.empty() || !mayThrow(rig, ItemID::SNOWBALL)) return;
-    const Actor thrower = rig.random.pick(opponents);
-    std::erase_if(opponents,
-                  [&](const Actor& other) { return other.body().getTeamId() == thrower.body().getTeamId(); });
-    if (opponents.empty()) return;
-    const Actor& victim = rig.random.pick(opponents);
-    while (snowballs > 0 && hitPlayer(thrower, victim)) --snowballs;
+    const auto foes = Brawl::pickFoes(rig, true);
+    if (!foes || !mayThrow(rig, ItemID::SNOWBALL)) return;
+    while (snowballs > 0 && hitPlayer(foes->first, foes->second)) --snowballs;
 }
 
 } // namespace gamelayer::playtest::Throwing

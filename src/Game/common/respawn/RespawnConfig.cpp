@@ -1,7 +1,5 @@
 #include "Game/common/respawn/RespawnConfig.h"
 
-#include "host/server/HostApi.h"
-
 namespace gamelayer::common {
 namespace {
 
@@ -18,17 +16,12 @@ host::RespawnGoods readGoods(const Field& entry) {
 
 } // namespace
 
-RespawnConfig::RespawnConfig(Room& room, const Field& respawn)
-    : shop(room.host().require<host::RespawnShopApi>()), respawnGoods(respawn.list(readGoods)) {}
-
-void RespawnConfig::prepareRespawnGoods() const {
-    for (const host::RespawnGoods& goods : respawnGoods) shop.addRespawnGoodsToShop(goods);
+RespawnConfig RespawnConfig::read(const Field& respawn) {
+    return {respawn.list(readGoods)};
 }
 
-bool RespawnConfig::showBuyRespawn(Rakssid player, int respawnTimes) const {
-    if (!hasGoodsFor(respawnTimes)) return false;
-    shop.showBuyRespawn(player, respawnTimes);
-    return true;
+void RespawnConfig::prepareRespawnGoods(host::RespawnShopApi& shop) const {
+    for (const host::RespawnGoods& goods : respawnGoods) shop.addRespawnGoodsToShop(goods);
 }
 
 } // namespace gamelayer::common

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Game/common/area/Area.h"
-#include "Game/common/phase/ArenaPhases.h"
+#include "Game/common/phase/MatchPhases.h"
 #include "Game/common/snowball/Producers.h"
 #include "Game/common/team/GameTeam.h"
 

@@ -3,7 +3,6 @@
 #include "Game/common/match/KillScoring.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/ItemID.h"
-#include "engine_server/ReportManager.h"
 
 namespace gamelayer::common {
 
@@ -14,7 +13,6 @@ void SnowballPlayer::init() {
     initStaticAttr();
     joinTeam(field.enter(home));
     KillScoring::enrol(*this);
-    room.reportManager().reportUserEnter(userId);
 }
 
 SnowballField::SnowballField(Room& matchRoom, const SnowballConfig& snowballConfig)

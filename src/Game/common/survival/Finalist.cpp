@@ -4,15 +4,13 @@
 
 namespace gamelayer::common {
 
-Finalist::Finalist(Room& playerRoom, const host::ClientPeerPtr& peer, FightPlaces& matchPlaces)
-    : Survivor(playerRoom, peer),
-      places(matchPlaces),
-      initPos(places.initPos.take(room.random())),
-      ffPos(places.ffPos.take(room.random())) {}
+Finalist::Finalist(Room& playerRoom, const host::ClientPeerPtr& peer, Places<Vector3>& startPlaces,
+                   Places<Vector3>& finalPlaces)
+    : Survivor(playerRoom, peer), initPos(startPlaces.take(room.random())), ffPos(finalPlaces.take(room.random())) {}
 
-void Finalist::releasePlaces() {
-    places.initPos.release(initPos);
-    places.ffPos.release(ffPos);
+void Finalist::releasePlaces() const {
+    initPos.release();
+    ffPos.release();
 }
 
 } // namespace gamelayer::common

@@ -2,33 +2,22 @@
 
 #include "Game/common/match/Places.h"
 #include "Game/common/survival/Survivor.h"
-#include "engine_base/value/Field.h"
 
 namespace gamelayer::common {
-
-/// Where players start, and where they meet for the final fight: `initPos` and `ffPos` of the map.
-struct FightPlaces {
-    explicit FightPlaces(const Field& config)
-        : initPos(config["initPos"].nonEmptyList(&Field::vector3)),
-          ffPos(config["ffPos"].nonEmptyList(&Field::vector3)) {}
-
-    Places<Vector3> initPos;
-    Places<Vector3> ffPos;
-};
 
 /// A player of a match that ends in a final fight. He holds one place of each kind until `releasePlaces`.
 class Finalist : public Survivor {
 public:
-    Finalist(Room& playerRoom, const host::ClientPeerPtr& peer, FightPlaces& matchPlaces);
+    Finalist(Room& playerRoom, const host::ClientPeerPtr& peer, Places<Vector3>& startPlaces,
+             Places<Vector3>& finalPlaces);
 
-    void teleInitPos() { teleportPos(places.initPos[initPos]); }
-    void teleffPos() { teleportPos(places.ffPos[ffPos]); }
-    void releasePlaces();
+    void teleInitPos() { teleportPos(*initPos); }
+    void teleffPos() { teleportPos(*ffPos); }
+    void releasePlaces() const;
 
 private:
-    FightPlaces& places;
-    const std::size_t initPos;
-    const std::size_t ffPos;
+    const Places<Vector3>::Held initPos;
+    const Places<Vector3>::Held ffPos;
 };
 
 } // namespace gamelayer::common

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Game/common/phase/MatchPhases.h"
 #include "Game/common/respawn/RespawnConfig.h"
 #include "Game/common/survival/Survivor.h"
 #include "engine_server/player/Players.h"
@@ -13,33 +14,38 @@ class PaidRespawns {
 public:
     /// What the match does about it.
     struct Rules {
-        /// Puts the player out of the match. It must do nothing for one who is out already.
+        /// Puts the player out of the match. It is called only for one who is still in it.
         std::function<void(Survivor&)> onDie;
-        /// Ends the match if it is decided.
-        std::function<void()> ifGameOver;
+        /// Optional. Runs just before he is shown the dialog.
+        std::function<void(Survivor&)> onOffer;
     };
 
-    /// `respawn` is the price list; see `RespawnConfig`.
-    PaidRespawns(Room& matchRoom, const Field& respawn, Rules matchRules);
+    /// The phases and the price list must outlive it.
+    PaidRespawns(Room& matchRoom, MatchPhases& matchPhases, const RespawnConfig& respawn, Rules matchRules);
     PaidRespawns(const PaidRespawns&) = delete;
     PaidRespawns& operator=(const PaidRespawns&) = delete;
 
     /// Hands the price list to the host's shop.
-    void prepareRespawnGoods() const { goods.prepareRespawnGoods(); }
-    bool hasGoodsFor(const Survivor& player) const { return goods.hasGoodsFor(player.respawnTimes); }
-    /// Takes him out of play until he has decided, or out of the match if there is nothing left to sell him.
-    void showBuyRespawn(Survivor& player) const;
+    void prepareRespawnGoods() const { goods.prepareRespawnGoods(shop); }
+
+    // One of these two follows a death. Neither does anything for a player who is out already.
+
+    /// Takes him out of play until he has decided, or out of the match if no respawn is left or could help him.
+    void showBuyRespawn(Survivor& dead) const;
+    /// His death is final, and ends the offers of all who are still deciding.
+    void endAllOffers(Survivor& dead) const;
+
     /// He does not want to come back. A late or repeated refusal, when he is not deciding, does nothing.
     void refuse(Survivor& player) const;
-    /// A death is final: it also ends the offers of all who are still deciding.
-    void eliminateAllOutOfPlay() const;
 
 private:
     void onBuyRespawnResult(Rakssid rakssid, int code) const;
 
     Room& room;
-    const RespawnConfig goods;
-    const Rules match;
+    MatchPhases& phases;
+    host::RespawnShopApi& shop;
+    const RespawnConfig& goods;
+    const Rules rules;
     Players<Survivor> players;
 };
 

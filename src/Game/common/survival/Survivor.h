@@ -16,15 +16,7 @@ public:
     bool isDeciding() const { return isLife && !realLife; }
     /// A respawn is granted, or has happened. It does not undo an elimination.
     void returnToPlay() { realLife = isLife; }
-    /// Puts him out of the match; false if he was out already.
-    bool eliminate() {
-        realLife = false;
-        return std::exchange(isLife, false);
-    }
-
-protected:
-    /// The last step of `init`: he gets his score points, and his entry is reported.
-    void enterMatch();
+    void eliminate() { isLife = realLife = false; }
 };
 
 } // namespace gamelayer::common

@@ -1,14 +1,16 @@
 #include "Game/common/playtest/Brawl.h"
+#include "Game/common/survival/FinalFightPhases.h"
 #include "Game/g1001/server/Define.h"
 #include "engine_server/Mode.h"
 
 namespace gamelayer::g1001 {
 
-ModeEntry serverMode();
+server::ModeEntry serverMode();
 
 namespace {
 
 using namespace playtest;
+using common::FinalFightPhases;
 
 /// They loot, fight until two are left, and decide it in the final fight.
 class Survivors final : public Script {
@@ -17,10 +19,10 @@ public:
 
     void onSecond(int second) override {
         Brawl::answerOffers(rig, AdType::RespawnAd);
-        if (rig.phase() == Status::Prepare.name && second % 5 == 0) Brawl::lootAChest(rig);
-        if (rig.phase() == Status::GameTime.name && rig.standing().size() > 2 && second % 6 == 0)
+        if (rig.phase() == FinalFightPhases::Prepare.name && second % 5 == 2) Brawl::lootAChest(rig);
+        if (rig.phase() == FinalFightPhases::GameTime.name && rig.standing().size() > 2 && second % 6 == 0)
             Brawl::killSomebody(rig);
-        if (rig.phase() == Status::FinaFightTime.name && second % 3 == 0) Brawl::killSomebody(rig);
+        if (rig.phase() == FinalFightPhases::FinaFightTime.name && second % 3 == 0) Brawl::killSomebody(rig);
     }
 
 private:

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "Game/common/survival/Fight.h"
+#include "Game/common/Server.h"
 #include "engine_base/TextFormat.h"
 
 namespace gamelayer::g1001 {
 
 using namespace common;
-
-namespace Status = FightStatus;
 
 namespace Sound {
 inline constexpr SoundId PvpOpens{10017};

@@ -1,5 +1,7 @@
 #include "Game/g1001/server/GameMatch.h"
 
+#include <algorithm>
+
 #include "Game/common/phase/Countdown.h"
 #include "Game/common/survival/LastSurvivor.h"
 #include "engine_server/GameServer.h"
@@ -12,19 +14,22 @@ namespace gamelayer::g1001 {
 
 using namespace IMessages;
 
-GameMatch::GameMatch(Room& matchRoom, const Field& config)
+GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     : room(matchRoom),
-      opening(room, curStatus, config,
-              {.announceStart = [this] { announceStart(); }, .startMatch = [this] { startMatch(); }}),
-      fight(room, curStatus, config, {.showStandings = [this] { showScores(); }, .endMatch = [this] { endMatch(); }}),
-      gameOverTask(room, curStatus, Status::GameOver, config["gameOverTime"].seconds(),
-                   [this] { settlement.cleanPlayer(msgGameOver); }),
-      places(config),
-      chests(room, config["inventory"], InventoryUtil::uncapped),
-      respawns(room, config["respawn"],
-               {.onDie = [this](Survivor& player) { onDie(player); }, .ifGameOver = [this] { ifGameOver(); }}),
-      adverts(room, respawns, config["respawnAdMaxTimes"].integerOr(1)) {
-    room.gameServer().setInitPos(places.initPos[0]);
+      config(GameConfig::read(configFile)),
+      phases(room,
+             {.times = config.times,
+              .disableMoveTime = config.disableMoveTime,
+              .announceStart = [this] { announceStart(); },
+              .startMatch = [this] { startMatch(); },
+              .isDecided = [this] { return getLifePlayer() <= 1; },
+              .endMatch = [this] { endMatch(); },
+              .cleanPlayer = [this] { settlement.cleanPlayer(msgGameOver); }},
+             {.ffStartTime = config.ffStartTime, .ffTime = config.ffTime, .showStandings = [this] { showScores(); }}),
+      respawns(room, phases, config.respawn,
+               {.onDie = [this](Survivor& player) { onDie(player); },
+                .onOffer = [this](Survivor& player) { adverts.tryShowRespawnVideoAd(players.of(player)); }}) {
+    room.gameServer().setInitPos(config.initPos.front());
     room.engineWorld().stopWorldTime();
     chests.prepareChest();
     respawns.prepareRespawnGoods();
@@ -37,15 +42,9 @@ void GameMatch::announceStart() {
 }
 
 void GameMatch::startMatch() {
-    hasStartGame = true;
-    fight.openPvp();
     settlement.startGame();
-    if (getLifePlayer() <= 1) {
-        room.msgSender().sendMsg(msgGameOverByLittle());
-        return endMatch();
-    }
-    room.msgSender().sendMsg(msgGameStart());
-    fight.start();
+    if (getLifePlayer() <= 1) return phases.endForTooFew();
+    phases.startPlay(msgGameStart());
     room.host().sounds().sendPlaySound(everyone, Sound::PvpOpens);
 }
 
@@ -55,22 +54,12 @@ void GameMatch::showScores() {
     }
 }
 
-void GameMatch::ifGameOver() {
-    if (hasStartGame && !hasEndGame && getLifePlayer() <= 1) endMatch();
-}
-
 void GameMatch::endMatch() {
-    hasEndGame = true;
-    fight.pureStop();
     settleLastSurvivor(room, scoring, settlement);
-    gameOverTask.start();
 }
 
 LoginAnswer GameMatch::onPlayerLogin(const host::ClientPeerPtr& peer) {
-    if (hasStartGame) return {.code = GameOverCode::GameStarted};
-    const auto player = makePlayer<GamePlayer>(room, peer, places);
-    opening.onLogin();
-    return {.player = player};
+    return phases.admit<GamePlayer>(peer, startPlaces, finalPlaces);
 }
 
 void GameMatch::onPlayerReady(const GamePlayer& player) {
@@ -78,27 +67,27 @@ void GameMatch::onPlayerReady(const GamePlayer& player) {
     room.msgSender().sendMsgToTarget(player.rakssid, msgWelcomePlayer(Messages::gamename()));
 }
 
+bool GameMatch::onPlayerHurt(const Hit<GamePlayer>& hit) const {
+    if (!phases.allowPvp()) return false;
+    if (hit.hasSource) hit.damage = std::max(hit.damage, 1.0);
+    return true;
+}
+
 void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
     if (killer) scoring.onPlayerKilled(player, *killer);
-    if (getRealLifePlayer() <= 2) {
-        player.realLife = false;
-        respawns.eliminateAllOutOfPlay();
-    } else if (hasEndGame || !player.isLife) {
-        onDie(player);
-    } else {
-        adverts.tryShowRespawnVideoAd(player);
-        respawns.showBuyRespawn(player);
-    }
+    if (getRealLifePlayer() <= 2) return respawns.endAllOffers(player);
+    respawns.showBuyRespawn(player);
 }
 
 void GameMatch::onDie(Survivor& player) {
-    if (player.eliminate()) settlement.rewardEliminated(player, getLifePlayer() == 1);
+    player.eliminate();
+    settlement.rewardEliminated(player, getLifePlayer() == 1);
 }
 
 void GameMatch::onPlayerQuit(GamePlayer& player) {
     player.releasePlaces();
     settlement.onQuit(player);
-    ifGameOver();
+    phases.ifGameOver();
 }
 
 } // namespace gamelayer::g1001

@@ -4,6 +4,8 @@
 #include "Game/common/match/ArenaListener.h"
 #include "Game/common/match/KillScoring.h"
 #include "Game/common/match/Settlement.h"
+#include "Game/common/survival/FinalFightPhases.h"
+#include "Game/g1001/server/GameConfig.h"
 #include "Game/g1001/server/VideoAdHelper.h"
 
 namespace gamelayer::g1001 {
@@ -13,47 +15,42 @@ namespace gamelayer::g1001 {
 /// final fight.
 class GameMatch {
 public:
-    GameMatch(Room& matchRoom, const Field& config);
+    GameMatch(Room& matchRoom, const Field& configFile);
 
-    std::string_view phase() const { return curStatus.name; }
+    std::string_view phase() const { return phases.status().name; }
 
 private:
     void registerListeners();
 
-    // The match, in the order of play.
+    // The phases, in the order of play.
     void announceStart();
     void startMatch();
     void showScores();
-    void ifGameOver();
     void endMatch();
 
     // What happens to a player.
     LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
     void onPlayerReady(const GamePlayer& player);
-    bool onPlayerHurt(const Hit<GamePlayer>& hit) const { return fight.allowHit(hit.hasSource, hit.damage); }
+    bool onPlayerHurt(const Hit<GamePlayer>& hit) const;
     void onPlayerDie(GamePlayer& player, GamePlayer* killer);
     void onDie(Survivor& player);
-    void onPlayerRespawn(GamePlayer& player) const { fight.onPlayerRespawn(player); }
+    void onPlayerRespawn(GamePlayer& player) const { phases.onPlayerRespawn(player); }
     void onPlayerQuit(GamePlayer& player);
 
     int getLifePlayer() const { return players.count(&GamePlayer::isLife); }
     int getRealLifePlayer() const { return players.count(&GamePlayer::realLife); }
 
     Room& room;
+    const GameConfig config;
     Players<GamePlayer> players{room.playerManager()};
+    Places<Vector3> startPlaces{config.initPos};
+    Places<Vector3> finalPlaces{config.ffPos};
+    LootChests chests{room, config.inventory, InventoryUtil::uncapped};
     KillScoring scoring{room};
     Settlement settlement{room};
-    Phase curStatus = Status::Init;
-    bool hasStartGame = false;
-    bool hasEndGame = false;
-
-    Opening opening;
-    Fight fight;
-    GameOverTask gameOverTask;
-    FightPlaces places;
-    LootChests chests;
+    FinalFightPhases phases;
     PaidRespawns respawns;
-    VideoAdHelper adverts;
+    VideoAdHelper adverts{room, respawns, config.respawnAdMaxTimes};
 };
 
 } // namespace gamelayer::g1001

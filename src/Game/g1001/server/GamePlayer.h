@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/common/match/KillScoring.h"
+#include "Game/common/survival/Finalist.h"
 #include "Game/g1001/server/Define.h"
 
 namespace gamelayer::g1001 {
@@ -14,7 +16,7 @@ public:
     void init() override {
         initStaticAttr(0);
         teleInitPos();
-        enterMatch();
+        KillScoring::enrol(*this);
     }
 };
 

@@ -4,10 +4,11 @@
 
 #include "Game/g1001/server/GameMatch.h"
 #include "host/EventBus.h"
-#include "host/server/PlatformApi.h"
 #include "host/server/WorldBlocks.h"
 
 namespace gamelayer::g1001 {
+
+using namespace host;
 
 ModeEntry serverMode() {
     return ScriptMain<GameMatch>::entry("g1001", "Chest survival: loot, fight alone, be the last one alive");
@@ -17,17 +18,13 @@ void GameMatch::registerListeners() {
     ArenaListener<GameMatch, GamePlayer>{room, *this}
         .onLogin(&GameMatch::onPlayerLogin)
         .onReady(&GameMatch::onPlayerReady)
-        .allowMoveWhile(opening.allowMove())
+        .allowMoveWhile(phases.allowMove())
         .onHurt(&GameMatch::onPlayerHurt)
         .onDie(&GameMatch::onPlayerDie)
         .onRespawn(&GameMatch::onPlayerRespawn)
         .onLogout(&GameMatch::onPlayerQuit);
-    room.events().registerCallBack<host::BlockBreakEvent>([](Rakssid, int, Vector3i) { return false; });
-    room.events().registerCallBack<host::WatchAdvertFinishedEvent>(
-        [this](Rakssid rakssid, int advertType, std::string_view, int code) {
-            if (const auto player = players.byRakssid(rakssid))
-                adverts.onWatchAdvertFinished(*player, advertType, code);
-        });
+
+    room.events().registerCallBack<BlockBreakEvent>([](Rakssid, int, Vector3i) { return false; });
 }
 
 } // namespace gamelayer::g1001

@@ -1,16 +1,28 @@
 #include "Game/g1001/server/VideoAdHelper.h"
 
 #include "engine_base/payload/DataBuilder.h"
+#include "engine_server/Room.h"
 #include "engine_server/messages/IMessages.h"
 #include "engine_server/messages/MsgSender.h"
 #include "engine_server/network/PacketSender.h"
 #include "engine_server/player/RespawnHelper.h"
+#include "host/EventBus.h"
 #include "host/server/HostApi.h"
+#include "host/server/PlatformApi.h"
 
 namespace gamelayer::g1001 {
 
+VideoAdHelper::VideoAdHelper(Room& matchRoom, const PaidRespawns& paidRespawns, int respawnAdMaxTimes)
+    : room(matchRoom), respawns(paidRespawns), maxTimes(respawnAdMaxTimes) {
+    room.events().registerCallBack<host::WatchAdvertFinishedEvent>(
+        [this](Rakssid rakssid, int advertType, std::string_view, int code) {
+            if (const auto player = Players<GamePlayer>{room.playerManager()}.byRakssid(rakssid))
+                onWatchAdvertFinished(*player, advertType, code);
+        });
+}
+
 void VideoAdHelper::tryShowRespawnVideoAd(const GamePlayer& player) const {
-    if (player.respawnAdTimes >= maxTimes || !respawns.hasGoodsFor(player)) return;
+    if (player.respawnAdTimes >= maxTimes) return;
     room.packetSender().sendServerCommonData(player.rakssid, "TipDialogData", "VelmarshRespawnAd",
                                              DataBuilder{}.addParam("isShow", true).getData());
 }

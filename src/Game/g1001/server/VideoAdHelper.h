@@ -5,17 +5,19 @@
 
 namespace gamelayer::g1001 {
 
-/// The free respawn for watching a video advert, offered beside the paid one.
+/// The free respawn for watching a video advert, offered beside the paid one. It listens for the end of adverts, so it
+/// must live as long as the room.
 class VideoAdHelper {
 public:
-    VideoAdHelper(Room& matchRoom, const PaidRespawns& paidRespawns, int respawnAdMaxTimes)
-        : room(matchRoom), respawns(paidRespawns), maxTimes(respawnAdMaxTimes) {}
+    VideoAdHelper(Room& matchRoom, const PaidRespawns& paidRespawns, int respawnAdMaxTimes);
+    VideoAdHelper(const VideoAdHelper&) = delete;
+    VideoAdHelper& operator=(const VideoAdHelper&) = delete;
 
     void tryShowRespawnVideoAd(const GamePlayer& player) const;
-    /// Counts only while he is deciding: an advert that he broke off is a refusal, whatever it was for.
-    void onWatchAdvertFinished(GamePlayer& player, int advertType, int code) const;
 
 private:
+    /// Counts only while he is deciding: an advert that he broke off is a refusal, whatever it was for.
+    void onWatchAdvertFinished(GamePlayer& player, int advertType, int code) const;
     void doVelmarshRespawnVideoAdReward(GamePlayer& player) const;
 
     Room& room;

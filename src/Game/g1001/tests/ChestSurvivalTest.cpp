@@ -3,9 +3,7 @@
 #include "engine_base/define/ItemID.h"
 #include "engine_server/messages/IMessages.h"
 #include "host/server/RespawnShopApi.h"
-#include "support/EditedMap.h"
-#include "support/Playtest.h"
-#include "support/Rewards.h"
+#include "support/MatchChecks.h"
 
 namespace gamelayer::g1001 {
 namespace {
@@ -23,7 +21,7 @@ void eliminate(const Actor& killer, const Actor& victim) {
 }
 
 TEST(ChestSurvival, PlaysFromTheFirstLoginToTheStop) {
-    Playtest game{"g1001"};
+    Playtest game{"g1001", {.prepare = rewardEachCamp}};
     EXPECT_THAT(game.callTexts({"setInitPos", "setWorldTime", "addRespawnGoodsToShop"}),
                 ElementsAre("setInitPos([20,64,0])", "setWorldTime(6000)", "addRespawnGoodsToShop(10, 1, 5, 6, 1)",
                             "addRespawnGoodsToShop(10, 1, 10, 12, 2)"));
@@ -31,9 +29,11 @@ TEST(ChestSurvival, PlaysFromTheFirstLoginToTheStop) {
 
     auto [ann, bob, cat, dan] = game.join<4>();
     EXPECT_EQ(bob.position(), (Vector3{0, 64.5, 20}));
-    EXPECT_THAT(game.messages(msgWelcomePlayer).at(0), Call(R"(broadCastMsgByType(100, 0, 5, 3, "#43#"))"));
+    EXPECT_THAT(argumentsOf(game, msgWelcomePlayer, ann.rakssid()), ElementsAre("#43#"));
     EXPECT_FALSE(ann.move({1, 64, 1}));
     game.runUntilMessage(msgReadyHint);
+    EXPECT_THAT(game.callTexts({"sendStartGame", "sendGameStatus"}),
+                ElementsAre("sendStartGame(4)", "sendGameStatus(0, 1)"));
     EXPECT_TRUE(ann.move({1, 64, 1}));
     EXPECT_FALSE(ann.hit(bob));
     EXPECT_FALSE(ann.fallOutOfWorld());
@@ -75,7 +75,7 @@ TEST(ChestSurvival, PlaysFromTheFirstLoginToTheStop) {
     ann.kill(bob);
     EXPECT_THAT(game.calls("showBuyRespawn"), SizeIs(4));
     EXPECT_THAT(bob.screen().playerSettlements, IsEmpty());
-    EXPECT_THAT(game.messages(msgWinnerInfo), ElementsAre(Call(R"(broadCastMsgByType(0, 0, 5, 22, "ann"))")));
+    EXPECT_THAT(argumentsOf(game, msgWinnerInfo), ElementsAre("ann"));
 
     const Field own = ann.lastSettlement()["own"];
     EXPECT_EQ(own["rank"].integer(), 1);
@@ -84,14 +84,12 @@ TEST(ChestSurvival, PlaysFromTheFirstLoginToTheStop) {
     EXPECT_THAT(own["points"], IsJson(R"({"1": 3, "4": 1})"));
     EXPECT_EQ(dan.lastSettlement()["players"].size(), 4);
 
-    game.runUntilMessage(msgGameOver);
-    const auto closedAt = game.scheduler.elapsed();
-    game.runUntilStopped();
-    EXPECT_EQ(game.scheduler.elapsed() - closedAt, 5s);
-    for (const Actor& actor : {ann, bob, cat, dan}) {
-        EXPECT_EQ(timesRewarded(game, actor), 1) << actor.name();
-        EXPECT_FALSE(actor.isConnected());
-    }
+    expectClose(game, {ann, bob, cat, dan}, msgGameOver);
+    EXPECT_EQ(reportOf(game, ann),
+              (MatchReport{.kills = 3, .rank = 1, .integral = 13, .isWin = true, .isCount = true}));
+    EXPECT_EQ(campsOf(game, ann, bob), 4);
+    EXPECT_THAT(soundsOf(game), ElementsAre(10017));
+    EXPECT_THAT(soundsOf(game, bob.rakssid()), ElementsAre(10018, 10024));
 }
 
 TEST(ChestSurvival, AnnouncesTheTimeByTheCountdownRule) {
@@ -103,14 +101,10 @@ TEST(ChestSurvival, AnnouncesTheTimeByTheCountdownRule) {
     game.trace.clear();
     game.runUntilPhase("FinaFightStart");
 
-    const auto argumentsOf = [&](host::MessageId message) {
-        std::vector<std::string> texts;
-        for (const auto& sent : game.messages(message)) texts.push_back(sent[4].text());
-        return texts;
-    };
-    EXPECT_THAT(argumentsOf(msgGameEndTimeHint),
+    EXPECT_THAT(argumentsOf(game, msgGameEndTimeHint),
                 ElementsAre("▢FFFF00002\t#1#", "▢FFFF00001#1#\t▢FFFF000030#2#", "▢FFFF00001\t#1#"));
-    EXPECT_THAT(argumentsOf(msgTeleportToDeadPlace), ElementsAre("10", "9", "8", "7", "6", "5", "4", "3", "2", "1"));
+    EXPECT_THAT(argumentsOf(game, msgTeleportToDeadPlace),
+                ElementsAre("10", "9", "8", "7", "6", "5", "4", "3", "2", "1"));
     EXPECT_THAT(game.calls("sendPlaySound"), AllOf(Contains(Call("sendPlaySound(0, 11)")).Times(7),
                                                    Contains(Call("sendPlaySound(0, 12)")).Times(3)));
 }
@@ -230,6 +224,36 @@ TEST(ChestSurvival, NothingIsOfferedThatCannotHelp) {
     for (const Field& item : ann.lastSettlement()["players"].items()) EXPECT_EQ(item["isWin"].integer(), 0);
 }
 
+TEST(ChestSurvival, TheDeathOfOneWhoIsOutEndsNobodysOffer) {
+    Playtest game{"g1001"};
+    auto [ann, bob, cat, dan] = game.join<4>();
+    game.runUntilPhase("GameTime");
+    eliminate(ann, dan);
+    dan.buyRespawn();
+    ann.kill(cat);
+    dan.die();
+
+    EXPECT_EQ(timesRewarded(game, cat), 0);
+    EXPECT_THAT(game.calls("showBuyRespawn"), SizeIs(2));
+}
+
+TEST(ChestSurvival, AMatchDecidedInTheTruceHasNoFinalFight) {
+    Playtest game{"g1001"};
+    auto [ann, bob, cat] = game.join<3>();
+    game.runUntilPhase("GameTime");
+    ann.kill(bob);
+    game.runUntilPhase("FinaFightStart");
+    game.trace.clear();
+    bob.buyRespawn();
+    EXPECT_THAT(game.calls("resetPos"), IsEmpty());
+
+    ann.leave();
+    cat.leave();
+    expectClose(game, {bob}, msgGameOver);
+    EXPECT_THAT(argumentsOf(game, msgWinnerInfo), ElementsAre("bob"));
+    EXPECT_THAT(game.messages(msgFightGameStart), IsEmpty());
+}
+
 TEST(ChestSurvival, ADeathBeforeTheStartIsSettledOnceAtTheEnd) {
     Playtest game{"g1001"};
     auto [ann, bob] = game.join<2>();
@@ -262,14 +286,8 @@ TEST(ChestSurvival, SettlesWhoeverIsThereWhenTheRewardsArrive) {
     EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 1);
     EXPECT_EQ(ann.lastSettlement()["players"].size(), 1);
 
-    std::map<std::int64_t, std::pair<int, int>> rankAndFinished;
-    for (const auto& request : game.platform.requests("/reporting/list")) {
-        for (const Field& report : request.json().items()) {
-            if (report["rank"].integer() > 0)
-                rankAndFinished[report["userId"].int64()] = {report["rank"].integer(), report["isCount"].integerOr(0)};
-        }
-    }
-    EXPECT_THAT(rankAndFinished, ElementsAre(Pair(1002, Pair(2, 0)), Pair(1003, Pair(3, 1))));
+    EXPECT_EQ(reportOf(game, bob), (MatchReport{.rank = 2}));
+    EXPECT_EQ(reportOf(game, cat), (MatchReport{.rank = 3, .isCount = true}));
 }
 
 TEST(ChestSurvival, AFailedRewardStillSettlesAndTiesGoToTheHigherUserId) {
@@ -305,13 +323,7 @@ TEST(ChestSurvival, ABrokenMapFailsAtInitWithFileLineAndKey) {
         {"ffPos:", "ffPos: []\nunused:", "config.yml:19: ffPos: expected at least one entry, found none"},
         {"[1, 10, 12]", "[1, 10]", "config.yml:52: respawn[1].price: expected 3 numbers, found 2"},
     }};
-    for (const auto& [from, to, error] : cases) {
-        const EditedMap map{"g1001"};
-        map.replace(from, to);
-        Playtest game{"g1001", {.map = map.path()}};
-        EXPECT_FALSE(game.hasStarted());
-        EXPECT_THAT(game.takeFailures(), ElementsAre(EndsWith(error)));
-    }
+    for (const auto& [from, to, error] : cases) expectInitError("g1001", from, to, error);
 }
 
 } // namespace

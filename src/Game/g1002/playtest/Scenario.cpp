@@ -1,17 +1,18 @@
 #include <fmt/core.h>
 
 #include "Game/common/playtest/Brawl.h"
-#include "Game/g1002/server/Define.h"
+#include "Game/common/survival/SurvivalPhases.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_server/Mode.h"
 
 namespace gamelayer::g1002 {
 
-ModeEntry serverMode();
+server::ModeEntry serverMode();
 
 namespace {
 
 using namespace playtest;
+using common::SurvivalPhases;
 
 /// An island under a glass cage at each spawn point of the map.
 void buildIslands(Rig& rig) {
@@ -29,12 +30,12 @@ public:
 
     void onSecond(int second) override {
         Brawl::answerOffers(rig);
-        if (rig.phase() == Status::Prepare.name && !std::exchange(areCagesOpen, true)) {
+        if (rig.phase() == SurvivalPhases::Prepare.name && !std::exchange(areCagesOpen, true)) {
             rig.narrate(fmt::format("the cages are open: {} blocks of glass are left",
                                     rig.host.world->findBlocks(BlockID::GLASS).size()));
         }
-        if (rig.phase() == Status::Prepare.name && second % 5 == 0) Brawl::lootAChest(rig);
-        if (rig.phase() != Status::GameTime.name || second % 4 != 0) return;
+        if (rig.phase() == SurvivalPhases::Prepare.name && second % 5 == 2) Brawl::lootAChest(rig);
+        if (rig.phase() != SurvivalPhases::GameTime.name || second % 4 != 0) return;
         if (rig.random.chance(0.3)) {
             digSomebodyOut();
         } else {

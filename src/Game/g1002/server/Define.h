@@ -1,16 +1,11 @@
 #pragma once
 
-#include "Game/common/survival/Opening.h"
+#include "Game/common/Server.h"
 #include "engine_base/TextFormat.h"
 
 namespace gamelayer::g1002 {
 
 using namespace common;
-
-namespace Status {
-using namespace SurvivalStatus;
-inline constexpr Phase GameOver{5, "GameOver"};
-} // namespace Status
 
 namespace Sound {
 inline constexpr SoundId PvpOpens{10010};

@@ -11,26 +11,20 @@ namespace gamelayer::g1002 {
 
 using namespace IMessages;
 
-GameMatch::GameMatch(Room& matchRoom, const Field& config)
+GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     : room(matchRoom),
-      opening(room, curStatus, config,
-              {.givesEarlyNotice = true,
-               .announceStart = [this] { announceStart(); },
-               .onPrepare = [this] { openCages(); },
-               .startMatch = [this] { startMatch(); }}),
-      gameTimeTask(room, curStatus,
-                   {.phase = Status::GameTime,
-                    .seconds = config["gameTime"].seconds(),
-                    .message = msgGameEndTimeHint,
-                    .onEnd = [this] { endMatch(); }}),
-      gameOverTask(room, curStatus, Status::GameOver, config["gameOverTime"].seconds(), [this] { cleanPlayer(); }),
-      spawnPoints(config["initPos"].nonEmptyList(SpawnPoint::read)),
-      chests(room, config["inventory"], InventoryUtil::uncapped),
-      respawns(room, config["respawn"],
-               {.onDie = [this](Survivor& player) { onDie(player); }, .ifGameOver = [this] { ifGameOver(); }}) {
-    config["sppItems"].required();
-    config["clzItems"].required();
-    room.gameServer().setInitPos(spawnPoints[0].cage);
+      config(GameConfig::read(configFile)),
+      phases(room, {.times = config.times,
+                    .disableMoveTime = config.disableMoveTime,
+                    .givesEarlyNotice = true,
+                    .announceStart = [this] { announceStart(); },
+                    .prepareMatch = [this] { openCages(); },
+                    .startMatch = [this] { startMatch(); },
+                    .isDecided = [this] { return getLifePlayer() <= 1; },
+                    .endMatch = [this] { endMatch(); },
+                    .cleanPlayer = [this] { cleanPlayer(); }}),
+      respawns(room, phases, config.respawn, {.onDie = [this](Survivor& player) { onDie(player); }}) {
+    room.gameServer().setInitPos(config.initPos.front().cage);
     room.engineWorld().stopWorldTime();
     chests.prepareChest();
     respawns.prepareRespawnGoods();
@@ -43,32 +37,19 @@ void GameMatch::announceStart() {
 }
 
 void GameMatch::openCages() {
-    hasStartGame = true;
+    phases.countAsStarted();
     for (const auto& player : players.all()) player->openCage();
 }
 
 void GameMatch::startMatch() {
-    allowPvp = true;
     settlement.startGame();
-    if (getLifePlayer() <= 1) {
-        room.msgSender().sendMsg(msgGameOverByLittle());
-        return endMatch();
-    }
-    room.msgSender().sendMsg(msgGameStart());
-    gameTimeTask.start();
+    if (getLifePlayer() <= 1) return phases.endForTooFew();
+    phases.startPlay(msgGameStart());
     room.host().sounds().sendPlaySound(everyone, Sound::PvpOpens);
 }
 
-void GameMatch::ifGameOver() {
-    if (hasStartGame && !hasEndGame && getLifePlayer() <= 1) endMatch();
-}
-
 void GameMatch::endMatch() {
-    hasEndGame = true;
-    opening.pureStop();
-    gameTimeTask.pureStop();
     settleLastSurvivor(room, scoring, settlement);
-    gameOverTask.start();
 }
 
 void GameMatch::cleanPlayer() {
@@ -76,10 +57,7 @@ void GameMatch::cleanPlayer() {
 }
 
 LoginAnswer GameMatch::onPlayerLogin(const host::ClientPeerPtr& peer) {
-    if (hasStartGame) return {.code = GameOverCode::GameStarted};
-    const auto player = makePlayer<GamePlayer>(room, peer, spawnPoints);
-    opening.onLogin();
-    return {.player = player};
+    return phases.admit<GamePlayer>(peer, spawnPoints);
 }
 
 void GameMatch::onPlayerReady(const GamePlayer& player) {
@@ -88,24 +66,19 @@ void GameMatch::onPlayerReady(const GamePlayer& player) {
 
 void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
     if (killer) scoring.onPlayerKilled(player, *killer);
-    if (players.count(&GamePlayer::realLife) <= 2) {
-        player.realLife = false;
-        respawns.eliminateAllOutOfPlay();
-    } else if (hasEndGame || !player.isLife) {
-        onDie(player);
-    } else {
-        respawns.showBuyRespawn(player);
-    }
+    if (getRealLifePlayer() <= 2) return respawns.endAllOffers(player);
+    respawns.showBuyRespawn(player);
 }
 
 void GameMatch::onDie(Survivor& player) {
-    if (player.eliminate()) settlement.rewardEliminated(player, getLifePlayer() == 1);
+    player.eliminate();
+    settlement.rewardEliminated(player, getLifePlayer() == 1);
 }
 
 void GameMatch::onPlayerQuit(GamePlayer& player) {
-    player.releasePlace();
+    player.releasePlaces();
     settlement.onQuit(player);
-    ifGameOver();
+    phases.ifGameOver();
 }
 
 } // namespace gamelayer::g1002

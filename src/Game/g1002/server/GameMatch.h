@@ -5,6 +5,8 @@
 #include "Game/common/match/KillScoring.h"
 #include "Game/common/match/Settlement.h"
 #include "Game/common/survival/PaidRespawns.h"
+#include "Game/common/survival/SurvivalPhases.h"
+#include "Game/g1002/server/GameConfig.h"
 #include "Game/g1002/server/GamePlayer.h"
 
 namespace gamelayer::g1002 {
@@ -13,48 +15,40 @@ namespace gamelayer::g1002 {
 /// combat begins. While more than two stand, a dead player may buy his way back. The last one in the match wins.
 class GameMatch {
 public:
-    GameMatch(Room& matchRoom, const Field& config);
+    GameMatch(Room& matchRoom, const Field& configFile);
 
-    std::string_view phase() const { return curStatus.name; }
+    std::string_view phase() const { return phases.status().name; }
 
 private:
     void registerListeners();
 
-    // The match, in the order of play.
+    // The phases, in the order of play.
     void announceStart();
     void openCages();
     void startMatch();
-    void ifGameOver();
     void endMatch();
     void cleanPlayer();
 
     // What happens to a player.
     LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
     void onPlayerReady(const GamePlayer& player);
-    bool onPlayerHurt(const Hit<GamePlayer>& /*hit*/) const { return allowPvp; }
+    bool onPlayerHurt(const Hit<GamePlayer>& /*hit*/) const { return phases.allowPvp(); }
     void onPlayerDie(GamePlayer& player, GamePlayer* killer);
     void onDie(Survivor& player);
     void onPlayerRespawn(GamePlayer& player) const { player.returnToIsland(); }
     void onPlayerQuit(GamePlayer& player);
 
     int getLifePlayer() const { return players.count(&GamePlayer::isLife); }
+    int getRealLifePlayer() const { return players.count(&GamePlayer::realLife); }
 
     Room& room;
+    const GameConfig config;
     Players<GamePlayer> players{room.playerManager()};
+    Places<SpawnPoint> spawnPoints{config.initPos};
+    LootChests chests{room, config.inventory, InventoryUtil::uncapped};
     KillScoring scoring{room};
     Settlement settlement{room};
-    Phase curStatus = Status::Init;
-    /// From when the cages open.
-    bool hasStartGame = false;
-    bool hasEndGame = false;
-    /// Blocks can be broken from then on, too.
-    bool allowPvp = false;
-
-    Opening opening;
-    PhaseTask gameTimeTask;
-    GameOverTask gameOverTask;
-    Places<SpawnPoint> spawnPoints;
-    LootChests chests;
+    SurvivalPhases phases;
     PaidRespawns respawns;
 };
 

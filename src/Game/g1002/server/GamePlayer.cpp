@@ -1,17 +1,18 @@
 #include "Game/g1002/server/GamePlayer.h"
 
+#include "Game/common/match/KillScoring.h"
 #include "engine_server/Room.h"
 #include "engine_server/world/EngineWorld.h"
 
 namespace gamelayer::g1002 {
 
-GamePlayer::GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, Places<SpawnPoint>& matchPoints)
-    : Survivor(playerRoom, peer), spawnPoints(matchPoints), initPos(spawnPoints.take(room.random())) {}
+GamePlayer::GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, Places<SpawnPoint>& spawnPoints)
+    : Survivor(playerRoom, peer), initPos(spawnPoints.take(room.random())) {}
 
 void GamePlayer::init() {
     initStaticAttr(0);
-    teleportPos(spawnPoints[initPos].cage);
-    enterMatch();
+    teleportPos(initPos->cage);
+    KillScoring::enrol(*this);
 }
 
 void GamePlayer::openCage() {
@@ -19,16 +20,15 @@ void GamePlayer::openCage() {
         for (int y = -2; y <= 2; ++y) {
             for (int z = -1; z <= 1; ++z) {
                 // Truncated, not floored; the cages of existing maps stand accordingly.
-                room.engineWorld().setBlockToAir(VectorUtil::add3i(spawnPoints[initPos].cage, Vector3i{x, y, z}));
+                room.engineWorld().setBlockToAir(VectorUtil::add3i(initPos->cage, Vector3i{x, y, z}));
             }
         }
     }
 }
 
 void GamePlayer::returnToIsland() {
-    const SpawnPoint& point = spawnPoints[initPos];
     returnToPlay();
-    teleportPos({point.cage.x, point.g, point.cage.z});
+    teleportPos({initPos->cage.x, initPos->g, initPos->cage.z});
 }
 
 } // namespace gamelayer::g1002

@@ -2,32 +2,22 @@
 
 #include "Game/common/match/Places.h"
 #include "Game/common/survival/Survivor.h"
-#include "Game/g1002/server/Define.h"
+#include "Game/g1002/server/GameConfig.h"
 
 namespace gamelayer::g1002 {
 
-struct SpawnPoint {
-    /// Inside the cage.
-    Vector3 cage;
-    /// The height of the ground below it, where he respawns.
-    double g = 0;
-
-    static SpawnPoint read(const Field& point) { return {point.vector3(), point["g"].number()}; }
-};
-
-/// He holds a spawn point until `releasePlace`.
+/// He holds a spawn point until `releasePlaces`.
 class GamePlayer final : public Survivor {
 public:
-    GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, Places<SpawnPoint>& matchPoints);
+    GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, Places<SpawnPoint>& spawnPoints);
 
     void init() override;
     void openCage();
     void returnToIsland();
-    void releasePlace() { spawnPoints.release(initPos); }
+    void releasePlaces() const { initPos.release(); }
 
 private:
-    Places<SpawnPoint>& spawnPoints;
-    const std::size_t initPos;
+    const Places<SpawnPoint>::Held initPos;
 };
 
 } // namespace gamelayer::g1002

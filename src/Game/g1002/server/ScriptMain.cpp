@@ -9,6 +9,8 @@
 
 namespace gamelayer::g1002 {
 
+using namespace host;
+
 ModeEntry serverMode() {
     return ScriptMain<GameMatch>::entry("g1002", "Sky islands: break out of your cage, be the last one alive");
 }
@@ -17,13 +19,14 @@ void GameMatch::registerListeners() {
     ArenaListener<GameMatch, GamePlayer>{room, *this}
         .onLogin(&GameMatch::onPlayerLogin)
         .onReady(&GameMatch::onPlayerReady)
-        .allowMoveWhile(opening.allowMove())
+        .allowMoveWhile(phases.allowMove())
         .onHurt(&GameMatch::onPlayerHurt)
         .onDie(&GameMatch::onPlayerDie)
         .onRespawn(&GameMatch::onPlayerRespawn)
         .onLogout(&GameMatch::onPlayerQuit);
-    room.events().registerCallBack<host::BlockBreakEvent>(
-        [this](Rakssid, int blockId, Vector3i) { return allowPvp && blockId != BlockID::CHEST; });
+
+    room.events().registerCallBack<BlockBreakEvent>(
+        [this](Rakssid, int blockId, Vector3i) { return phases.allowPvp() && blockId != BlockID::CHEST; });
 }
 
 } // namespace gamelayer::g1002

@@ -1,9 +1,6 @@
 #include "engine_base/define/BlockID.h"
-#include "engine_base/define/ItemID.h"
 #include "engine_server/messages/IMessages.h"
-#include "support/EditedMap.h"
-#include "support/Playtest.h"
-#include "support/Rewards.h"
+#include "support/MatchChecks.h"
 
 namespace gamelayer::g1002 {
 namespace {
@@ -14,9 +11,10 @@ using namespace test;
 using namespace testing;
 
 TEST(SkyIslands, PlaysFromTheCagesToTheStop) {
-    Playtest game{"g1002"};
+    Playtest game{"g1002", {.prepare = rewardEachCamp}};
     auto [ann, bob, cat] = game.join<3>();
     EXPECT_EQ(bob.position(), (Vector3{0, 80.5, 30}));
+    EXPECT_THAT(argumentsOf(game, msgWelcomePlayer, ann.rakssid()), ElementsAre("#57#"));
     game.run(2s);
     EXPECT_THAT(game.calls("sendStartGame"), IsEmpty());
     game.run(1s);
@@ -33,7 +31,6 @@ TEST(SkyIslands, PlaysFromTheCagesToTheStop) {
     EXPECT_FALSE(ann.hit(bob));
 
     game.runUntilPhase("GameTime");
-    EXPECT_THAT(game.calls("sendPlaySound"), Contains(Call("sendPlaySound(0, 10010)")));
     EXPECT_TRUE(ann.breakBlock({30, 69, 0}));
     EXPECT_FALSE(ann.breakBlock({31, 70, 1}));
     ann.hit(bob, 0.5);
@@ -47,12 +44,15 @@ TEST(SkyIslands, PlaysFromTheCagesToTheStop) {
     bob.declineRespawn();
     EXPECT_EQ(bob.lastPlayerSettlement()["rank"].integer(), 2);
     cat.fallOutOfWorld();
-    EXPECT_THAT(game.messages(msgWinnerInfo), ElementsAre(Call(R"(broadCastMsgByType(0, 0, 5, 22, "ann"))")));
+    EXPECT_THAT(argumentsOf(game, msgWinnerInfo), ElementsAre("ann"));
     EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 1);
 
-    game.runUntilStopped();
-    EXPECT_EQ(game.timesSent(msgGameOver), 3);
-    for (const Actor& actor : {ann, bob, cat}) EXPECT_EQ(timesRewarded(game, actor), 1) << actor.name();
+    expectClose(game, {ann, bob, cat}, msgGameOver);
+    EXPECT_EQ(reportOf(game, ann),
+              (MatchReport{.kills = 2, .rank = 1, .integral = 12, .isWin = true, .isCount = true}));
+    EXPECT_EQ(campsOf(game, ann, cat), 3);
+    EXPECT_THAT(soundsOf(game), ElementsAre(10010));
+    EXPECT_THAT(soundsOf(game, cat.rakssid()), ElementsAre(10024));
 }
 
 TEST(SkyIslands, ACageIsTruncatedTowardZero) {
@@ -71,11 +71,10 @@ TEST(SkyIslands, TheLastOneLeftDuringPreparationWinsWithoutCombat) {
     auto [ann, bob] = game.join<2>();
     game.runUntilPhase("Prepare");
     bob.leave();
-    game.runUntilStopped();
+    expectClose(game, {ann}, msgGameOverWin);
 
     EXPECT_EQ(game.timesSent(msgWinnerInfo), 1);
     EXPECT_EQ(game.timesSent(msgGameOverByLittle), 0);
-    EXPECT_EQ(ann.screen().gameOverMessage->number, 24);
 }
 
 TEST(SkyIslands, NobodyWinsWhenTheTimeRunsOutAndNothingIsSoldAfterIt) {
@@ -89,14 +88,8 @@ TEST(SkyIslands, NobodyWinsWhenTheTimeRunsOutAndNothingIsSoldAfterIt) {
 }
 
 TEST(SkyIslands, ABrokenMapFailsAtInit) {
-    for (const auto& [from, to, error] :
-         {std::array<std::string, 3>{", g: 70", "", "config.yml:11: initPos[0].g: expected a number"},
-          {"clzItems", "other", "clzItems: expected a value"}}) {
-        const EditedMap map{"g1002"};
-        map.replace(from, to);
-        Playtest game{"g1002", {.map = map.path()}};
-        EXPECT_THAT(game.takeFailures(), ElementsAre(HasSubstr(error)));
-    }
+    expectInitError("g1002", ", g: 70", "", "config.yml:11: initPos[0].g: expected a number, found nothing");
+    expectInitError("g1002", "clzItems", "other", "config.yml:1: clzItems: expected a value, found nothing");
 }
 
 } // namespace

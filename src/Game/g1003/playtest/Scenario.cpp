@@ -1,14 +1,16 @@
 #include "Game/common/playtest/Brawl.h"
-#include "Game/g1003/server/Define.h"
+#include "Game/common/survival/FinalFightPhases.h"
+#include "Game/g1003/server/TeamConfig.h"
 #include "engine_server/Mode.h"
 
 namespace gamelayer::g1003 {
 
-ModeEntry serverMode();
+server::ModeEntry serverMode();
 
 namespace {
 
 using namespace playtest;
+using common::FinalFightPhases;
 
 /// Teams of two loot, skirmish, and decide it in the final fight.
 class Squads final : public Script {
@@ -19,9 +21,10 @@ public:
 
     void onSecond(int second) override {
         Brawl::answerOffers(rig);
-        if (rig.phase() == Status::Prepare.name && second % 5 == 0) Brawl::lootAChest(rig);
-        const bool skirmishes = rig.phase() == Status::GameTime.name && rig.standing().size() > 3 && second % 8 == 0;
-        if (skirmishes || (rig.phase() == Status::FinaFightTime.name && second % 3 == 0))
+        if (rig.phase() == FinalFightPhases::Prepare.name && second % 5 == 2) Brawl::lootAChest(rig);
+        const bool skirmishes =
+            rig.phase() == FinalFightPhases::GameTime.name && rig.standing().size() > 3 && second % 8 == 0;
+        if (skirmishes || (rig.phase() == FinalFightPhases::FinaFightTime.name && second % 3 == 0))
             Brawl::killSomebody(rig, true);
     }
 

@@ -1,32 +1,11 @@
 #pragma once
 
-#include "Game/common/survival/Fight.h"
-#include "Game/common/team/GameTeam.h"
+#include "Game/common/Server.h"
 #include "engine_base/TextFormat.h"
 
 namespace gamelayer::g1003 {
 
 using namespace common;
-
-namespace Status = FightStatus;
-
-namespace TeamConfig {
-
-inline constexpr int teamCount = 6;
-
-/// The first team for any id that names none.
-inline TeamDefinition getTeam(int id) {
-    switch (id) {
-        case 2: return {id, "Blue", TextFormat::colorBlue};
-        case 3: return {id, "Green", TextFormat::colorGreen};
-        case 4: return {id, "Yellow", TextFormat::colorYellow};
-        case 5: return {id, "Purple", TextFormat::colorPurple};
-        case 6: return {id, "Orange", TextFormat::colorOrange};
-        default: return {1, "Red", TextFormat::colorRed};
-    }
-}
-
-} // namespace TeamConfig
 
 namespace Messages {
 inline std::string gamename() {

@@ -1,5 +1,8 @@
 #include "Game/g1003/server/GameMatch.h"
 
+#include <algorithm>
+#include <set>
+
 #include "Game/common/phase/Countdown.h"
 #include "Game/common/team/TeamWin.h"
 #include "engine_server/GameServer.h"
@@ -12,20 +15,20 @@ namespace gamelayer::g1003 {
 
 using namespace IMessages;
 
-GameMatch::GameMatch(Room& matchRoom, const Field& config)
+GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     : room(matchRoom),
-      opening(room, curStatus, config,
-              {.announceStart = [this] { announceStart(); }, .startMatch = [this] { startMatch(); }}),
-      fight(room, curStatus, config, {.showStandings = [this] { showTeams(); }, .endMatch = [this] { endMatch(); }}),
-      gameOverTask(room, curStatus, Status::GameOver, config["gameOverTime"].seconds(), [this] { cleanPlayer(); }),
-      places(config),
-      chests(room, config["inventory"], InventoryUtil::fullStack),
-      respawns(
-          room, config["respawn"],
-          {.onDie = [this](Survivor& player) { onDie(players.of(player)); }, .ifGameOver = [this] { ifGameOver(); }}) {
-    config["sppItems"].required();
-    config["clzItems"].required();
-    room.gameServer().setInitPos(places.initPos[0]);
+      config(GameConfig::read(configFile)),
+      phases(room,
+             {.times = config.times,
+              .disableMoveTime = config.disableMoveTime,
+              .announceStart = [this] { announceStart(); },
+              .startMatch = [this] { startMatch(); },
+              .isDecided = [this] { return teams.getLifeTeams() <= 1; },
+              .endMatch = [this] { endMatch(); },
+              .cleanPlayer = [this] { cleanPlayer(); }},
+             {.ffStartTime = config.ffStartTime, .ffTime = config.ffTime, .showStandings = [this] { showTeams(); }}),
+      respawns(room, phases, config.respawn, {.onDie = [this](Survivor& player) { onDie(players.of(player)); }}) {
+    room.gameServer().setInitPos(config.initPos.front());
     room.engineWorld().stopWorldTime();
     chests.prepareChest();
     respawns.prepareRespawnGoods();
@@ -38,15 +41,9 @@ void GameMatch::announceStart() {
 }
 
 void GameMatch::startMatch() {
-    hasStartGame = true;
-    fight.openPvp();
     settlement.startGame();
-    if (teams.getLifeTeams() <= 1) {
-        room.msgSender().sendMsg(msgGameOverByLittle());
-        return endMatch();
-    }
-    room.msgSender().sendMsg(msgGameStart());
-    fight.start();
+    if (teams.getLifeTeams() <= 1) return phases.endForTooFew();
+    phases.startPlay(msgGameStart());
 }
 
 void GameMatch::showTeams() {
@@ -57,17 +54,10 @@ void GameMatch::showTeams() {
     }
 }
 
-void GameMatch::ifGameOver() {
-    if (hasStartGame && !hasEndGame && teams.getLifeTeams() <= 1) endMatch();
-}
-
 void GameMatch::endMatch() {
-    hasEndGame = true;
-    fight.pureStop();
     const GameTeam* winner = teams.lastTeam();
     room.msgSender().sendMsg(winner ? msgWinnerInfo(winner->getDisplayName()) : msgNoWinner(TYPE_TEAM));
     settleTeamWin(winner, players, scoring, settlement);
-    gameOverTask.start();
 }
 
 void GameMatch::cleanPlayer() {
@@ -75,10 +65,7 @@ void GameMatch::cleanPlayer() {
 }
 
 LoginAnswer GameMatch::onPlayerLogin(const host::ClientPeerPtr& peer) {
-    if (hasStartGame) return {.code = GameOverCode::GameStarted};
-    const auto player = makePlayer<GamePlayer>(room, peer, places, teams);
-    opening.onLogin();
-    return {.player = player};
+    return phases.admit<GamePlayer>(peer, startPlaces, finalPlaces, teams);
 }
 
 void GameMatch::onPlayerReady(const GamePlayer& player) {
@@ -86,24 +73,22 @@ void GameMatch::onPlayerReady(const GamePlayer& player) {
 }
 
 bool GameMatch::onPlayerHurt(const Hit<GamePlayer>& hit) const {
-    return !hit.isFriendly() && fight.allowHit(hit.hasSource, hit.damage);
+    if (!phases.allowPvp() || hit.isFriendly()) return false;
+    if (hit.hasSource) hit.damage = std::max(hit.damage, 1.0);
+    return true;
 }
 
 void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
     if (killer) scoring.onPlayerKilled(player, *killer);
-    const bool isDuel = getRealLifeTeams().size() <= 2;
-    player.realLife = false;
-    if (isDuel && !getRealLifeTeams().contains(player.team().id)) {
-        respawns.eliminateAllOutOfPlay();
-    } else if (hasEndGame || !player.isLife) {
-        onDie(player);
-    } else {
-        respawns.showBuyRespawn(player);
-    }
+    const bool hasTeammateInPlay = players.count([&](const GamePlayer& other) {
+        return &other != &player && other.realLife && other.isIn(player.team());
+    }) > 0;
+    if (getRealLifeTeams() <= 2 && !hasTeammateInPlay) return respawns.endAllOffers(player);
+    respawns.showBuyRespawn(player);
 }
 
 void GameMatch::onDie(GamePlayer& player) {
-    if (!player.eliminate()) return;
+    player.eliminate();
     // His own team still counts here, so even the last loser is rewarded on his own.
     settlement.rewardEliminated(player, teams.lastTeam() != nullptr);
     player.leaveTeam();
@@ -114,13 +99,13 @@ void GameMatch::onPlayerQuit(GamePlayer& player) {
     player.releasePlaces();
     player.leaveTeam();
     settlement.onQuit(player);
-    ifGameOver();
+    phases.ifGameOver();
 }
 
-std::set<int> GameMatch::getRealLifeTeams() const {
+int GameMatch::getRealLifeTeams() const {
     std::set<int> ids;
     for (const auto& player : players.where(&GamePlayer::realLife)) ids.insert(player->team().id);
-    return ids;
+    return static_cast<int>(ids.size());
 }
 
 } // namespace gamelayer::g1003

@@ -4,8 +4,10 @@
 #include "Game/common/match/ArenaListener.h"
 #include "Game/common/match/KillScoring.h"
 #include "Game/common/match/Settlement.h"
+#include "Game/common/survival/FinalFightPhases.h"
 #include "Game/common/survival/PaidRespawns.h"
 #include "Game/common/team/Teams.h"
+#include "Game/g1003/server/GameConfig.h"
 #include "Game/g1003/server/GamePlayer.h"
 
 namespace gamelayer::g1003 {
@@ -14,18 +16,17 @@ namespace gamelayer::g1003 {
 /// than two teams, stand. Every member of the last team in the match wins, even one who is out.
 class GameMatch {
 public:
-    GameMatch(Room& matchRoom, const Field& config);
+    GameMatch(Room& matchRoom, const Field& configFile);
 
-    std::string_view phase() const { return curStatus.name; }
+    std::string_view phase() const { return phases.status().name; }
 
 private:
     void registerListeners();
 
-    // The match, in the order of play.
+    // The phases, in the order of play.
     void announceStart();
     void startMatch();
     void showTeams();
-    void ifGameOver();
     void endMatch();
     void cleanPlayer();
 
@@ -35,26 +36,22 @@ private:
     bool onPlayerHurt(const Hit<GamePlayer>& hit) const;
     void onPlayerDie(GamePlayer& player, GamePlayer* killer);
     void onDie(GamePlayer& player);
-    void onPlayerRespawn(GamePlayer& player) const { fight.onPlayerRespawn(player); }
+    void onPlayerRespawn(GamePlayer& player) const { phases.onPlayerRespawn(player); }
     void onPlayerQuit(GamePlayer& player);
 
-    /// The ids of the teams with a member in play.
-    std::set<int> getRealLifeTeams() const;
+    /// How many teams have a member in play.
+    int getRealLifeTeams() const;
 
     Room& room;
+    const GameConfig config;
     Players<GamePlayer> players{room.playerManager()};
     Teams teams;
+    Places<Vector3> startPlaces{config.initPos};
+    Places<Vector3> finalPlaces{config.ffPos};
+    LootChests chests{room, config.inventory, InventoryUtil::fullStack};
     KillScoring scoring{room, {.killIntegral = 0, .winIntegral = 0}};
     Settlement settlement{room, {.camps = TeamConfig::teamCount, .hasAdSwitch = false}};
-    Phase curStatus = Status::Init;
-    bool hasStartGame = false;
-    bool hasEndGame = false;
-
-    Opening opening;
-    Fight fight;
-    GameOverTask gameOverTask;
-    FightPlaces places;
-    LootChests chests;
+    FinalFightPhases phases;
     PaidRespawns respawns;
 };
 

@@ -1,23 +1,28 @@
 #pragma once
 
+#include "Game/common/match/KillScoring.h"
+#include "Game/common/survival/Finalist.h"
 #include "Game/common/team/TeamMember.h"
 #include "Game/common/team/Teams.h"
-#include "Game/g1003/server/Define.h"
+#include "Game/g1003/server/TeamConfig.h"
 
 namespace gamelayer::g1003 {
 
 class GamePlayer final : public TeamMember<Finalist> {
 public:
-    GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, FightPlaces& matchPlaces, Teams& teams)
-        : TeamMember(playerRoom, peer, matchPlaces) {
-        joinTeam(teams.get(TeamConfig::getTeam(dynamicAttr.team)));
-    }
+    GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, Places<Vector3>& startPlaces,
+               Places<Vector3>& finalPlaces, Teams& matchTeams)
+        : TeamMember(playerRoom, peer, startPlaces, finalPlaces), teams(matchTeams) {}
 
     void init() override {
         initStaticAttr();
+        joinTeam(teams.get(TeamConfig::getTeam(dynamicAttr.team)));
         teleInitPos();
-        enterMatch();
+        KillScoring::enrol(*this);
     }
+
+private:
+    Teams& teams;
 };
 
 } // namespace gamelayer::g1003

@@ -8,6 +8,8 @@
 
 namespace gamelayer::g1003 {
 
+using namespace host;
+
 ModeEntry serverMode() {
     return ScriptMain<GameMatch>::entry("g1003", "Team chest survival: up to six teams, the last one left wins");
 }
@@ -16,12 +18,13 @@ void GameMatch::registerListeners() {
     ArenaListener<GameMatch, GamePlayer>{room, *this}
         .onLogin(&GameMatch::onPlayerLogin)
         .onReady(&GameMatch::onPlayerReady)
-        .allowMoveWhile(opening.allowMove())
+        .allowMoveWhile(phases.allowMove())
         .onHurt(&GameMatch::onPlayerHurt)
         .onDie(&GameMatch::onPlayerDie)
         .onRespawn(&GameMatch::onPlayerRespawn)
         .onLogout(&GameMatch::onPlayerQuit);
-    room.events().registerCallBack<host::BlockBreakEvent>([](Rakssid, int, Vector3i) { return false; });
+
+    room.events().registerCallBack<BlockBreakEvent>([](Rakssid, int, Vector3i) { return false; });
 }
 
 } // namespace gamelayer::g1003

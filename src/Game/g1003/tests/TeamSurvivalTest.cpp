@@ -1,8 +1,6 @@
 #include "engine_base/define/ItemID.h"
 #include "engine_server/messages/IMessages.h"
-#include "support/EditedMap.h"
-#include "support/Playtest.h"
-#include "support/Rewards.h"
+#include "support/MatchChecks.h"
 
 namespace gamelayer::g1003 {
 namespace {
@@ -17,10 +15,11 @@ constexpr int blue = 2;
 constexpr int green = 3;
 
 TEST(TeamSurvival, PlaysUntilOneTeamIsLeft) {
-    Playtest game{"g1003"};
+    Playtest game{"g1003", {.prepare = rewardEachCamp}};
     const Actor ann = game.joinTeam(red), bob = game.joinTeam(red), cat = game.joinTeam(blue),
                 dan = game.joinTeam(blue);
     EXPECT_EQ(cat.screen().showName, "▢FFFFFFFFcat▢FF0000FF[Blue]");
+    EXPECT_THAT(argumentsOf(game, msgWelcomePlayer, ann.rakssid()), ElementsAre("#58#"));
     game.runUntilPhase("GameTime");
     EXPECT_FALSE(ann.hit(bob));
     EXPECT_TRUE(ann.hit(cat, 0.4));
@@ -46,12 +45,11 @@ TEST(TeamSurvival, PlaysUntilOneTeamIsLeft) {
     EXPECT_EQ(dan.lastSettlement()["own"]["isWin"].integer(), 0);
     EXPECT_THAT(game.platform.requests("/games/settlement?userId=1004"), SizeIs(1));
 
-    game.runUntilStopped();
-    EXPECT_EQ(game.timesSent(msgGameOverWin), 4);
-    for (const Actor& actor : {ann, bob, cat, dan}) EXPECT_EQ(timesRewarded(game, actor), 1) << actor.name();
-    for (const auto& request : game.platform.requests("/reporting/list")) {
-        for (const Field& report : request.json().items()) EXPECT_EQ(report["integral"].integer(), 0);
-    }
+    expectClose(game, {ann, bob, cat, dan}, msgGameOverWin);
+    EXPECT_EQ(reportOf(game, ann), (MatchReport{.kills = 2, .rank = 1, .isWin = true, .isCount = true}));
+    EXPECT_EQ(campsOf(game, ann, dan), 6);
+    EXPECT_THAT(soundsOf(game), IsEmpty());
+    EXPECT_THAT(soundsOf(game, dan.rakssid()), ElementsAre(10024));
 }
 
 TEST(TeamSurvival, PlayersWithoutAValidTeamAreRedAndWinAtOnce) {
@@ -96,10 +94,13 @@ TEST(TeamSurvival, NoTeamWinsWhenTheFinalFightRunsOutAndChestStacksAreCapped) {
     game.joinTeam(blue);
     EXPECT_THAT(ann.openChest({0, 64, 0}), Contains(host::ItemStackInfo{ItemID::ARROW, 0, 64}));
 
-    game.runUntilStopped();
+    expectClose(game, {ann}, msgGameOver);
     EXPECT_EQ(game.timesSent(msgNoTeamWins), 1);
     EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 0);
-    EXPECT_EQ(ann.screen().gameOverMessage->number, 23);
+}
+
+TEST(TeamSurvival, ABrokenMapFailsAtInit) {
+    expectInitError("g1003", "sppItems", "other", "config.yml:1: sppItems: expected a value, found nothing");
 }
 
 } // namespace

@@ -13,6 +13,7 @@ server::ModeEntry serverMode();
 namespace {
 
 using namespace playtest;
+using common::ArenaPhases;
 
 constexpr int floorHeight = 63;
 
@@ -26,7 +27,7 @@ public:
     explicit Archers(Rig& playedRig) : rig(playedRig) {}
 
     void onSecond(int second) override {
-        if (rig.phase() != common::ArenaPhases::GameTime.name) return;
+        if (rig.phase() != ArenaPhases::GameTime.name) return;
         if (second % 4 == 0) shootAtSomebody();
         for (const Actor& actor : rig.standing()) {
             if (rig.host.world->getBlockId(blockUnder(actor)) == BlockID::AIR) actor.fallOutOfWorld();

@@ -2,25 +2,20 @@
 
 #include <vector>
 
-#include "Game/common/phase/ArenaPhases.h"
+#include "Game/common/phase/MatchPhases.h"
+#include "Game/g1007/server/Define.h"
 
 namespace gamelayer::g1007 {
 
 /// The map's "config.yml".
 struct GameConfig {
-    common::PhaseTimes times;
+    PhaseTimes times;
     /// The waiting places.
     std::vector<Vector3> initPos;
     /// The places in the arena.
     std::vector<Vector3> teleportPos;
 
-    static GameConfig read(const Field& config) {
-        return {
-            .times = common::PhaseTimes::read(config),
-            .initPos = config["initPos"].nonEmptyList(&Field::vector3),
-            .teleportPos = config["teleportPos"].nonEmptyList(&Field::vector3),
-        };
-    }
+    static GameConfig read(const Field& config);
 };
 
 } // namespace gamelayer::g1007

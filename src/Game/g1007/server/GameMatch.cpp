@@ -67,10 +67,7 @@ void GameMatch::cleanPlayer() {
 }
 
 LoginAnswer GameMatch::onPlayerLogin(const host::ClientPeerPtr& peer) {
-    if (phases.hasStartGame()) return {.code = GameOverCode::GameStarted};
-    const auto player = makePlayer<GamePlayer>(room, peer, waitingPlaces, arenaPlaces);
-    phases.startWaiting();
-    return {.player = player};
+    return phases.admit<GamePlayer>(peer, waitingPlaces, arenaPlaces);
 }
 
 void GameMatch::onPlayerReady(GamePlayer& player) {
@@ -100,7 +97,7 @@ void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
 }
 
 void GameMatch::onPlayerQuit(GamePlayer& player) {
-    player.onLogout();
+    player.releasePlaces();
     settlement.onQuit(player);
     phases.ifGameOver();
 }

@@ -2,7 +2,6 @@
 
 #include "Game/common/match/SurvivalScoring.h"
 #include "engine_base/define/ItemID.h"
-#include "engine_server/ReportManager.h"
 #include "engine_server/Room.h"
 
 namespace gamelayer::g1007 {
@@ -10,28 +9,25 @@ namespace gamelayer::g1007 {
 GamePlayer::GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, Places<Vector3>& waitingPlaces,
                        Places<Vector3>& arenaPlaces)
     : ArenaPlayer(playerRoom, peer),
-      waiting(waitingPlaces),
-      arena(arenaPlaces),
-      waitingPlace(waiting.take(room.random())),
-      arenaPlace(arena.take(room.random())) {}
+      waitingPlace(waitingPlaces.take(room.random())),
+      arenaPlace(arenaPlaces.take(room.random())) {}
 
 void GamePlayer::init() {
     initStaticAttr(0);
-    teleportPos(waiting[waitingPlace]);
+    teleportPos(*waitingPlace);
     SurvivalScoring::enrol(*this);
-    room.reportManager().reportUserEnter(userId);
 }
 
 void GamePlayer::enterArena() {
     constexpr int bowEnchantment = 51;
-    teleportPos(arena[arenaPlace]);
+    teleportPos(*arenaPlace);
     addEnchantmentItem(ItemID::BOW, 1, 0, bowEnchantment, 1);
     addItem(ItemID::ARROW, 1);
 }
 
-void GamePlayer::onLogout() {
-    waiting.release(waitingPlace);
-    arena.release(arenaPlace);
+void GamePlayer::releasePlaces() const {
+    waitingPlace.release();
+    arenaPlace.release();
 }
 
 } // namespace gamelayer::g1007

@@ -9,20 +9,18 @@ namespace gamelayer::g1007 {
 /// His `kills` are the deaths of the whole match, the same for everybody.
 class GamePlayer final : public ArenaPlayer {
 public:
-    /// He holds one of each of these places until `onLogout`.
+    /// He holds one of each of these places until `releasePlaces`.
     GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, Places<Vector3>& waitingPlaces,
                Places<Vector3>& arenaPlaces);
 
     void init() override;
     /// Puts him at his place in the arena, with bow and arrow.
     void enterArena();
-    void onLogout();
+    void releasePlaces() const;
 
 private:
-    Places<Vector3>& waiting;
-    Places<Vector3>& arena;
-    const std::size_t waitingPlace;
-    const std::size_t arenaPlace;
+    const Places<Vector3>::Held waitingPlace;
+    const Places<Vector3>::Held arenaPlace;
 };
 
 } // namespace gamelayer::g1007

@@ -17,7 +17,7 @@ using namespace testing;
 constexpr Vector3i floorBlock{5, 63, 5};
 
 TEST(ArrowFloor, PlaysFromTheFirstLoginToTheStop) {
-    Playtest game{"g1007"};
+    Playtest game{"g1007", {.prepare = rewardEachCamp}};
     EXPECT_THAT(game.callTexts({"setInitPos", "setWorldTime"}),
                 ElementsAre("setInitPos([2,90,0])", "setWorldTime(6000)"));
     auto [ann, bob] = game.join<2>();
@@ -68,7 +68,9 @@ TEST(ArrowFloor, PlaysFromTheFirstLoginToTheStop) {
     EXPECT_EQ(reportOf(game, ann),
               (MatchReport{.kills = 2, .rank = 1, .integral = 11, .isWin = true, .isCount = true}));
     EXPECT_EQ(reportOf(game, cat), (MatchReport{.kills = 2, .rank = 3, .isCount = true}));
-    EXPECT_GT(experienceOf(game, ann), experienceOf(game, bob));
+    EXPECT_EQ(campsOf(game, ann, bob), 3);
+    EXPECT_THAT(soundsOf(game), IsEmpty());
+    EXPECT_THAT(soundsOf(game, bob.rakssid()), ElementsAre(10021, 10024));
 }
 
 TEST(ArrowFloor, OnlyAFallDoesItsFullDamage) {

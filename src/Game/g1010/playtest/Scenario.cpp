@@ -10,6 +10,7 @@ server::ModeEntry serverMode();
 namespace {
 
 using namespace playtest;
+using common::ArenaPhases;
 using namespace VectorUtil;
 
 constexpr int lowestLayer = 39;
@@ -29,8 +30,8 @@ public:
     explicit Runners(Rig& playedRig) : rig(playedRig) {}
 
     void onSecond(int /*second*/) override {
-        const bool isPlaying = rig.phase() == common::ArenaPhases::GameTime.name;
-        if (!isPlaying && rig.phase() != common::ArenaPhases::Prepare.name) return;
+        const bool isPlaying = rig.phase() == ArenaPhases::GameTime.name;
+        if (!isPlaying && rig.phase() != ArenaPhases::Prepare.name) return;
         for (const Actor& actor : rig.standing()) {
             if (!isPlaying) {
                 actor.move(Vector3i{rig.random.between(1, lastBlock), toVector3i(actor.position()).y,

@@ -5,7 +5,7 @@ namespace gamelayer::g1010 {
 GameConfig GameConfig::read(const Field& config) {
     const Field floorY = config["floorY"];
     return {
-        .times = common::PhaseTimes::read(config),
+        .times = PhaseTimes::read(config),
         .initPos = VectorUtil::toVector3i(config["initPos"].vector3()),
         .floorY = {floorY["F1"].number(), floorY["F2"].number(), floorY["F3"].number(), floorY["F4"].number()},
     };

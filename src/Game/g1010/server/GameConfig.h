@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "Game/common/phase/ArenaPhases.h"
+#include "Game/common/phase/MatchPhases.h"
+#include "Game/g1010/server/Define.h"
 
 namespace gamelayer::g1010 {
 
@@ -10,7 +11,7 @@ namespace gamelayer::g1010 {
 struct GameConfig {
     static constexpr std::size_t layers = 4;
 
-    common::PhaseTimes times;
+    PhaseTimes times;
     Vector3i initPos;
     /// The lowest height of each layer, from the bottom up.
     std::array<double, layers> floorY;

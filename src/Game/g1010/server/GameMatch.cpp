@@ -87,10 +87,7 @@ void GameMatch::endMatch() {
 }
 
 LoginAnswer GameMatch::onPlayerLogin(const host::ClientPeerPtr& peer) {
-    if (phases.hasStartGame()) return {.code = GameOverCode::GameStarted};
-    const auto player = makePlayer<GamePlayer>(room, peer, config.initPos, tnt);
-    phases.startWaiting();
-    return {.player = player};
+    return phases.admit<GamePlayer>(peer, config.initPos, tnt);
 }
 
 void GameMatch::onPlayerReady(const GamePlayer& player) {

@@ -3,6 +3,7 @@
 #include "Game/common/match/ArenaListener.h"
 #include "Game/common/match/KillScoring.h"
 #include "Game/common/match/Settlement.h"
+#include "Game/common/phase/ArenaPhases.h"
 #include "Game/g1010/server/GameConfig.h"
 #include "Game/g1010/server/GamePlayer.h"
 

@@ -2,7 +2,6 @@
 
 #include "Game/common/match/SurvivalScoring.h"
 #include "engine_base/define/BlockID.h"
-#include "engine_server/ReportManager.h"
 #include "engine_server/Room.h"
 #include "engine_server/messages/MsgSender.h"
 #include "engine_server/world/EngineWorld.h"
@@ -25,7 +24,6 @@ void GamePlayer::init() {
     teleportPos(position);
     changeMaxHealth(maxHealth);
     SurvivalScoring::enrol(*this);
-    room.reportManager().reportUserEnter(userId);
 }
 
 void GamePlayer::becomeRole(Role dealt) {

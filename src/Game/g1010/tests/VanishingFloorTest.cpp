@@ -61,6 +61,8 @@ TEST(VanishingFloor, PlaysFromTheFirstLoginToTheStop) {
     expectClose(game, {ann, bob, cat}, msgGameOverWin);
     EXPECT_EQ(reportOf(game, ann), (MatchReport{.rank = 1, .integral = 45, .type = 1, .isWin = true, .isCount = true}));
     EXPECT_EQ(reportOf(game, bob), (MatchReport{.rank = 2, .integral = 24, .type = 1, .isCount = true}));
+    EXPECT_THAT(soundsOf(game), IsEmpty());
+    EXPECT_THAT(soundsOf(game, bob.rakssid()), ElementsAre(10012, 10024));
 }
 
 TEST(VanishingFloor, TheFloorGoesBehindAWalkerAndUnderAnIdler) {

@@ -15,6 +15,7 @@ server::ModeEntry serverMode();
 namespace {
 
 using namespace playtest;
+using common::ArenaPhases;
 
 /// Two islands, each behind a wall of planks.
 void buildIslands(Rig& rig) {
@@ -35,7 +36,7 @@ public:
     }
 
     void onSecond(int second) override {
-        if (rig.phase() != common::ArenaPhases::GameTime.name) return;
+        if (rig.phase() != ArenaPhases::GameTime.name) return;
         const auto standing = rig.standing();
         if (standing.empty()) return;
         const Actor& actor = rig.random.pick(standing);

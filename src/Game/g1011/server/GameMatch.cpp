@@ -13,9 +13,7 @@ using namespace IMessages;
 
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     : room(matchRoom),
-      config(SnowballConfig::read(configFile, room.log())),
-      obstacles(room.engineWorld(), configFile["obstacle"]),
-      tntSale(room, configFile),
+      config(GameConfig::read(configFile, room.log())),
       phases(room, {.times = config.times,
                     .givesEarlyNotice = true,
                     .prepareMatch = [this] { prepareMatch(); },
@@ -62,10 +60,7 @@ void GameMatch::cleanPlayer() {
 }
 
 LoginAnswer GameMatch::onPlayerLogin(const host::ClientPeerPtr& peer) {
-    if (phases.hasStartGame()) return {.code = GameOverCode::GameStarted};
-    const auto player = makePlayer<GamePlayer>(room, peer, field);
-    phases.startWaiting();
-    return {.player = player};
+    return phases.admit<GamePlayer>(peer, field);
 }
 
 void GameMatch::onPlayerReady(GamePlayer& player) {

@@ -3,6 +3,8 @@
 #include "Game/common/match/ArenaListener.h"
 #include "Game/common/match/KillScoring.h"
 #include "Game/common/match/Settlement.h"
+#include "Game/common/phase/ArenaPhases.h"
+#include "Game/g1011/server/GameConfig.h"
 #include "Game/g1011/server/Obstacles.h"
 #include "Game/g1011/server/TntSale.h"
 
@@ -36,14 +38,14 @@ private:
     void onPlayerQuit(GamePlayer& player);
 
     Room& room;
-    const SnowballConfig config;
+    const GameConfig config;
     Players<GamePlayer> players{room.playerManager()};
     SnowballField field{room, config};
     const Teams& teams = field.teams();
     KillScoring scoring{room, {.KILL_SCORE = 2, .WIN_SCORE = 10}};
     Settlement settlement{room, {.camps = 2}};
-    Obstacles obstacles;
-    TntSale tntSale;
+    Obstacles obstacles{room.engineWorld(), config.obstacle};
+    TntSale tntSale{room, config};
     ArenaPhases phases;
 
     int curDeaths = 0;

@@ -1,14 +1,8 @@
 #include "Game/g1011/server/Obstacles.h"
 
-#include <algorithm>
-
 #include "engine_server/world/EngineWorld.h"
 
 namespace gamelayer::g1011 {
-
-Obstacles::Obstacles(EngineWorld& engineWorld, const Field& obstacle) : world(engineWorld) {
-    for (const Field& entry : obstacle.items()) hp.emplace(entry["id"].integer(), std::max(entry["hp"].integer(), 1));
-}
 
 void Obstacles::onSnowballHit(const Vector3& position) {
     const Vector3i block = VectorUtil::toVector3i(position);

@@ -10,12 +10,8 @@ namespace gamelayer::g1011 {
 
 using namespace host;
 
-TntSale::TntSale(Room& matchRoom, const Field& config)
-    : room(matchRoom),
-      pickups(room.host().require<PaidPickupApi>()),
-      tessivarPrice(config["TNTPrice"].numbers(3)[1]),
-      coinId(config["TNTPrice"][0].integer()),
-      pickupDuration(config["pickupDuration"].seconds()) {
+TntSale::TntSale(Room& matchRoom, const GameConfig& gameConfig)
+    : room(matchRoom), config(gameConfig), pickups(room.host().require<PaidPickupApi>()) {
     room.events().registerCallBack<PlayerPickupItemEvent>(
         [this](Rakssid rakssid, int itemId, int, EntityId item) { return onPlayerPickupItem(rakssid, itemId, item); });
     room.events().registerCallBack<PlayerBuyPickupItemEvent>(std::bind_front(&TntSale::onPlayerBuyPickupItem, this));
@@ -29,14 +25,14 @@ bool TntSale::onPlayerPickupItem(Rakssid rakssid, int itemId, EntityId item) con
     const auto player = players.byRakssid(rakssid);
     if (!player || player->pickupLockedAt) return false;
     if (itemId != BlockID::TNT) return true;
-    pickups.sendPickUpItemOrder(rakssid, item, itemId, tessivarPrice, coinId);
+    pickups.sendPickUpItemOrder(rakssid, item, itemId, config.TNTPrice.tessivarPrice, config.TNTPrice.coinId);
     player->pickupLockedAt = room.clock().now();
     return false;
 }
 
 void TntSale::onPlayerBuyPickupItem(Rakssid rakssid, int itemId, EntityId item) const {
     if (players.byRakssid(rakssid) && itemId == BlockID::TNT)
-        pickups.pickupItemPay(rakssid, itemId, 0, 1, tessivarPrice, item, coinId);
+        pickups.pickupItemPay(rakssid, itemId, 0, 1, config.TNTPrice.tessivarPrice, item, config.TNTPrice.coinId);
 }
 
 void TntSale::deliver(Rakssid rakssid, const ItemStackInfo& bought, EntityId item) const {
@@ -49,7 +45,7 @@ void TntSale::deliver(Rakssid rakssid, const ItemStackInfo& bought, EntityId ite
 void TntSale::updatePlayerPickUpStatus() const {
     for (const auto& player : players.all()) {
         auto& lockedAt = player->pickupLockedAt;
-        if (lockedAt && room.clock().now() - *lockedAt >= pickupDuration) lockedAt.reset();
+        if (lockedAt && room.clock().now() - *lockedAt >= config.pickupDuration) lockedAt.reset();
     }
 }
 

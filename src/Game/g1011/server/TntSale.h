@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/g1011/server/GameConfig.h"
 #include "Game/g1011/server/GamePlayer.h"
 #include "host/server/PaidPickupApi.h"
 
@@ -9,8 +10,8 @@ namespace gamelayer::g1011 {
 /// the room.
 class TntSale {
 public:
-    /// Reads `TNTPrice` and `pickupDuration` of the map's "config.yml".
-    TntSale(Room& matchRoom, const Field& config);
+    /// The configuration must outlive it.
+    TntSale(Room& matchRoom, const GameConfig& gameConfig);
     TntSale(const TntSale&) = delete;
     TntSale& operator=(const TntSale&) = delete;
 
@@ -23,11 +24,9 @@ private:
     void deliver(Rakssid rakssid, const host::ItemStackInfo& bought, EntityId item) const;
 
     Room& room;
+    const GameConfig& config;
     host::PaidPickupApi& pickups;
     Players<GamePlayer> players{room.playerManager()};
-    const double tessivarPrice;
-    const int coinId;
-    const int pickupDuration;
 };
 
 } // namespace gamelayer::g1011

@@ -4,6 +4,7 @@
 #include "Game/g1011/server/Define.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/ItemID.h"
+#include "engine_server/messages/IMessages.h"
 #include "host/server/DroppedItems.h"
 #include "host/server/PaidPickupApi.h"
 #include "standin/platform/PayService.h"
@@ -25,7 +26,7 @@ void shootOut(const Actor& thrower, const Actor& victim) {
 }
 
 TEST(SnowballBattle, PlaysFromTheFirstLoginToTheStop) {
-    Playtest game{"g1011"};
+    Playtest game{"g1011", {.prepare = rewardEachCamp}};
     EXPECT_THAT(game.callTexts({"setInitPos", "setBlock"}), ElementsAre("setInitPos([-10,64,0])"));
     const Actor ann = game.joinTeam(1), bob = game.joinTeam(2), cat = game.joinTeam(5), dan = game.joinTeam(2);
     EXPECT_THAT(game.callTexts({"setBlock", "resetSignText"}),
@@ -42,7 +43,6 @@ TEST(SnowballBattle, PlaysFromTheFirstLoginToTheStop) {
 
     game.runUntilMessage(msgGameStart);
     EXPECT_THAT(game.calls("setBlockToAir"), IsEmpty());
-    EXPECT_THAT(game.calls("sendPlaySound").back(), Call("sendPlaySound(0, 10006)"));
     EXPECT_EQ(game.joinTeam(1).screen().gameOverCode, GameOverCode::GameStarted);
     EXPECT_FALSE(Throwing::hitPlayer(ann, cat));
     Throwing::hitPlayer(ann, bob);
@@ -76,7 +76,9 @@ TEST(SnowballBattle, PlaysFromTheFirstLoginToTheStop) {
     expectClose(game, {ann, bob, cat, dan}, msgGameOverWin);
     EXPECT_EQ(reportOf(game, ann),
               (MatchReport{.kills = 6, .rank = 1, .integral = 12, .isWin = true, .isCount = true}));
-    EXPECT_GT(experienceOf(game, ann), experienceOf(game, bob));
+    EXPECT_EQ(campsOf(game, ann, bob), 2);
+    EXPECT_THAT(soundsOf(game), ElementsAre(10006));
+    EXPECT_THAT(soundsOf(game, bob.rakssid()), ElementsAre(10007, 10024));
 }
 
 TEST(SnowballBattle, APlayerMovesAndBuildsOnlyOverHisOwnPart) {
@@ -214,6 +216,23 @@ TEST(SnowballBattle, ALeaverCountsOnceAndIsReportedWithRealKills) {
     EXPECT_THAT(eve.lastSettlement()["own"]["points"], IsJson(R"({"1": 0, "4": 0})"));
     expectClose(game, {bob, dan, eve}, msgGameOver);
     EXPECT_EQ(reportOf(game, ann), (MatchReport{.kills = 1, .rank = 4, .integral = 1}));
+}
+
+TEST(SnowballConfig, ScoresAndStaircasesFallBack) {
+    const Field config{Object{{"scores", Object{{"0", 1}, {"7", 20}}},
+                              {"winScore", 10},
+                              {"spp0", Array{Array{120, 3}, Array{30, 2}}},
+                              {"spp1", Array{}},
+                              {"spp2", Array{}}},
+                       "config.yml"};
+    const SurvivalScores scores{config["scores"], config["winScore"]};
+    EXPECT_EQ(scores.getScore(9), 20);
+    EXPECT_EQ(scores.getScore(0, true), 11);
+
+    const SnowballSpeed speed{config};
+    const std::array<int, 3> cases[] = {{0, 29, 1}, {0, 119, 2}, {0, 120, 3}, {1, 120, 1}, {5, 120, 3}};
+    for (const auto& [spp, second, count] : cases)
+        EXPECT_EQ(speed.getSnowballCount(static_cast<std::size_t>(spp), second), count) << spp << " at " << second;
 }
 
 TEST(SnowballBattle, ABrokenMapFailsAtInit) {

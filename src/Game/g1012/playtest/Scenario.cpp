@@ -13,6 +13,7 @@ server::ModeEntry serverMode();
 namespace {
 
 using namespace playtest;
+using common::ArenaPhases;
 
 /// A meadow, with a pond and some tall grass on either side.
 void buildMeadow(Rig& rig) {
@@ -32,7 +33,7 @@ public:
     void describe(standin::User& user, int index) override { user.attr.team = 1 + index % 2; }
 
     void onSecond(int second) override {
-        if (rig.phase() != common::ArenaPhases::GameTime.name) return;
+        if (rig.phase() != ArenaPhases::GameTime.name) return;
         for (const Vector3i& hole : std::exchange(holes, {})) watch(hole);
         if (second % 8 == 0) dig();
         Throwing::peltAnOpponent(rig, 2);

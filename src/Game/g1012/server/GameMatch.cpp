@@ -1,5 +1,7 @@
 #include "Game/g1012/server/GameMatch.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "Game/common/phase/Countdown.h"
@@ -16,9 +18,7 @@ using namespace IMessages;
 
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     : room(matchRoom),
-      config(SnowballConfig::read(configFile, room.log())),
-      winCondition(configFile["winCondition"].number()),
-      snow(room.engineWorld(), configFile),
+      config(GameConfig::read(configFile, room.log())),
       phases(room, {.times = config.times,
                     .prepareMatch = [this] { prepareMatch(); },
                     .startMatch = [this] { startMatch(); },
@@ -59,8 +59,9 @@ void GameMatch::showGameData() {
 }
 
 bool GameMatch::isDecided() const {
-    return teams.getLifeTeams() <= 1 ||
-           std::ranges::any_of(killNum, [this](const auto& ofTeam) { return ofTeam.second >= winCondition; });
+    int mostKills = 0;
+    for (const auto& [id, kills] : killNum) mostKills = std::max(mostKills, kills);
+    return teams.getLifeTeams() <= 1 || mostKills >= config.winCondition;
 }
 
 const GameTeam* GameMatch::getWinTeam() const {
@@ -86,10 +87,7 @@ void GameMatch::cleanPlayer() {
 }
 
 LoginAnswer GameMatch::onPlayerLogin(const host::ClientPeerPtr& peer) {
-    if (phases.hasStartGame()) return {.code = GameOverCode::GameStarted};
-    const auto player = makePlayer<GamePlayer>(room, peer, field);
-    phases.startWaiting();
-    return {.player = player};
+    return phases.admit<GamePlayer>(peer, field);
 }
 
 void GameMatch::onPlayerReady(const GamePlayer& player) {

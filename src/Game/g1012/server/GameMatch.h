@@ -5,6 +5,7 @@
 #include "Game/common/match/ArenaListener.h"
 #include "Game/common/match/KillScoring.h"
 #include "Game/common/match/Settlement.h"
+#include "Game/common/phase/ArenaPhases.h"
 #include "Game/g1012/server/GamePlayer.h"
 #include "Game/g1012/server/Snow.h"
 
@@ -43,9 +44,7 @@ private:
     int getKillNum(const GameTeam& team) const { return killNum.contains(team.id) ? killNum.at(team.id) : 0; }
 
     Room& room;
-    const SnowballConfig config;
-    /// The kills with which a team ends the match.
-    const double winCondition;
+    const GameConfig config;
     Players<GamePlayer> players{room.playerManager()};
     SnowballField field{room, config};
     const Teams& teams = field.teams();
@@ -53,7 +52,7 @@ private:
     Settlement settlement{room, {.camps = 2, .hasAdSwitch = false}};
     /// The mode's own, since a respawn reseeds it from the clock.
     Random random = room.random().fork();
-    Snow snow;
+    Snow snow{room.engineWorld(), config};
     ArenaPhases phases;
 
     /// By team id.

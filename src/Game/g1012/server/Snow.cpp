@@ -4,17 +4,6 @@
 #include "engine_server/world/EngineWorld.h"
 
 namespace gamelayer::g1012 {
-namespace {
-
-std::set<int> readIds(const Field& list) {
-    const auto ids = list.list(&Field::integer);
-    return {ids.begin(), ids.end()};
-}
-
-} // namespace
-
-Snow::Snow(EngineWorld& engineWorld, const Field& config)
-    : world(engineWorld), changeSnowIds(readIds(config["changeSnowIds"])), noSnowIds(readIds(config["noSnowIds"])) {}
 
 void Snow::prepareSnow(const Area& area) const {
     for (double x = area.min.x; x <= area.max.x; ++x) {
@@ -27,8 +16,8 @@ void Snow::coverColumn(Vector3 point, double bottom) const {
         const Vector3i block = VectorUtil::toVector3i(point);
         const int id = world.getBlockId(block);
         if (id == BlockID::AIR || id == BlockID::SNOW) continue;
-        if (!noSnowIds.contains(id))
-            world.setBlock(changeSnowIds.contains(id) ? block : VectorUtil::getPosY(block), BlockID::SNOW);
+        if (!config.noSnowIds.contains(id))
+            world.setBlock(config.changeSnowIds.contains(id) ? block : VectorUtil::getPosY(block), BlockID::SNOW);
         return;
     }
 }

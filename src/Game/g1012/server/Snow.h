@@ -1,11 +1,9 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "Game/common/area/Area.h"
-#include "Game/g1012/server/Define.h"
-#include "engine_base/value/Field.h"
+#include "Game/g1012/server/GameConfig.h"
 #include "engine_server/Room.h"
 
 namespace gamelayer::g1012 {
@@ -13,8 +11,8 @@ namespace gamelayer::g1012 {
 /// The snow layers, which are laid once and grow back when they are broken.
 class Snow {
 public:
-    /// Reads `changeSnowIds` and `noSnowIds` of the map's "config.yml".
-    Snow(EngineWorld& engineWorld, const Field& config);
+    /// The configuration must outlive it.
+    Snow(EngineWorld& engineWorld, const GameConfig& gameConfig) : world(engineWorld), config(gameConfig) {}
 
     /// Covers the top block of every column of the area.
     void prepareSnow(const Area& area) const;
@@ -28,8 +26,7 @@ private:
     void coverColumn(Vector3 point, double bottom) const;
 
     EngineWorld& world;
-    const std::set<int> changeSnowIds;
-    const std::set<int> noSnowIds;
+    const GameConfig& config;
     /// The broken layers, and how many more seconds each lets pass.
     std::map<Vector3i, int> snowPos;
 };

@@ -3,6 +3,7 @@
 #include "Game/g1012/server/Define.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/ItemID.h"
+#include "engine_server/messages/IMessages.h"
 #include "support/MatchChecks.h"
 
 namespace gamelayer::g1012 {
@@ -23,7 +24,7 @@ void shootDown(Playtest& game, const Actor& thrower, const Actor& victim) {
 }
 
 TEST(SnowballDeathmatch, PlaysFromTheFirstLoginToTheStop) {
-    Playtest game{"g1012"};
+    Playtest game{"g1012", {.prepare = rewardEachCamp}};
     const Actor ann = game.joinTeam(1), bob = game.joinTeam(2), cat = game.joinTeam(1);
     EXPECT_EQ(bob.position(), (Vector3{10, 64.5, 0}));
     EXPECT_THAT(argumentsOf(game, msgWelcomePlayer, ann.rakssid()), ElementsAre("#76#"));
@@ -75,6 +76,9 @@ TEST(SnowballDeathmatch, PlaysFromTheFirstLoginToTheStop) {
     bob.die();
     expectClose(game, {ann, bob, cat}, msgGameOver);
     EXPECT_EQ(reportOf(game, ann), (MatchReport{.kills = 4, .rank = 1, .isWin = true, .isCount = true}));
+    EXPECT_EQ(campsOf(game, ann, bob), 2);
+    EXPECT_THAT(soundsOf(game), IsEmpty());
+    EXPECT_THAT(soundsOf(game, bob.rakssid()), IsEmpty());
 }
 
 TEST(SnowballDeathmatch, SnowCoversTheTopOfEveryColumnOfTheAreas) {
