@@ -106,10 +106,11 @@ struct Room::Services {
     SumRechargeHelper sumRechargeHelper{{clock, guard, luaTimer, events, gameServer, fileUtil, gameEvents,
                                          commonDataEvents, playerManager, packetSender, webService, dbManager},
                                         gmHelper};
-    ExchangeHelper exchangeHelper{clock, gameEvents, playerManager, webService, gmHelper};
-    CommonActivity commonActivity{{clock, log, luaTimer, baseMain, gameServer, fileUtil, gameEvents, commonDataEvents,
-                                   playerManager, packetSender, msgSender, gameAnalytics, dbManager, payHelper},
-                                  entropy.fork()};
+    ExchangeHelper exchangeHelper{clock, guard, gameEvents, playerManager, webService, gmHelper};
+    CommonActivity commonActivity{
+        {clock, log, guard, luaTimer, baseMain, gameServer, fileUtil, gameEvents, commonDataEvents, playerManager,
+         packetSender, msgSender, gameAnalytics, dbManager, payHelper},
+        entropy.fork()};
 
     // These reach the others through the room, so they are made once the room has its services.
     std::optional<CommonTask> commonTask;

@@ -35,7 +35,8 @@ SumRechargeTier readTier(const Field& row) {
         .Sex = Cells::optionalInteger(row["Sex"]),
         .Lumet = Cells::amount(row["Lumet"]),
         .DailyRemind = row["DailyRemind"].optionalNumber() == 1,
-        .NextId = row["NextId"].textOr(""),
+        // Not the empty text, which a save turns into "0", and that may be a tier.
+        .NextId = row["NextId"].textOr("#"),
         .MainUIName = row["MainUIName"].textOr(""),
         .LayoutUIName = row["LayoutUIName"].textOr(""),
         .ResultUIName = row["ResultUIName"].textOr(""),

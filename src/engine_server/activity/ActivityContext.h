@@ -12,8 +12,9 @@
 #include "engine_server/activity/PlayerDataCache.h"
 
 namespace gamelayer {
+class Guard;
 class LuaTimer;
-}
+} // namespace gamelayer
 
 namespace gamelayer::server {
 
@@ -24,6 +25,7 @@ struct ActivityContext {
 
     const Clock& clock;
     const LogUtil& log;
+    Guard& guard;
     LuaTimer& timer;
     const PlayerManager& players;
     PacketSender& packets;

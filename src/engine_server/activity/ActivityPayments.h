@@ -15,7 +15,8 @@ public:
     /// Spends one of the mode's own currencies; true if the player has paid.
     using PayFunction = std::function<bool(BasePlayer&, int uniqueId, int coinId, double price)>;
     /// Gives what was bought, or answers false to have the order rolled back. Much may have changed since the request,
-    /// so it looks up anew what it needs in the document.
+    /// so it looks up anew what it needs in the document. Goods cannot be taken back: once it has given any, it must
+    /// neither fail nor answer false.
     using Deliver = std::function<bool(const Participant& buyer)>;
 
     ActivityPayments(PayHelper& payHelper, const PlayerDataCache& playerData) : pay(payHelper), documents(playerData) {}

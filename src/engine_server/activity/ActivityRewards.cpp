@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine_base/Guard.h"
 #include "engine_server/GameEvents.h"
 #include "engine_server/network/PacketSender.h"
 #include "engine_server/player/BasePlayer.h"
@@ -20,8 +21,14 @@ bool isOnceOnly(const RewardItem& reward) {
 } // namespace
 
 ActivityRewards::ActivityRewards(const CommonActivityRewardConfig& rewardTables, const LogUtil& logUtil,
-                                 const GameEvents& gameEvents, PacketSender& packetSender, Random generator)
-    : tables(rewardTables), log(logUtil), events(gameEvents), packets(packetSender), random(generator) {}
+                                 Guard& failureGuard, const GameEvents& gameEvents, PacketSender& packetSender,
+                                 Random generator)
+    : tables(rewardTables),
+      log(logUtil),
+      guard(failureGuard),
+      events(gameEvents),
+      packets(packetSender),
+      random(generator) {}
 
 std::int64_t ActivityRewards::totalWeight(const RewardGroup& group, int luckWeight) {
     std::int64_t total = 0;
@@ -50,7 +57,9 @@ std::optional<Prize> ActivityRewards::onOpenCommonRewardPool(const Participant& 
 void ActivityRewards::receiveRewardByGroupId(const Participant& winner, const RowId& groupId) {
     const RewardGroup* group = tables.getRewardGroupById(groupId);
     if (!group) return;
-    for (const RewardGroupEntry& entry : *group) receiveReward(winner, entry.reward);
+    for (const RewardGroupEntry& entry : *group) {
+        guard.run("CommonReceiveRewardEvent", [&] { receiveReward(winner, entry.reward); });
+    }
 }
 
 std::optional<int> ActivityRewards::receiveReward(const Participant& winner, const RewardItem& reward) {

@@ -7,6 +7,10 @@
 #include "engine_base/config/CommonActivityRewardConfig.h"
 #include "engine_server/activity/PlayerDataCache.h"
 
+namespace gamelayer {
+class Guard;
+}
+
 namespace gamelayer::server {
 
 class PacketSender;
@@ -28,16 +32,17 @@ struct Prize {
 class ActivityRewards {
 public:
     /// Nobody else may draw from the generator or reseed it, or paid draws could be foreseen.
-    ActivityRewards(const CommonActivityRewardConfig& rewardTables, const LogUtil& logUtil,
+    ActivityRewards(const CommonActivityRewardConfig& rewardTables, const LogUtil& logUtil, Guard& failureGuard,
                     const GameEvents& gameEvents, PacketSender& packetSender, Random generator);
 
     /// With the luck weight added to every grand prize.
     static std::int64_t totalWeight(const RewardGroup& group, int luckWeight = 0);
 
-    /// Draws an entry by weight and gives its reward. None if nothing was given.
+    /// Draws an entry by weight and gives its reward. None if nothing was given. A failure of the mode reaches
+    /// the caller.
     std::optional<Prize> drawFrom(const Participant& winner, const RewardGroup& group, int luckWeight = 0);
     std::optional<Prize> onOpenCommonRewardPool(const Participant& winner, const RowId& groupId);
-    /// Gives every entry.
+    /// Gives every entry, also those after one on which the mode fails.
     void receiveRewardByGroupId(const Participant& winner, const RowId& groupId);
     /// Tells the player if he has no room for so many rewards.
     bool checkCanReceiveReward(BasePlayer& player, int rewardNum);
@@ -56,6 +61,7 @@ private:
 
     const CommonActivityRewardConfig& tables;
     const LogUtil& log;
+    Guard& guard;
     const GameEvents& events;
     PacketSender& packets;
     Random random;

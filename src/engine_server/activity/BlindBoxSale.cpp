@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine_base/Guard.h"
 #include "engine_base/LogUtil.h"
 #include "engine_base/util/DateUtil.h"
 #include "engine_server/activity/ActivityTime.h"
@@ -82,7 +83,14 @@ Object BlindBoxSale::stateOf(const BlindBoxData& data) const {
 void BlindBoxSale::onDocumentLoaded(const Participant& participant) {
     if (!enable) return;
     BlindBoxData& data = participant.document.blindBoxData;
-    if (BlindBoxData fresh = freshData(); data.dayEndTime != fresh.dayEndTime) data = std::move(fresh);
+    // Even today's list may be that of other boxes, or missing: servers whose sale is over count the days too.
+    BlindBoxData present = freshData();
+    if (data.dayEndTime == present.dayEndTime) {
+        for (BoxEntry& entry : present.blindBoxList) {
+            if (const BoxEntry* counted = data.findEntry(entry.boxId)) entry = *counted;
+        }
+    }
+    data = std::move(present);
 
     Object state = stateOf(data);
     state["blindBoxIds"] = Array(period.blindBoxIds.begin(), period.blindBoxIds.end());
@@ -123,13 +131,17 @@ bool BlindBoxSale::open(const Participant& buyer, int boxId, const RewardList& c
     if (!entry) return false;
 
     Array results;
+    bool hasModeFailed = false;
     for (const BlindBoxReward& row : contents) {
         for (int draw = 0; draw < row.lotteryCount; ++draw) {
-            if (const auto prize = rewards.onOpenCommonRewardPool(buyer, row.groupId)) {
-                results.push_back(prize->toObject());
-            }
+            hasModeFailed |= !guard.run("CommonReceiveRewardEvent", [&] {
+                const auto prize = rewards.onOpenCommonRewardPool(buyer, row.groupId);
+                if (prize) results.push_back(prize->toObject());
+            });
         }
     }
+    if (hasModeFailed && results.empty()) return false;
+
     answer["results"] = std::move(results);
     answer["openTimes"] = ++entry->openTimes;
     answer["dayOpenTimes"] = ++entry->dayOpenTimes;

@@ -31,9 +31,9 @@ struct CommonActivity::Features {
 
     const ActivityTables tables{room.files.getMapPath(), room.log};
     const CommonActivityReportUtil reports{room.baseMain, room.analytics, room.messages};
-    ActivityRewards rewards{tables.rewards, room.log, room.events, room.packets, drawSource.fork()};
-    const ActivityContext context{room.clock, room.log,  room.timer, room.players, room.packets,
-                                  tables,     documents, payments,   rewards,      reports};
+    ActivityRewards rewards{tables.rewards, room.log, room.guard, room.events, room.packets, drawSource.fork()};
+    const ActivityContext context{room.clock, room.log,  room.guard, room.timer, room.players, room.packets,
+                                  tables,     documents, payments,   rewards,    reports};
     ActivitySchedule schedule{context};
     MustLottery mustLottery{context};
     LuckyLottery luckyLottery{context};
@@ -64,7 +64,7 @@ void CommonActivity::listen(std::string_view key, std::function<void(const Parti
         const PlayerPtr player = services.players.getPlayerByUserId(user);
         const auto document = documents.find(user);
         const Object* fields = payload.json().if_object();
-        if (player && document && fields) handler({*player, *document}, *fields);
+        if (player && player->mayBuy() && document && fields) handler({*player, *document}, *fields);
     };
     services.commonData.registerCallBack(key, onMessage, PayloadForm::Json);
 }

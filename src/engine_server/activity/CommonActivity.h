@@ -10,6 +10,7 @@
 #include "engine_server/activity/PlayerDataCache.h"
 
 namespace gamelayer {
+class Guard;
 class LogUtil;
 class LuaTimer;
 } // namespace gamelayer
@@ -33,6 +34,7 @@ public:
     struct Services {
         const Clock& clock;
         const LogUtil& log;
+        Guard& guard;
         LuaTimer& timer;
         const BaseMain& baseMain;
         const GameServer& gameServer;
@@ -70,7 +72,7 @@ private:
 
     void initActivities();
     void initBlindBox();
-    /// The handler sees only JSON objects from registered players whose documents are loaded.
+    /// The handler sees only JSON objects from registered players who may buy and whose documents are loaded.
     void listen(std::string_view key, std::function<void(const Participant&, const Object&)> handler);
     template <class Feature>
     void listen(std::string_view key, Feature& feature, void (Feature::*handler)(const ActivityRequest&));

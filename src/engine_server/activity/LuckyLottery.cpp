@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine_base/Guard.h"
 #include "engine_base/LogUtil.h"
 
 namespace gamelayer::server {
@@ -76,10 +77,11 @@ bool LuckyLottery::deliver(const Participant& buyer, const Purchase& purchase) {
     const int drawsBefore = record->luckyLotteryTimes;
     Array results;
     for (int draw = 0; draw < purchase.row.times; ++draw) {
-        const auto prize = drawOnce(buyer, purchase.board, *record);
-        if (!prize) return false;
-        results.push_back(prize->toObject());
+        guard.run("CommonReceiveRewardEvent", [&] {
+            if (const auto prize = drawOnce(buyer, purchase.board, *record)) results.push_back(prize->toObject());
+        });
     }
+    if (results.empty()) return false;
     if (purchase.isDiscounted) record->lastLotteryTime = clock.now();
 
     reportPurchase(buyer.player, purchase, *record);

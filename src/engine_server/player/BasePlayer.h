@@ -94,7 +94,9 @@ public:
     /// Adds what the snapshot holds to his ender chest.
     void fillEnderInvetory(const InventorySnapshot& enderInv);
 
-    // Purchases through the host. They are dropped for a player who can no longer be saved.
+    /// False once he can no longer be saved, so that whatever he were given would be lost.
+    bool mayBuy() const;
+    // Purchases through the host. They are dropped unless he may buy.
     void consumeDiamonds(int uniqueId, double diamonds, std::string_view remark, bool isConsume = true);
     void consumeGolds(int uniqueId, double golds, std::string_view remark, bool isConsume = true);
 
@@ -119,7 +121,6 @@ private:
     void bind(const host::ClientPeerPtr& peer);
     void initDynamicAttr();
     void finishLogin(bool hasDetails, int teamId);
-    bool mayBuy() const;
 
     /// Users who entered to watch him.
     std::set<UserId> watchList;

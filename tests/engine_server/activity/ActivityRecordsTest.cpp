@@ -5,6 +5,7 @@
 #include "engine_server/GameServer.h"
 #include "engine_server/activity/CommonActivity.h"
 #include "engine_server/documents/DBManager.h"
+#include "standin/platform/ExchangeService.h"
 
 namespace gamelayer::test {
 namespace {
@@ -168,6 +169,56 @@ TEST_F(ActivityRecords, BothDocumentsAreSavedWheneverThePlayerMayGoElsewhere) {
         EXPECT_EQ(storedDraws(), 1) << name;
         EXPECT_EQ(stored("SumRecharge")["currentId"].textOr(""), "2") << name;
     }
+}
+
+TEST_F(ActivityRecords, NothingIsUsedUpAfterTheLastSaveOfAKick) {
+    pay().rechargeTotal(UserId{1001}) = 60;
+    auto& exchange = stage->platform.service<standin::ExchangeService>();
+    exchange.stock(UserId{1001}, "Coin:1", 1, 0);
+    holdReplies("exchange/game/props");
+    holdReplies("recharge/sum");
+    const Actor ann = join();
+    drawLucky(ann, 2);
+    ann.send("SumRechargeReceive");
+
+    game->raise<host::SavePlayerDBDataEvent>(ann.userId());
+    openChest(ann, 2, 3);
+    releaseReplies();
+    ann.leave();
+
+    EXPECT_THAT(mode.granted, SizeIs(11));
+    EXPECT_EQ(stored("SumRecharge")["currentId"].text(), "1");
+    EXPECT_THAT(exchange.props(ann.userId()), SizeIs(1));
+}
+
+TEST_F(ActivityRecords, GoodsThatComeDuringASecondLoginSurviveTheModesReload) {
+    // The mode's state is the number of rewards that he has had, which every ready reads from his document.
+    int goods = 0;
+    start([&](server::Room& room) {
+        server::DBManager& documents = room.dbManager();
+        room.gameEvents().CommonReceiveRewardEvent.registerCallBack([&](const auto&...) { ++goods; });
+        documents.setPlayerDBSaveFunction([&](server::BasePlayer& player, bool immediate) {
+            documents.savePlayerData(player.userId, "Goods", {{"count", goods}}, immediate);
+        });
+        room.baseListener().registerCallBack<host::PlayerReadyEvent>([&](server::BasePlayer& player) {
+            documents.getPlayerData(player.userId, "Goods", [&](UserId, const std::string&, Object& document) {
+                goods = asInteger(member(document, "count")).value_or(0);
+            });
+            return 0;
+        });
+    });
+    const Actor ann = join();
+    holdReplies(payRequest);
+    drawLucky(ann, 2);
+    const Actor again = game->connect(ann.connection().user);
+    again.connection().isLoading = true;
+    again.connection().login();
+    releaseReplies();
+    again.connection().finishLoading();
+    game->settle();
+
+    EXPECT_THAT(prices(), ElementsAre(600));
+    EXPECT_EQ(goods, 11);
 }
 
 TEST_F(ActivityRecords, WhatHappensWhileTheServerClosesIsSavedToo) {

@@ -88,6 +88,18 @@ protected:
         actor.send("BlindBoxOpen", fmt::format(R"({{"boxId":{}}})", boxId));
     }
 
+    /// A server whose mode cannot give that item. What `mode` writes down is what was given.
+    void startFailingOn(std::string itemId) {
+        start([this, itemId](server::Room& room) {
+            auto& event = room.gameEvents().CommonReceiveRewardEvent;
+            event.registerCallBack([this, itemId](server::BasePlayer&, const auto&, const std::string& id, auto...) {
+                if (id != itemId) return;
+                mode.granted.pop_back();
+                throw std::runtime_error("no such item");
+            });
+        });
+    }
+
     /// What went to his present connection.
     Texts sent(const Actor& actor, std::string_view key) const { return game->commonData(actor, key); }
     /// Throws if there was none.

@@ -110,6 +110,15 @@ TEST_F(BlindBoxes, CountsLastForTheDayWhateverTheLogins) {
     EXPECT_EQ(last(back, "BlindBoxOpenResult")["openTimes"].integer(), 1);
 }
 
+TEST_F(BlindBoxes, TodaysStoredListGivesItsCountsButNotItsBoxes) {
+    setSale({{"blindBoxIds", "2,4"}});
+    preset(R"({"blindBoxData":{"dayEndTime":1623888000,"blindBoxList":[
+        {"boxId":3,"openTimes":0,"dayOpenTimes":0},{"boxId":2,"openTimes":1,"dayOpenTimes":1}]}})");
+    const Actor ann = join();
+    for (const int boxId : {2, 3, 4}) openBox(ann, boxId);
+    EXPECT_THAT(prices(), ElementsAre(90));
+}
+
 TEST_F(BlindBoxes, ALateDayTimerGivesNoSecondOpening) {
     setSale({{"blindBoxIds", "2"}, {"startDate", "2021-6-15-20-0-20"}});
     start();
@@ -146,6 +155,18 @@ TEST_F(BlindBoxes, ABoxOpensUnlessNoneOfItsRowsCanGiveAnything) {
     EXPECT_THAT(prices(), ElementsAre(60));
     EXPECT_THAT(game->logLines("[Error] [CommonActivity]"), SizeIs(1));
     EXPECT_THAT(last(ann, "BlindBoxOpenResult")["results"], IsJson(R"([{"rewardId":103,"isGrandPrize":false}])"));
+}
+
+TEST_F(BlindBoxes, AnOpeningOnWhichTheModeFailsIsPaidIfItGaveAnything) {
+    setRewardGroups({"3 1 107 1 0", "7 1 103 1 0"});
+    startFailingOn("262");
+    const Actor ann = join();
+    for (const int boxId : {1, 2, 2}) openBox(ann, boxId);
+
+    EXPECT_THAT(game->takeFailures(), SizeIs(2 + 2));
+    EXPECT_THAT(mode.granted, ElementsAre("1001 Item:261 x1"));
+    EXPECT_THAT(prices(), ElementsAre(60));
+    EXPECT_THAT(prices(OrderState::RolledBack), ElementsAre(100));
 }
 
 } // namespace

@@ -339,6 +339,23 @@ TEST_F(Lotteries, AModeMayLogTheWinnerOutWhileItGivesHisReward) {
     EXPECT_THAT(mode.granted, SizeIs(11));
 }
 
+TEST_F(Lotteries, AModeThatFailsOnARewardMakesNoOtherFreeAndLosesNoOther) {
+    // Five draws give bread, and then all give reward 107, on which the mode fails. The chest holds both.
+    setRewardGroups({"2 1 107 0 1", "2 2 108 1 0", "4 1 107 1 0", "4 2 108 1 0"});
+    setTable("LuckyValue.csv", "seq luckyValue luckyStars grandPrizeWeights", {"1 5 1 2000000000"});
+    startFailingOn("262");
+    const Actor ann = join();
+    drawLucky(ann, 2);
+    drawLucky(ann, 1);
+    openChest(ann, 2, 3);
+
+    EXPECT_THAT(game->takeFailures(), SizeIs(6 + 1 + 1));
+    EXPECT_THAT(mode.granted, SizeIs(5 + 1));
+    EXPECT_EQ(last(ann, "LuckyLotteryResult")["results"].size(), 5);
+    EXPECT_THAT(prices(), ElementsAre(600));
+    EXPECT_THAT(prices(OrderState::RolledBack), ElementsAre(60));
+}
+
 TEST_F(Lotteries, ManyDrawsMatchTheWeights) {
     constexpr int draws = 30000;
     setTable("LuckyLotteryPrice.csv", "id groupId times moneyType price", {fmt::format("1 1 {} 1 60", draws)});

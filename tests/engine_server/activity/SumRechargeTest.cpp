@@ -120,6 +120,17 @@ TEST_F(SumRecharge, AModeThatFailsOnARewardDoesNotLeaveTheTierToClaimAgain) {
     EXPECT_THAT(mode.rechargeRewards, SizeIs(3));
 }
 
+TEST_F(SumRecharge, AChainThatEndsWithoutANextIdDoesNotComeBackAsTierZero) {
+    map.set("SumRecharge.csv", "-\nId\tSex\tLumet\tNextId\n0\t0\t0\n");
+    for (int server = 0; server < 2; ++server) {
+        start();
+        const Actor ann = join();
+        claim(ann);
+        ann.leave();
+    }
+    EXPECT_THAT(mode.claimedTiers, ElementsAre("0"));
+}
+
 TEST_F(SumRecharge, NothingIsOfferedWithoutATierForHisSexNorClaimedWithoutRewards) {
     setTotal(60);
     map.set("SumRecharge.csv", "-\nId\tSex\tLumet\tDailyRemind\tNextId\n7\t2\t10\t0\t#\n")

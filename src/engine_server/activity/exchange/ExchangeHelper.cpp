@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine_base/Guard.h"
 #include "engine_base/util/NumberUtil.h"
 #include "engine_base/util/StringUtil.h"
 #include "engine_server/GMHelper.h"
@@ -22,9 +23,9 @@ std::optional<double> numberOr(const Value& field, double fallback) {
 
 } // namespace
 
-ExchangeHelper::ExchangeHelper(const Clock& time, const GameEvents& gameEvents, const PlayerManager& playerManager,
-                               WebService& webService, GMHelper& gmHelper)
-    : clock(time), events(gameEvents), players(playerManager), web(webService) {
+ExchangeHelper::ExchangeHelper(const Clock& time, Guard& failureGuard, const GameEvents& gameEvents,
+                               const PlayerManager& playerManager, WebService& webService, GMHelper& gmHelper)
+    : clock(time), guard(failureGuard), events(gameEvents), players(playerManager), web(webService) {
     gmHelper.registerCommand("receiveExchangeProps",
                              [this](BasePlayer& sender, GMParams) { receiveExchangeProps(sender); });
     gmHelper.registerCommand("addExchangeProps", [this](BasePlayer& sender, GMParams params) {
@@ -49,7 +50,10 @@ void ExchangeHelper::receiveExchangeProps(const BasePlayer& player) {
 }
 
 void ExchangeHelper::onListed(UserId user, const Value& list) {
-    if (!players.getPlayerByUserId(user)) return;
+    // What he could not keep stays with the platform until his next ready.
+    const PlayerPtr player = players.getPlayerByUserId(user);
+    if (!player || !player->checkReady() || !player->mayBuy()) return;
+
     std::map<std::string, Array> propsById;
     for (const Value& prop : elements(list)) {
         if (const auto id = asText(member(prop, "gamePropsId"))) propsById[*id].push_back(prop);
@@ -57,7 +61,9 @@ void ExchangeHelper::onListed(UserId user, const Value& list) {
     // The platform confirms an id to one request only, so collections that overlap give nothing twice.
     for (const auto& group : propsById) {
         web.ConsumeExchangeProp(user, group.first, [this, user, group](const Value&) {
-            for (const Value& prop : group.second) give(user, group.first, prop);
+            for (const Value& prop : group.second) {
+                guard.run("CommonReceiveRewardEvent", [&] { give(user, group.first, prop); });
+            }
         });
     }
 }

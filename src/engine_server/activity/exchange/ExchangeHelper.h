@@ -6,6 +6,10 @@
 #include "engine_base/value/Value.h"
 #include "engine_server/RoomExtension.h"
 
+namespace gamelayer {
+class Guard;
+}
+
 namespace gamelayer::server {
 
 class GMHelper;
@@ -17,8 +21,8 @@ struct GameEvents;
 /// them to the mode through `CommonReceiveRewardEvent`. While that has no subscriber they stay with the platform.
 class ExchangeHelper final : public RoomExtension {
 public:
-    ExchangeHelper(const Clock& time, const GameEvents& gameEvents, const PlayerManager& playerManager,
-                   WebService& webService, GMHelper& gmHelper);
+    ExchangeHelper(const Clock& time, Guard& failureGuard, const GameEvents& gameEvents,
+                   const PlayerManager& playerManager, WebService& webService, GMHelper& gmHelper);
     ExchangeHelper(const ExchangeHelper&) = delete;
     ExchangeHelper& operator=(const ExchangeHelper&) = delete;
 
@@ -32,6 +36,7 @@ private:
     void give(UserId user, std::string_view gamePropsId, const Value& prop);
 
     const Clock& clock;
+    Guard& guard;
     const GameEvents& events;
     const PlayerManager& players;
     WebService& web;

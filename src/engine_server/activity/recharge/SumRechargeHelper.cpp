@@ -125,8 +125,9 @@ void SumRechargeHelper::onClaim(UserId user) {
     const SumRechargeTier* tier = currentTierOf(user);
     if (!player || !tier || !services.events.ReceiveSumRechargeStartEvent.invoke(*player, tier->Rewards)) return;
     fetchTotal(user, [this, tier](BasePlayer& claimant, double total) {
-        // Another claim may have been quicker.
-        if (currentTierOf(claimant.userId) == tier && total >= tier->Lumet) grant(claimant, *tier);
+        // Another claim may have been quicker, or a kick may have made his last save.
+        if (currentTierOf(claimant.userId) != tier || !claimant.mayBuy()) return;
+        if (total >= tier->Lumet) grant(claimant, *tier);
     });
 }
 
