@@ -9,16 +9,16 @@ namespace {
 using namespace playtest;
 using namespace testing;
 
-struct SignApi {
-    static constexpr std::string_view subjectName = "SignApi";
+struct UnofferedApi {
+    static constexpr std::string_view subjectName = "UnofferedApi";
 };
 
 TEST(Room, AModeThatLacksASubjectFailsAtStartAndNamesIt) {
-    Playtest game{[](Room& room) { room.host().require<SignApi>(); }};
+    Playtest game{[](Room& room) { room.host().require<UnofferedApi>(); }};
 
     EXPECT_FALSE(game.hasStarted());
-    EXPECT_THAT(game.takeFailures(), ElementsAre("the host does not offer SignApi"));
-    EXPECT_THAT(game.logLines("SignApi"), SizeIs(1));
+    EXPECT_THAT(game.takeFailures(), ElementsAre("the host does not offer UnofferedApi"));
+    EXPECT_THAT(game.logLines("UnofferedApi"), SizeIs(1));
 }
 
 TEST(Room, NothingReachesAModeWhoseInitFailedEvenIfTheHostGoesOn) {
