@@ -6,7 +6,7 @@
 #include "Tools/CompileConfig/Preprocessors.h"
 #include "engine_base/loader/Precompiled.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace gamelayer;
 
     CompileJob job;
@@ -23,4 +23,7 @@ int main(int argc, char** argv) {
     ConfigLoader loader;
     registerPreprocessors(loader);
     return compileConfig(job, std::move(loader), std::cout);
+} catch (const std::exception& error) {
+    std::cout << "CompileConfig: " << error.what() << '\n';
+    return 1;
 }

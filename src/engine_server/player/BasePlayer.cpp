@@ -145,7 +145,7 @@ std::string BasePlayer::buildShowNameFor(std::string_view shownName, std::string
 std::string BasePlayer::getClanName() const {
     using namespace TextFormat;
     const bool isChina = room.baseMain().isChina();
-    const std::string clan = colorGreen + staticAttr.clanName;
+    std::string clan = colorGreen + staticAttr.clanName;
     switch (staticAttr.role) {
         case 0: return clan + colorWrite + (isChina ? "[成员]" : "[Member]");
         case 10: return clan + colorRed + (isChina ? "[长老]" : "[Elder]");

@@ -108,16 +108,17 @@ void WebService::post(Path path, host::QueryParams params, const Value& body, Da
 }
 
 void WebService::GetUserAttr(UserId userId, DataCallback callback) {
-    get(UserAttrApi, {{"userId", userId.text()}, {"gameId", types.mode}}, [this, callback](const Value& data, int) {
-        Value details;
-        if (data.is_null()) {
-            // A developer's machine runs without a platform.
-            if (engine.getQeldPlatform().isWindow()) details.emplace_object();
-        } else if (const auto user = asUserId(member(data, "userId"))) {
-            if (const PlayerPtr player = players.getPlayerByUserId(*user)) player->takeUserDetails(details = data);
-        }
-        if (callback) callback(details);
-    });
+    get(UserAttrApi, {{"userId", userId.text()}, {"gameId", types.mode}},
+        [this, callback = std::move(callback)](const Value& data, int) {
+            Value details;
+            if (data.is_null()) {
+                // A developer's machine runs without a platform.
+                if (engine.getQeldPlatform().isWindow()) details.emplace_object();
+            } else if (const auto user = asUserId(member(data, "userId"))) {
+                if (const PlayerPtr player = players.getPlayerByUserId(*user)) player->takeUserDetails(details = data);
+            }
+            if (callback) callback(details);
+        });
 }
 
 void WebService::GetUserInfos(const std::vector<UserId>& userIds, DataCallback callback) {
@@ -178,7 +179,7 @@ std::string WebService::gameDataUrl(Path path, bool isRetry) const {
 
 void WebService::GetReward(UserId userId, const Value& data, DataCallback callback) {
     post(RewardApi, {{"userId", userId.text()}, {"gameId", types.reward}}, data,
-         [this, callback](const Value& reward, int) {
+         [this, callback = std::move(callback)](const Value& reward, int) {
              takeReward(reward, true);
              if (callback) callback(reward);
          });
@@ -186,14 +187,14 @@ void WebService::GetReward(UserId userId, const Value& data, DataCallback callba
 
 void WebService::GetGoldReward(UserId userId, double golds, DataCallback callback) {
     post(RewardGoldApi, {{"userId", userId.text()}, {"gameId", types.reward}, {"golds", toText(golds)}}, {},
-         [this, callback](const Value& reward, int) {
+         [this, callback = std::move(callback)](const Value& reward, int) {
              takeReward(reward, false);
              if (callback) callback(reward);
          });
 }
 
 void WebService::GetRewardList(const Value& data, DataCallback callback) {
-    post(RewardListApi, {}, data, [this, callback](const Value& rewards, int) {
+    post(RewardListApi, {}, data, [this, callback = std::move(callback)](const Value& rewards, int) {
         for (const Value& reward : elements(rewards)) takeReward(reward, true);
         if (callback) callback(rewards);
     });
@@ -258,7 +259,7 @@ void WebService::Pay(UserId userId, std::int64_t propsId, int currency, double q
 }
 
 void WebService::HasRecharge(UserId userId, DataCallback callback) {
-    get(UserHasRechargeApi, {{"userId", userId.text()}}, [callback](const Value& data, int) {
+    get(UserHasRechargeApi, {{"userId", userId.text()}}, [callback = std::move(callback)](const Value& data, int) {
         if (callback) callback(data.is_null() ? Value(0) : member(data, "status"));
     });
 }
@@ -273,7 +274,7 @@ void WebService::CheckHaveLumetOrder(UserId userId, CodeDataCallback callback) {
 
 void WebService::GetUserProps(UserId userId, const OptionalGameType& gameType, DataCallback callback) {
     get(UserPropsApi, {{"userId", userId.text()}, {"gameId", gameType.value_or(types.mode)}},
-        [callback](const Value& data, int) {
+        [callback = std::move(callback)](const Value& data, int) {
             if (callback) callback(data.is_null() ? Value(Array{}) : data);
         });
 }
@@ -306,9 +307,10 @@ void WebService::ConsumeExchangeProp(UserId userId, std::string_view propsId, Da
 }
 
 void WebService::CheckMails(UserId userId, std::string_view gameType, DataCallback callback) {
-    get(MailsApi, {{"userId", userId.text()}, {"gameType", std::string{gameType}}}, [callback](const Value& data, int) {
-        if (callback) callback(mailsOf(data));
-    });
+    get(MailsApi, {{"userId", userId.text()}, {"gameType", std::string{gameType}}},
+        [callback = std::move(callback)](const Value& data, int) {
+            if (callback) callback(mailsOf(data));
+        });
 }
 
 void WebService::SendMails(UserId fromUser, UserId toUser, MailType mailType, std::string_view title,
@@ -381,7 +383,7 @@ void WebService::GetAllAppRank(std::string_view type, int pageNo, int pageSize, 
          {"pageNo", toText(pageNo)},
          {"pageSize", toText(pageSize)},
          {"lastWeek", flag(lastWeek)}},
-        [callback](const Value& data, int) {
+        [callback = std::move(callback)](const Value& data, int) {
             if (const Value& page = member(data, "pageInfo"); callback && !page.is_null()) callback(page);
         });
 }

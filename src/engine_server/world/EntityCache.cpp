@@ -10,7 +10,7 @@ EntityCache::EntityCache(CommonDataEvents& commonDataEvents, BtTreeHelper& btTre
       kinds([](const IEntity::Spawn& spawn) { return std::make_shared<IEntity>(spawn); }) {}
 
 std::shared_ptr<IEntity> EntityCache::createEntityCache(const host::EntityPtr& entity, int type, Value properties) {
-    const auto wrapper = kinds.getCreator(type)({commonData, trees, entity, type, std::move(properties)});
+    auto wrapper = kinds.getCreator(type)({commonData, trees, entity, type, std::move(properties)});
     wrapper->onCreate();
     wrappers[wrapper->entityId] = wrapper;
     return wrapper;

@@ -57,7 +57,7 @@ std::string HostileClients::payloadFor(const std::string& key, PayloadForm form)
     // Another key's payload is the nearest thing to a valid one where none is known.
     const auto own = samples.find(key);
     const bool takesOwn = own != samples.end() && random.chance(0.95);
-    const std::string sample = random.pick(takesOwn ? own->second : random.pick(samples).second);
+    std::string sample = random.pick(takesOwn ? own->second : random.pick(samples).second);
 
     const int percent = random.between(1, 100);
     if (percent <= 35) return sample;

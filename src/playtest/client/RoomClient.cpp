@@ -49,7 +49,7 @@ Actor RoomClient::enter(Rig& room, const standin::User& announced) {
     room.settle();
 
     initGame(room.config.gameType);
-    const Actor entered = lastActor.emplace(room.connect(announced));
+    Actor entered = lastActor.emplace(room.connect(announced));
     serverLink = room.host.link;
     server = &room.host;
     connection = entered.connection().shared_from_this();
