@@ -14,15 +14,9 @@ using standin::WebRequest;
 
 constexpr std::array delayRates{0.0, 0.2, 0.6, 1.0};
 constexpr std::array failureRates{0.0, 0.03, 0.1, 0.4};
-constexpr std::array outagePatterns{"",
-                                    "/api/v2/game/data",
-                                    "POST /api/v2/game/data",
-                                    "POST /api/v2/game/data",
-                                    "GET /api/v2/game/data",
-                                    "/pay/",
-                                    "/game/api/",
-                                    "/user/",
-                                    "/activity/"};
+/// Everything, whatever names the first user, and single services.
+constexpr std::array outagePatterns{"",           "1001",   "/api/v2/game/data", "GET /api/v2/game/data", "/pay/",
+                                    "/game/api/", "/user/", "/activity/"};
 constexpr std::array errorCodes{0, 2, 4, 500, -1};
 constexpr std::array wrongEnvelopes{
     R"({"code":"1"})",         R"({"code":null,"message":[]})", R"({"code":1e99,"data":"x"})",
@@ -38,12 +32,13 @@ HostilePlatform::HostilePlatform(standin::WebPlatform& webPlatform, Random gener
       end(Duration{platform.clock().milliseconds()} + span),
       delayRate(random.pick(delayRates)),
       failureRate(random.pick(failureRates)) {
-    // Three failed save cycles can take two minutes.
-    constexpr std::array lengths{2'000, 10'000, 40'000, 150'000};
-    for (int count = random.between(0, 2); count > 0; --count) {
-        const Duration from = end - Duration{random.between<std::int64_t>(0, span.count())};
-        outages.push_back({random.pick(outagePatterns), from, from + Duration{random.pick(lengths)}});
-    }
+    const auto planOutage = [&](const char* pattern, std::int64_t longest) {
+        const Duration from = end - span + Duration{random.between<std::int64_t>(0, span.count() / 2)};
+        outages.push_back({pattern, from, from + Duration{random.between<std::int64_t>(0, longest)}});
+    };
+    for (int count = random.between(0, 2); count > 0; --count) planOutage(random.pick(outagePatterns), 60'000);
+    // Saves get more than their share, and for longer: three failed cycles can take two minutes.
+    if (random.chance(0.5)) planOutage("POST /api/v2/game/data", 200'000);
     platform.setFaultPlan(std::bind_front(&HostilePlatform::faultOf, this));
 }
 

@@ -1,5 +1,7 @@
 #include "playtest/chaos/SaveWatch.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "playtest/chaos/Traffic.h"
@@ -29,8 +31,9 @@ std::optional<std::string_view> SaveWatch::excuseFor(const DocumentName& documen
     if (found == records.end()) return std::nullopt;
     if (found->second.failures >= threeCyclesOfFour) return Loss::failedCycles;
     // A closing server sends all that it can with every tick, so whatever it still holds waits for a reply.
-    if (rig.hasStopped() && found->second.unanswered > 0) return Loss::stop;
-    return std::nullopt;
+    const auto awaitsReply = [&](const DocumentName& name) { return records.at(name).unanswered > 0; };
+    const bool waits = awaitsReply(document) || std::ranges::any_of(found->second.refusedWith, awaitsReply);
+    return rig.hasStopped() && waits ? std::optional{Loss::stop} : std::nullopt;
 }
 
 std::set<DocumentName> SaveWatch::documentsOf(const standin::WebRequest& request) {
@@ -54,11 +57,15 @@ void SaveWatch::onRequest(const standin::WebRequest& request) {
 
 void SaveWatch::onReply(const standin::WebRequest& request, std::string_view reply) {
     if (rig.hasStopped()) return;
-    for (const DocumentName& document : documentsOf(request)) {
+    const std::set<DocumentName> documents = documentsOf(request);
+    for (const DocumentName& document : documents) --records[document].unanswered;
+    if (!Traffic::isSave(request)) return;
+
+    const Value code = member(Traffic::decode(reply), "code");
+    for (const DocumentName& document : documents) {
         Record& record = records[document];
-        --record.unanswered;
-        if (!Traffic::isSave(request)) continue;
-        record.failures = deepEqual(member(Traffic::decode(reply), "code"), 1) ? 0 : record.failures + 1;
+        record.failures = deepEqual(code, 1) ? 0 : record.failures + 1;
+        record.refusedWith = deepEqual(code, standin::GameDataService::refused) ? documents : std::set<DocumentName>{};
     }
 }
 

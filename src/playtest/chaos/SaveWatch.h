@@ -33,6 +33,8 @@ private:
         int failures = 0;
         /// Requests whose replies have not reached the layer.
         int unanswered = 0;
+        /// If its last save was refused: the documents of that save, which are all read again before it is repeated.
+        std::set<DocumentName> refusedWith;
         std::string table;
     };
 
