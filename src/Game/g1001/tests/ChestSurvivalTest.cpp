@@ -321,7 +321,7 @@ TEST(ChestSurvival, ABrokenMapFailsAtInitWithFileLineAndKey) {
         {"ffTime: 60", "ffTime: soon", R"(config.yml:7: ffTime: expected whole seconds, 0 or more, found "soon")"},
         {"prepareTime:", "preparTime:", "config.yml:1: prepareTime: expected whole seconds, 0 or more, found nothing"},
         {"ffPos:", "ffPos: []\nunused:", "config.yml:19: ffPos: expected at least one entry, found none"},
-        {"[1, 10, 12]", "[1, 10]", "config.yml:52: respawn[1].price: expected 3 numbers, found 2"},
+        {"[1, 10, 12]", "[1, 10]", "config.yml:53: respawn[1].price: expected 3 numbers, found 2"},
     }};
     for (const auto& [from, to, error] : cases) expectInitError("g1001", from, to, error);
 }
