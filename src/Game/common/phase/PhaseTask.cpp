@@ -61,4 +61,9 @@ void GameOverTask::start() {
     room.msgSender().sendMsg(rules.message(rules.seconds));
 }
 
+void GameOverTask::stop() {
+    rules.onEnd();
+    pureStop();
+}
+
 } // namespace gamelayer::common

@@ -74,6 +74,8 @@ public:
     GameOverTask(Room& taskRoom, Phase& matchStatus, Phase phase, int seconds, std::function<void()> cleanPlayer);
 
     void start() override;
+    /// Cleans up first, and only then stops its own timer.
+    void stop() override;
 };
 
 } // namespace gamelayer::common
