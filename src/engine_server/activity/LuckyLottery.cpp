@@ -20,9 +20,11 @@ constexpr UnixTime noDiscountCycle = -1;
 void LuckyLottery::onDocumentLoaded(const Participant& participant, const Activity& activity) {
     ActivityRecord* record = participant.document.findRecord(activity);
     if (activity.type != CommonActivityType::LuckyLottery || !record) return;
-    if (!std::exchange(record->hadReportTimes, true)) {
-        record->luckyLotteryTimes = record->lotteryTimes;
-        reports.reportLuckLotteryTimes(participant.player, 0, record->luckyLotteryTimes);
+    // A record older than the count of all draws brings only the count of its chest cycle. One that was made while he
+    // was online has counted all along, and its chest cycle may have begun anew since.
+    if (!std::exchange(record->hadReportTimes, true) && record->luckyLotteryTimes < record->lotteryTimes) {
+        const int counted = std::exchange(record->luckyLotteryTimes, record->lotteryTimes);
+        reports.reportLuckLotteryTimes(participant.player, counted, record->luckyLotteryTimes);
     }
     if (const auto* single = tables.luckyLotteryPrices.getPriceConfig(activity.priceGroupId, singleButton)) {
         send(participant.player, "LuckyLotteryDiscountCd", secondsToDiscount(*single, *record));

@@ -111,6 +111,21 @@ TEST_F(ActivityRecords, CountsMadeAfterTheEndOfAChestCycleSurviveTheNextLogin) {
     EXPECT_EQ(synced(ann, 2)["chestEndTime"].int64(), startTime + 60);
 }
 
+TEST_F(ActivityRecords, ALuckyRecordMadeWhileHeWasOnlineKeepsItsDrawsOverTheNextLoad) {
+    setActivities({"1 1 # # 1 1 1", fmt::format("2 2 {} {} 2 1 2", dateIn(10), dateIn(100))});
+    map.edit("CommonActivityChestGroup.csv", "86400", "20");
+    const Actor ann = join();
+    game->run(15s);
+    drawLucky(ann, 2);
+    game->run(20s);
+    drawLucky(ann, 1);
+    ann.reconnect();
+    ann.leave();
+
+    EXPECT_EQ(storedDraws(), 1);
+    EXPECT_EQ(stored()["activity"]["2"]["luckyLotteryTimes"].integer(), 12);
+}
+
 TEST_F(ActivityRecords, ALateChestTimerSparesTheDrawsOfTheNewCycle) {
     setActivities({"2 2 " + dateIn(0) + " # 2 1 2"});
     map.edit("CommonActivityChestGroup.csv", "86400", "20");
