@@ -69,23 +69,42 @@ const PlantedFault plantedFaults[]{
      }},
 };
 
+/// The rules that one run breaks when the fault strikes.
+std::vector<Finding> breachesWith(std::uint64_t seed, void (*strike)(Room&, BasePlayer&)) {
+    const Scenario scenario = findScenario(scenarios(), "g9000");
+    Chaos chaos{scenario, {.seed = seed}};
+    Room& room = chaos.rig().room();
+    room.commonDataEvents().registerCallBack("Work", [&](UserId user, Payload&) {
+        const PlayerPtr player = room.playerManager().getPlayerByUserId(user);
+        if (player && player->checkReady()) strike(room, *player);
+    });
+    return chaos.play().breaches();
+}
+
 struct Planted : TestWithParam<PlantedFault> {};
 
 TEST_P(Planted, FaultIsCaughtWithinAFewSeeds) {
-    const Scenario scenario = findScenario(scenarios(), "g9000");
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-        Chaos chaos{scenario, {.seed = seed}};
-        Room& room = chaos.rig().room();
-        room.commonDataEvents().registerCallBack("Work", [&](UserId user, Payload&) {
-            const PlayerPtr player = room.playerManager().getPlayerByUserId(user);
-            if (player && player->checkReady()) GetParam().strike(room, *player);
-        });
-        if (std::ranges::count(chaos.play().breaches(), GetParam().rule, &Finding::what) > 0) return;
+        if (std::ranges::count(breachesWith(seed, GetParam().strike), GetParam().rule, &Finding::what) > 0) return;
     }
     FAIL() << "no seed broke the rule: " << GetParam().rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(, Planted, ValuesIn(plantedFaults), [](const auto& fault) { return fault.param.name; });
+
+TEST(UnreadablePay, IsNobodysPay) {
+    const auto strike = [](Room& room, BasePlayer&) {
+        room.webService().SaveUsersExp(7);
+        room.webService().SaveUsersExp(Array{Object{{"experienceGet", 5}}});
+    };
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        const std::vector<Finding> breaches = breachesWith(seed, strike);
+        if (breaches.empty()) continue;
+        EXPECT_THAT(breaches, ElementsAre(testing::Field(&Finding::what, Rule::readableRequests)));
+        return;
+    }
+    FAIL() << "no seed broke the rule: " << Rule::readableRequests;
+}
 
 TEST(StuckMatch, ARoomThatNeverClosesIsCaught) {
     const Scenario scenario = Playtest::scenarioOf([](Room& room) { room.rewardManager().startGame(); });
