@@ -4,6 +4,7 @@
 
 #include "Game/Bazaar/playtest/Trader.h"
 #include "engine_server/EngineUtil.h"
+#include "engine_server/GameServer.h"
 #include "engine_server/RewardManager.h"
 #include "engine_server/documents/DBManager.h"
 #include "engine_server/exp/UserExpManager.h"
@@ -11,6 +12,7 @@
 #include "engine_server/pay/PayHelper.h"
 #include "engine_server/player/PlayerManager.h"
 #include "engine_server/web/WebService.h"
+#include "host/server/HostApi.h"
 #include "playtest/chaos/Chaos.h"
 #include "playtest/chaos/Witness.h"
 #include "support/Playtest.h"
@@ -127,6 +129,19 @@ TEST(AcceptedLosses, AreNamedAndAreNoBreach) {
         EXPECT_THAT(verdict.losses(),
                     Contains(testing::Field(&Finding::what, fault.isHeld ? Loss::stop : Loss::failedCycles)));
     }
+}
+
+TEST(AcceptedLosses, AStopBeforeItsTimeExcusesNothing) {
+    const Scenario scenario = findScenario(scenarios(), "g9000");
+    Chaos chaos{scenario, {.seed = 1, .players = 8}};
+    Rig& rig = chaos.rig();
+    rig.scheduler.after(170s, [&rig] {
+        rig.platform.fail("POST /api/v2/game/data", standin::WebFault::held(), standin::WebPlatform::always);
+    });
+    rig.room().gameServer().closingEvent.registerCallBack([&rig] { rig.room().host().server().stopServer(); });
+    const Verdict& verdict = chaos.play();
+    EXPECT_THAT(verdict.breaches(), Contains(testing::Field(&Finding::what, Rule::lastState)));
+    EXPECT_THAT(verdict.losses(), Not(Contains(testing::Field(&Finding::what, Loss::stop))));
 }
 
 } // namespace
