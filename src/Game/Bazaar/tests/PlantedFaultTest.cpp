@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Game/Bazaar/playtest/Trader.h"
+#include "engine_base/Errors.h"
 #include "engine_server/EngineUtil.h"
 #include "engine_server/GameServer.h"
 #include "engine_server/RewardManager.h"
@@ -37,6 +38,8 @@ void testifyGoods(Room& room, const BasePlayer& buyer, std::string_view receipt)
 
 const PlantedFault plantedFaults[]{
     {"FailingHandler", Rule::noFailure, [](Room&, BasePlayer&) { throw std::runtime_error("planted"); }},
+    // Its payload is sound, as only a key that is read as JSON can have one that is not.
+    {"RefusedSoundPayload", Rule::noFailure, [](Room&, BasePlayer&) { throw PayloadError("planted"); }},
     {"UnreadableRequest", Rule::readableRequests, [](Room& room, BasePlayer&) { room.webService().SaveUsersExp(7); }},
     {"ForgottenRewardMark", Rule::settledOnce,
      [](Room& room, BasePlayer& player) {
