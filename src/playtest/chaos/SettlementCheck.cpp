@@ -59,7 +59,7 @@ void SettlementCheck::pay(const Value& userId, std::string_view rule) {
         const bool isOpen = !turn.end || rig.scheduler.elapsed() <= *turn.end + grace;
         if (isOpen && turn.paid.insert(rule).second) return;
     }
-    verdict.breach(rule, fmt::format("user {} is paid once more than he has played", toJson(userId)));
+    verdict.breach(rule, fmt::format("user {} is paid once more than he has played", user->value()));
 }
 
 } // namespace gamelayer::playtest
