@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine_server/GameServer.h"
 #include "playtest/chaos/Traffic.h"
 #include "playtest/chaos/Verdict.h"
 #include "standin/platform/GameDataService.h"
@@ -16,6 +17,12 @@ std::string describe(const DocumentName& document) {
 
 SaveWatch::SaveWatch(Rig& watchedRig) : rig(watchedRig) {
     rig.platform.observe({std::bind_front(&SaveWatch::onRequest, this), std::bind_front(&SaveWatch::onReply, this)});
+    rig.room().gameServer().closingEvent.registerCallBack([this] {
+        if (!closedAt) closedAt = rig.scheduler.elapsed();
+    });
+    rig.trace.observe([this](const standin::TraceEntry& entry) {
+        if (entry.name == "stopServer" && !stoppedAt) stoppedAt = rig.scheduler.elapsed();
+    });
 }
 
 Value SaveWatch::stored(const DocumentName& document) const {
@@ -33,7 +40,12 @@ std::optional<std::string_view> SaveWatch::excuseFor(const DocumentName& documen
     // A closing server sends all that it can with every tick, so whatever it still holds waits for a reply.
     const auto awaitsReply = [&](const DocumentName& name) { return records.at(name).unanswered > 0; };
     const bool waits = awaitsReply(document) || std::ranges::any_of(found->second.refusedWith, awaitsReply);
-    return rig.hasStopped() && waits ? std::optional{Loss::stop} : std::nullopt;
+    return waits && stoppedInTime() ? std::optional{Loss::stop} : std::nullopt;
+}
+
+bool SaveWatch::stoppedInTime() const {
+    constexpr auto closingTime = 5s;
+    return rig.hasStopped() && closedAt && stoppedAt && *stoppedAt - *closedAt >= closingTime;
 }
 
 std::set<DocumentName> SaveWatch::documentsOf(const standin::WebRequest& request) {

@@ -38,12 +38,16 @@ private:
         std::string table;
     };
 
+    /// Whether the room stopped no sooner than the design lets it: five seconds after it began to close.
+    bool stoppedInTime() const;
     static std::set<DocumentName> documentsOf(const standin::WebRequest& request);
     void onRequest(const standin::WebRequest& request);
     void onReply(const standin::WebRequest& request, std::string_view reply);
 
     Rig& rig;
     std::map<DocumentName, Record> records;
+    std::optional<standin::Scheduler::Duration> closedAt;
+    std::optional<standin::Scheduler::Duration> stoppedAt;
 };
 
 } // namespace gamelayer::playtest

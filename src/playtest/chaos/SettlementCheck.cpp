@@ -50,13 +50,16 @@ void SettlementCheck::onRequest(const standin::WebRequest& request) {
 }
 
 void SettlementCheck::pay(const Value& userId, std::string_view rule) {
+    // A user who cannot be read is paid by nobody: the platform refuses the request, which breaks a rule of its own.
+    const auto user = asUserId(userId);
+    if (!user) return;
     // Experience is uploaded with the next tick, by when its turn may be over.
     const auto grace = rule == Rule::experienceOnce ? 1s : 0s;
-    for (Turn& turn : visitors[asUserId(userId).value_or(UserId{})].turns) {
+    for (Turn& turn : visitors[*user].turns) {
         const bool isOpen = !turn.end || rig.scheduler.elapsed() <= *turn.end + grace;
         if (isOpen && turn.paid.insert(rule).second) return;
     }
-    verdict.breach(rule, fmt::format("user {} is paid once more than he has played", toJson(userId)));
+    verdict.breach(rule, fmt::format("user {} is paid once more than he has played", user->value()));
 }
 
 } // namespace gamelayer::playtest

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "Game/Bazaar/playtest/Trader.h"
+#include "engine_base/Errors.h"
 #include "engine_server/EngineUtil.h"
+#include "engine_server/GameServer.h"
 #include "engine_server/RewardManager.h"
 #include "engine_server/documents/DBManager.h"
 #include "engine_server/exp/UserExpManager.h"
@@ -11,6 +13,7 @@
 #include "engine_server/pay/PayHelper.h"
 #include "engine_server/player/PlayerManager.h"
 #include "engine_server/web/WebService.h"
+#include "host/server/HostApi.h"
 #include "playtest/chaos/Chaos.h"
 #include "playtest/chaos/Witness.h"
 #include "support/Playtest.h"
@@ -35,6 +38,8 @@ void testifyGoods(Room& room, const BasePlayer& buyer, std::string_view receipt)
 
 const PlantedFault plantedFaults[]{
     {"FailingHandler", Rule::noFailure, [](Room&, BasePlayer&) { throw std::runtime_error("planted"); }},
+    // Its payload is sound, as only a key that is read as JSON can have one that is not.
+    {"RefusedSoundPayload", Rule::noFailure, [](Room&, BasePlayer&) { throw PayloadError("planted"); }},
     {"UnreadableRequest", Rule::readableRequests, [](Room& room, BasePlayer&) { room.webService().SaveUsersExp(7); }},
     {"ForgottenRewardMark", Rule::settledOnce,
      [](Room& room, BasePlayer& player) {
@@ -69,23 +74,42 @@ const PlantedFault plantedFaults[]{
      }},
 };
 
+/// The rules that one run breaks when the fault strikes.
+std::vector<Finding> breachesWith(std::uint64_t seed, void (*strike)(Room&, BasePlayer&)) {
+    const Scenario scenario = findScenario(scenarios(), "g9000");
+    Chaos chaos{scenario, {.seed = seed}};
+    Room& room = chaos.rig().room();
+    room.commonDataEvents().registerCallBack("Work", [&](UserId user, Payload&) {
+        const PlayerPtr player = room.playerManager().getPlayerByUserId(user);
+        if (player && player->checkReady()) strike(room, *player);
+    });
+    return chaos.play().breaches();
+}
+
 struct Planted : TestWithParam<PlantedFault> {};
 
 TEST_P(Planted, FaultIsCaughtWithinAFewSeeds) {
-    const Scenario scenario = findScenario(scenarios(), "g9000");
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-        Chaos chaos{scenario, {.seed = seed}};
-        Room& room = chaos.rig().room();
-        room.commonDataEvents().registerCallBack("Work", [&](UserId user, Payload&) {
-            const PlayerPtr player = room.playerManager().getPlayerByUserId(user);
-            if (player && player->checkReady()) GetParam().strike(room, *player);
-        });
-        if (std::ranges::count(chaos.play().breaches(), GetParam().rule, &Finding::what) > 0) return;
+        if (std::ranges::count(breachesWith(seed, GetParam().strike), GetParam().rule, &Finding::what) > 0) return;
     }
     FAIL() << "no seed broke the rule: " << GetParam().rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(, Planted, ValuesIn(plantedFaults), [](const auto& fault) { return fault.param.name; });
+
+TEST(UnreadablePay, IsNobodysPay) {
+    const auto strike = [](Room& room, BasePlayer&) {
+        room.webService().SaveUsersExp(7);
+        room.webService().SaveUsersExp(Array{Object{{"experienceGet", 5}}});
+    };
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        const std::vector<Finding> breaches = breachesWith(seed, strike);
+        if (breaches.empty()) continue;
+        EXPECT_THAT(breaches, ElementsAre(testing::Field(&Finding::what, Rule::readableRequests)));
+        return;
+    }
+    FAIL() << "no seed broke the rule: " << Rule::readableRequests;
+}
 
 TEST(StuckMatch, ARoomThatNeverClosesIsCaught) {
     const Scenario scenario = Playtest::scenarioOf([](Room& room) { room.rewardManager().startGame(); });
@@ -108,6 +132,19 @@ TEST(AcceptedLosses, AreNamedAndAreNoBreach) {
         EXPECT_THAT(verdict.losses(),
                     Contains(testing::Field(&Finding::what, fault.isHeld ? Loss::stop : Loss::failedCycles)));
     }
+}
+
+TEST(AcceptedLosses, AStopBeforeItsTimeExcusesNothing) {
+    const Scenario scenario = findScenario(scenarios(), "g9000");
+    Chaos chaos{scenario, {.seed = 1, .players = 8}};
+    Rig& rig = chaos.rig();
+    rig.scheduler.after(170s, [&rig] {
+        rig.platform.fail("POST /api/v2/game/data", standin::WebFault::held(), standin::WebPlatform::always);
+    });
+    rig.room().gameServer().closingEvent.registerCallBack([&rig] { rig.room().host().server().stopServer(); });
+    const Verdict& verdict = chaos.play();
+    EXPECT_THAT(verdict.breaches(), Contains(testing::Field(&Finding::what, Rule::lastState)));
+    EXPECT_THAT(verdict.losses(), Not(Contains(testing::Field(&Finding::what, Loss::stop))));
 }
 
 } // namespace
