@@ -70,7 +70,7 @@ int GameGroupManager::getGroupUserCount(UserId userId) const {
     return index < groups.size() ? static_cast<int>(groups[index].size()) : 0;
 }
 
-void GameGroupManager::takeGroupStart(UserId userId, std::optional<std::string> gameType, std::string mapId,
+void GameGroupManager::takeGroupStart(UserId userId, const std::optional<std::string>& gameType, std::string mapId,
                                       Started callback) {
     const std::size_t index = groupOf(userId);
     if (index == groups.size()) return;

@@ -47,7 +47,7 @@ public:
     /// 0 if he is in no group.
     int getGroupUserCount(UserId userId) const;
     /// Starts his group, which ends by that whatever the outcome.
-    void takeGroupStart(UserId userId, std::optional<std::string> gameType = {}, std::string mapId = {},
+    void takeGroupStart(UserId userId, const std::optional<std::string>& gameType = {}, std::string mapId = {},
                         Started callback = {});
 
 private:

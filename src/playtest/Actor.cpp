@@ -119,7 +119,7 @@ void Actor::kick() const {
     leave();
 }
 
-void Actor::reconnect(standin::User user) const {
+void Actor::reconnect(const standin::User& user) const {
     const Settling settling{*rig};
     *current = rig->host.connect(user);
     connection().login();

@@ -66,7 +66,7 @@ public:
     /// Logs in again, over a new connection. If the old one is still open, the new one takes over from it.
     void reconnect() const { reconnect(connection().user); }
     /// The same, with other attributes.
-    void reconnect(standin::User user) const;
+    void reconnect(const standin::User& user) const;
 
     /// Raises an event whose first argument is his connection id.
     template <class Event, class... Args>

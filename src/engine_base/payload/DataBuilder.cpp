@@ -74,7 +74,8 @@ Vector3i DataBuilder::getVector3iParam(std::string_view key) const {
 
 std::string DataBuilder::getData() const {
     std::vector<std::string> pieces;
-    for (const auto& [key, value] : params) pieces.push_back(key + '=' + value);
+    pieces.reserve(params.size());
+    for (const auto& [key, value] : params) pieces.push_back(std::string{key}.append(1, '=').append(value));
     return StringUtil::join(pieces, "&");
 }
 

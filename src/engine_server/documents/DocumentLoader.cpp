@@ -18,7 +18,7 @@ constexpr auto saveWait = 1s;
 
 } // namespace
 
-void DocumentLoader::attempt(Read read) {
+void DocumentLoader::attempt(const Read& read) {
     const DocumentKey& key = read.key;
     const PlayerPtr player = players.getPlayerByUserId(key.userId);
     if (player && PlayerManager::isAIPlayer(*player)) return;

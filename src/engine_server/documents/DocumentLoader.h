@@ -31,7 +31,7 @@ private:
         int failedRequests = 0;
     };
 
-    void attempt(Read read);
+    void attempt(const Read& read);
     void onReply(Read read, const Value& data, bool isOutdated);
     void giveUp(const DocumentKey& key);
 

@@ -128,7 +128,7 @@ void WebService::GetUserInfos(const std::vector<UserId>& userIds, DataCallback c
 }
 
 void WebService::GetUserSimpleInfo(UserId userId, DataCallback callback, int retries) {
-    GetUserInfos({userId}, [=, this](const Value& data) {
+    GetUserInfos({userId}, [this, userId, retries, callback = std::move(callback)](const Value& data) {
         if (data.is_null() && retries > 0) return GetUserSimpleInfo(userId, callback, retries - 1);
         if (const Value& info = member(data, userId.text()); callback && !info.is_null()) callback(info);
     });
@@ -140,10 +140,11 @@ void WebService::GetGameTime(UserId userId, const std::vector<std::string>& game
 }
 
 void WebService::GetPlayerIdentityCache(DataCallback callback, int retries) {
-    get(filled(ConfigFileApi, "player-identity-config"), {{"reload", "true"}}, [=, this](const Value& data, int code) {
-        if (code != WebCode::Success && retries > 0) return GetPlayerIdentityCache(callback, retries - 1);
-        if (callback) callback(data);
-    });
+    get(filled(ConfigFileApi, "player-identity-config"), {{"reload", "true"}},
+        [this, retries, callback = std::move(callback)](const Value& data, int code) {
+            if (code != WebCode::Success && retries > 0) return GetPlayerIdentityCache(callback, retries - 1);
+            if (callback) callback(data);
+        });
 }
 
 void WebService::GetUserGameData(UserId userId, std::string_view subKey, bool isRetry, DataCallback callback) {
@@ -400,16 +401,18 @@ void WebService::ReportOneRecord(std::string_view key, std::string_view value, d
 }
 
 void WebService::GetDispatchUrl(int regionId, DataCodeCallback callback, int retries) {
-    get(filled(GetDispatchApi, toText(regionId)), {{"engineType", "v1"}}, [=, this](const Value& data, int code) {
-        if (data.is_null() && retries > 0) return GetDispatchUrl(regionId, callback, retries - 1);
-        if (callback) callback(data, code);
-    });
+    get(filled(GetDispatchApi, toText(regionId)), {{"engineType", "v1"}},
+        [this, regionId, retries, callback = std::move(callback)](const Value& data, int code) {
+            if (data.is_null() && retries > 0) return GetDispatchUrl(regionId, callback, retries - 1);
+            if (callback) callback(data, code);
+        });
 }
 
-void WebService::GetDispatchParty(std::string dispatchAddress, const Value& info, DataCodeCallback callback,
+void WebService::GetDispatchParty(const std::string& dispatchAddress, const Value& info, DataCodeCallback callback,
                                   int retries) {
     asyncPost(dispatchAddress + std::string{DispatchPartyApi}, {}, info,
-              [=, this](const Value& data, int code, const std::string&) {
+              [this, dispatchAddress, info, retries, callback = std::move(callback)](const Value& data, int code,
+                                                                                     const std::string&) {
                   if (code != WebCode::Success && retries > 0) {
                       timer.schedule([=, this] { GetDispatchParty(dispatchAddress, info, callback, retries - 1); },
                                      partyRetryDelay);

@@ -143,7 +143,7 @@ public:
     /// Repeated while no data comes.
     void GetDispatchUrl(int regionId, DataCodeCallback callback, int retries = defaultRetries);
     /// Repeated three seconds later while the code is not 1.
-    void GetDispatchParty(std::string dispatchAddress, const Value& info, DataCodeCallback callback,
+    void GetDispatchParty(const std::string& dispatchAddress, const Value& info, DataCodeCallback callback,
                           int retries = defaultRetries);
 
 private:

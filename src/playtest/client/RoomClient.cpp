@@ -19,7 +19,7 @@ ClientOptions withUser(ClientOptions options, const standin::User& user) {
 
 } // namespace
 
-RoomClient::RoomClient(std::shared_ptr<Stage> stage, standin::User serverUser, ClientOptions options)
+RoomClient::RoomClient(const std::shared_ptr<Stage>& stage, standin::User serverUser, ClientOptions options)
     : StageHolder{stage},
       ClientRig(stage->scheduler, stage->trace, stage->platform, withUser(std::move(options), serverUser)),
       user(std::move(serverUser)) {

@@ -23,7 +23,7 @@ struct StageHolder {
 class RoomClient : private StageHolder, public ClientRig {
 public:
     /// `options.user` is taken from `serverUser`.
-    RoomClient(std::shared_ptr<Stage> stage, standin::User serverUser, ClientOptions options = {});
+    RoomClient(const std::shared_ptr<Stage>& stage, standin::User serverUser, ClientOptions options = {});
     ~RoomClient() override;
 
     /// The client's root folder in later games; see `ClientFolders`.

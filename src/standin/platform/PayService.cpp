@@ -21,7 +21,7 @@ void add(host::Balances& wallet, const host::Balances& amount, int sign) {
 } // namespace
 
 PayService::PayService(WebPlatform& platform) {
-    const auto get = [&](std::string_view path, std::function<Value(UserId)> answer) {
+    const auto get = [&](std::string_view path, const std::function<Value(UserId)>& answer) {
         platform.route("GET", WebPlatform::platformAddress, path,
                        [answer](const WebRequest& request) { return WebReply{answer(request.userId())}; });
     };

@@ -41,7 +41,8 @@ Field WebRequest::json() const {
 std::string WebRequest::text() const {
     std::string result = method + ' ' + path;
     char separator = '?';
-    for (const auto& [name, value] : params) result += std::exchange(separator, '&') + name + '=' + value;
+    for (const auto& [name, value] : params)
+        result.append(1, std::exchange(separator, '&')).append(name).append(1, '=').append(value);
     return body.empty() ? result : result + ' ' + body;
 }
 
