@@ -1,4 +1,6 @@
 #include <limits>
+#include <map>
+#include <string>
 
 #include "engine_server/EngineUtil.h"
 #include "engine_server/GameServer.h"
@@ -136,6 +138,48 @@ TEST(DocumentSaving, WhatHeGainsWhileASecondLoginLoadsIsNotUndoneAtReady) {
 
     EXPECT_THAT(game.document(ann), IsJson(R"({"n": 1})"));
     EXPECT_THAT(game.stored(ann), IsJson(R"({"n": 1})"));
+}
+
+TEST(DocumentSaving, AReturnAtAnyMomentOfASaveInFlightEndsWithHisLastState) {
+    struct Moment {
+        WebFault save;
+        bool holdsReread = false;
+    };
+    const std::map<std::string, Moment> moments{
+        {"request on its way", {{.isApplied = true, .requestDelay = 5s}}},
+        {"reply held", {WebFault::held()}},
+        {"reply lost", {{.isApplied = true, .reply = "", .isHeld = true}}},
+        {"failure held", {{.reply = R"({"code":2})", .isHeld = true}}},
+        {"refusal held", {{.reply = R"({"code":3})", .isHeld = true}}},
+        {"stored, yet refused", {{.isApplied = true, .reply = R"({"code":3})", .isHeld = true}}},
+        {"re-read held", {WebFault::code(3), true}},
+    };
+    for (const auto& [name, moment] : moments) {
+        for (const bool takesOver : {true, false}) {
+            SCOPED_TRACE(name + (takesOver ? ", taking over" : ", after leaving"));
+            DocumentGame game;
+            const Actor ann = game.joinWith(R"({"n": 0})");
+            game.platform.fail(game.saves, moment.save);
+            if (moment.holdsReread) game.holdNext(game.reads);
+            game.saveNow(ann, R"({"n": 1})");
+            game.document(ann)["n"] = 2;
+            if (!takesOver) ann.leave();
+            game.run(2s);
+            ann.reconnect();
+            EXPECT_THAT(game.document(ann), IsJson(R"({"n": 2})"));
+
+            game.run(1s);
+            if (game.platform.heldCount() > 0) game.release();
+            // Long enough for the removal that his leaving started to find him back.
+            game.run(6s);
+            game.document(ann)["n"] = 3;
+            ann.leave();
+            game.run(2 * game.flushWait);
+            EXPECT_THAT(game.stored(ann), IsJson(R"({"n": 3})"));
+            EXPECT_FALSE(game.db().hasDataSaving(ann.userId()));
+            EXPECT_FALSE(game.db().isLoadDataFinished(ann.userId(), 1));
+        }
+    }
 }
 
 TEST(DocumentSaving, AKickedPlayerIsSavedAtTheKickAndNeverAgain) {

@@ -220,6 +220,7 @@ TEST(Purchase, AReplyForAPlayerWhoCanNoLongerBeSavedRollsBack) {
              game.takeFailures();
          }},
         {"document dropped", [](ShopGame& game, const Actor& ann) { game.db().removeCacheForce(ann.userId()); }},
+        {"wiped", [](ShopGame& game, const Actor& ann) { game.db().clearPlayerDBData(game.player(ann)); }},
     };
     for (const auto& [name, mishap] : mishaps) {
         SCOPED_TRACE(name);
@@ -227,7 +228,8 @@ TEST(Purchase, AReplyForAPlayerWhoCanNoLongerBeSavedRollsBack) {
         const Actor ann = game.joinBuyer();
         const PlayerPtr keptByTheMode = game.player(ann).shared_from_this();
         game.holdNext(purchases);
-        const auto subKey = name == "document dropped" ? std::optional<SubKey>{1} : std::nullopt;
+        const bool isInDocument = name == "document dropped" || name == "wiped";
+        const auto subKey = isInDocument ? std::optional<SubKey>{1} : std::nullopt;
         game.pay().payGolds(
             ann.userId(), sword, price, [&](BasePlayer& buyer) { game.giveSword(buyer); }, [&] { ++game.failed; },
             subKey);
