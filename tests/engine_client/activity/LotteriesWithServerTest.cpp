@@ -267,6 +267,20 @@ TEST_F(LotteriesWithServer, TwoLuckyLotteriesKeepTheirOwnCoolDowns) {
     buySingleDraw(30);
 }
 
+TEST_F(LotteriesWithServer, ALotteryThatBeginsDuringTheGameShowsTheDiscountThatItCharges) {
+    // The first row does not announce its discount, and the player's document is loaded before the lottery begins.
+    setActivities("1 1 sure # # 101 1 1 1\n2 2 lucky 2021-6-16-20-0-5 2021-6-17-20-0-0 102 2 1 #");
+    map.edit("LuckyLotteryPrice.csv", "60\t30\t1\t", "60\t30\t0\t");
+    startServer();
+    runUntil(7s);
+    ASSERT_THAT(screen->texts("CommonActivityLayout-Tabs"), ElementsAre("sure", "lucky"));
+
+    tap("CommonActivityTab-Click", 1);
+    buySingleDraw(30);
+    tap("CommonActivityShowReward-Right");
+    buySingleDraw(60);
+}
+
 TEST_F(LotteriesWithServer, APlayerWhoWasThereBeforeTheActivityBeganGetsOneTab) {
     setActivities("1 1 sure 2021-6-16-20-0-5 2021-6-17-20-0-0 101 1 1 1");
     map.remove("BlindBoxSetting.json");
