@@ -234,6 +234,24 @@ TEST_F(Lotteries, APaymentAnsweredAfterASecondLoginCountsUnlessItsRecordIsGone) 
     EXPECT_EQ(stored()["activity"]["1"]["lotteryTimes"].integer(), 1);
 }
 
+TEST_F(Lotteries, APaymentAnsweredAfterTheEndOfItsActivityIsDeliveredOnce) {
+    setActivities({"2 2 # " + dateIn(5) + " 2 1 2"});
+    const Actor ann = join();
+    holdReplies(payRequest);
+    drawLucky(ann, 1);
+    drawLucky(ann, 1);
+    game->run(7s);
+    ASSERT_THAT(sent(ann, "RemoveCommonActivity"), SizeIs(1));
+    releaseReplies();
+    drawLucky(ann, 1);
+
+    EXPECT_THAT(prices(), ElementsAre(30));
+    EXPECT_THAT(mode.granted, SizeIs(1));
+    EXPECT_EQ(last(ann, "LuckyLotteryResult")["lotteryTimes"].integer(), 1);
+    ann.leave();
+    EXPECT_EQ(stored()["activity"]["2"]["lotteryTimes"].integer(), 1);
+}
+
 TEST_F(Lotteries, AFullBackpackIsToldBeforeAnythingIsPaid) {
     const Actor ann = join();
     mode.freeSlots = 10;
