@@ -237,6 +237,20 @@ TEST_F(LotteriesWithServer, ALongerCycleOfTheMultipleDrawIsWaitedOutAlsoAfterANe
     buyMultiDraw(600);
 }
 
+TEST_F(LotteriesWithServer, AShorterCycleOfTheMultipleDrawEndsDuringTheCoolDownOfTheSingleOne) {
+    setActivities("2 2 lucky # # 102 2 1 #");
+    map.edit("LuckyLotteryPrice.csv", "600\t0\t0", "600\t0\t10");
+    map.remove("LuckyValue.csv");
+    startServer();
+
+    buySingleDraw(30);
+    game->run(7s);
+    buyMultiDraw(660);
+    game->run(9s);
+    buyMultiDraw(600);
+    EXPECT_FALSE(text("LuckyTurntablePanel-Left-Btn-CoolDown-Text").empty());
+}
+
 TEST_F(LotteriesWithServer, ADiscountWithoutACycleAlsoRestartsTheCycleOfTheMultipleDraw) {
     setActivities("2 2 lucky # # 102 2 1 #");
     map.edit("LuckyLotteryPrice.csv", "\t86400\t", "\t0\t").edit("LuckyLotteryPrice.csv", "600\t0\t0", "600\t0\t30");
