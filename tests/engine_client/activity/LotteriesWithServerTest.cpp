@@ -295,6 +295,26 @@ TEST_F(LotteriesWithServer, ALotteryThatBeginsDuringTheGameShowsTheDiscountThatI
     buySingleDraw(60);
 }
 
+TEST_F(LotteriesWithServer, WhileOneLuckyLotteryAwaitsItsAnswerNoOtherAsks) {
+    // Both sell under the same price ids, so the pay service would also refuse the second while the first is paid.
+    setActivities("2 2 first # # 102 2 1 #\n4 2 last # # 102 4 1 #");
+    map.remove("LuckyValue.csv");
+    startServer();
+    stage->platform.fail("purchase/game/props", standin::WebFault::held(), standin::WebPlatform::always);
+    tap("LuckyTurntablePanel-Left-Btn");
+    tap("CommonActivityTab-Click", 1);
+    tap("LuckyTurntablePanel-Left-Btn");
+    stage->platform.recover();
+    game->run(1s);
+    ASSERT_THAT(pay().orders(), SizeIs(1));
+    tap("CommonActivityShowReward-Right");
+
+    buySingleDraw(30);
+    tap("CommonActivityShowReward-Right");
+    tap("CommonActivityTab-Click", 0);
+    buySingleDraw(60);
+}
+
 TEST_F(LotteriesWithServer, APlayerWhoWasThereBeforeTheActivityBeganGetsOneTab) {
     setActivities("1 1 sure 2021-6-16-20-0-5 2021-6-17-20-0-0 101 1 1 1");
     map.remove("BlindBoxSetting.json");

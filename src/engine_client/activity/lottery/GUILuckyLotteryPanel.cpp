@@ -120,7 +120,7 @@ void GUILuckyLotteryPanel::setLuckValue(int value) const {
 
 void GUILuckyLotteryPanel::onLottery(int type) {
     const LuckyLotteryPrice* row = priceRow(type);
-    if (!row) return;
+    if (!row || !services.luckyAnswers.mayRequest(activity->config.id)) return;
     const auto price =
         services.tables.luckyLotteryPrices.getDisCountPrice(activity->config.priceGroupId, type, activity->discountCd);
     services.reports.reportLuckLotteryClick(isDiscountDue() ? discountedClick : type);
