@@ -57,7 +57,10 @@ void ActivitySchedule::announce(const Activity& activity) {
 
     if (activity.type != CommonActivityType::LuckyLottery) return;
     const LuckyLotteryPrice* single = tables.luckyLotteryPrices.getPriceConfig(activity.priceGroupId, 1);
-    if (single && single->discountType == announcedDiscount) broadcast("LuckyLotteryDiscountCd", 0);
+    // A fresh record may buy the discount at once, and a client that has not been told so shows the full price.
+    if (single && (single->discountType == announcedDiscount || single->hasDiscount())) {
+        broadcast("LuckyLotteryDiscountCd", 0);
+    }
 }
 
 void ActivitySchedule::removeActivity(const Activity& activity) {

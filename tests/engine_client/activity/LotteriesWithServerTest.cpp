@@ -237,6 +237,20 @@ TEST_F(LotteriesWithServer, ALongerCycleOfTheMultipleDrawIsWaitedOutAlsoAfterANe
     buyMultiDraw(600);
 }
 
+TEST_F(LotteriesWithServer, AShorterCycleOfTheMultipleDrawEndsDuringTheCoolDownOfTheSingleOne) {
+    setActivities("2 2 lucky # # 102 2 1 #");
+    map.edit("LuckyLotteryPrice.csv", "600\t0\t0", "600\t0\t10");
+    map.remove("LuckyValue.csv");
+    startServer();
+
+    buySingleDraw(30);
+    game->run(7s);
+    buyMultiDraw(660);
+    game->run(9s);
+    buyMultiDraw(600);
+    EXPECT_FALSE(text("LuckyTurntablePanel-Left-Btn-CoolDown-Text").empty());
+}
+
 TEST_F(LotteriesWithServer, ADiscountWithoutACycleAlsoRestartsTheCycleOfTheMultipleDraw) {
     setActivities("2 2 lucky # # 102 2 1 #");
     map.edit("LuckyLotteryPrice.csv", "\t86400\t", "\t0\t").edit("LuckyLotteryPrice.csv", "600\t0\t0", "600\t0\t30");
@@ -265,6 +279,40 @@ TEST_F(LotteriesWithServer, TwoLuckyLotteriesKeepTheirOwnCoolDowns) {
     buySingleDraw(60);
     tap("CommonActivityTab-Click", 2);
     buySingleDraw(30);
+}
+
+TEST_F(LotteriesWithServer, ALotteryThatBeginsDuringTheGameShowsTheDiscountThatItCharges) {
+    // The first row does not announce its discount, and the player's document is loaded before the lottery begins.
+    setActivities("1 1 sure # # 101 1 1 1\n2 2 lucky 2021-6-16-20-0-5 2021-6-17-20-0-0 102 2 1 #");
+    map.edit("LuckyLotteryPrice.csv", "60\t30\t1\t", "60\t30\t0\t");
+    startServer();
+    runUntil(7s);
+    ASSERT_THAT(screen->texts("CommonActivityLayout-Tabs"), ElementsAre("sure", "lucky"));
+
+    tap("CommonActivityTab-Click", 1);
+    buySingleDraw(30);
+    tap("CommonActivityShowReward-Right");
+    buySingleDraw(60);
+}
+
+TEST_F(LotteriesWithServer, WhileOneLuckyLotteryAwaitsItsAnswerNoOtherAsks) {
+    // Both sell under the same price ids, so the pay service would also refuse the second while the first is paid.
+    setActivities("2 2 first # # 102 2 1 #\n4 2 last # # 102 4 1 #");
+    map.remove("LuckyValue.csv");
+    startServer();
+    stage->platform.fail("purchase/game/props", standin::WebFault::held(), standin::WebPlatform::always);
+    tap("LuckyTurntablePanel-Left-Btn");
+    tap("CommonActivityTab-Click", 1);
+    tap("LuckyTurntablePanel-Left-Btn");
+    stage->platform.recover();
+    game->run(1s);
+    ASSERT_THAT(pay().orders(), SizeIs(1));
+    tap("CommonActivityShowReward-Right");
+
+    buySingleDraw(30);
+    tap("CommonActivityShowReward-Right");
+    tap("CommonActivityTab-Click", 0);
+    buySingleDraw(60);
 }
 
 TEST_F(LotteriesWithServer, APlayerWhoWasThereBeforeTheActivityBeganGetsOneTab) {

@@ -234,6 +234,24 @@ TEST_F(Lotteries, APaymentAnsweredAfterASecondLoginCountsUnlessItsRecordIsGone) 
     EXPECT_EQ(stored()["activity"]["1"]["lotteryTimes"].integer(), 1);
 }
 
+TEST_F(Lotteries, APaymentAnsweredAfterTheEndOfItsActivityIsDeliveredOnce) {
+    setActivities({"2 2 # " + dateIn(5) + " 2 1 2"});
+    const Actor ann = join();
+    holdReplies(payRequest);
+    drawLucky(ann, 1);
+    drawLucky(ann, 1);
+    game->run(7s);
+    ASSERT_THAT(sent(ann, "RemoveCommonActivity"), SizeIs(1));
+    releaseReplies();
+    drawLucky(ann, 1);
+
+    EXPECT_THAT(prices(), ElementsAre(30));
+    EXPECT_THAT(mode.granted, SizeIs(1));
+    EXPECT_EQ(last(ann, "LuckyLotteryResult")["lotteryTimes"].integer(), 1);
+    ann.leave();
+    EXPECT_EQ(stored()["activity"]["2"]["lotteryTimes"].integer(), 1);
+}
+
 TEST_F(Lotteries, AFullBackpackIsToldBeforeAnythingIsPaid) {
     const Actor ann = join();
     mode.freeSlots = 10;
@@ -354,6 +372,24 @@ TEST_F(Lotteries, AModeThatFailsOnARewardMakesNoOtherFreeAndLosesNoOther) {
     EXPECT_EQ(last(ann, "LuckyLotteryResult")["results"].size(), 5);
     EXPECT_THAT(prices(), ElementsAre(600));
     EXPECT_THAT(prices(OrderState::RolledBack), ElementsAre(60));
+}
+
+TEST_F(Lotteries, TheGameCurrencyComesBackWhenTheModeFailsOnAllThatWasBought) {
+    setTable("LuckyLotteryPrice.csv", "id groupId times moneyType price", {"1 1 1 3 60"});
+    setTable("MustLotteryPrice.csv", "id groupId groupSeq moneyType price", {"1 1 1 3 10"});
+    setRewardGroups({"1 1 107 1 0", "1 2 108 0 0", "1 3 109 0 0", "2 1 107 1 0"});
+    startFailingOn("262");
+    const Actor ann = join();
+    ann.body().state.currency = 100;
+    drawLucky(ann, 1);
+    removeCells(ann);
+    drawSureWin(ann);
+
+    EXPECT_THAT(game->takeFailures(), SizeIs(2));
+    EXPECT_THAT(mode.granted, IsEmpty());
+    EXPECT_EQ(ann.body().state.currency, 100);
+    ann.reconnect();
+    EXPECT_EQ(synced(ann, 1)["lotteryTimes"].integer(), 0);
 }
 
 TEST_F(Lotteries, ManyDrawsMatchTheWeights) {

@@ -162,5 +162,22 @@ TEST_F(SumRecharge, TheResetWaitsForTheDocumentAndStartsTheChainAnew) {
     EXPECT_THAT(sent(ann, "SumRechargeLumet"), ElementsAre("0", "0"));
 }
 
+TEST_F(SumRecharge, AClaimAnsweredAfterAResetGrantsNothingOfTheChainBefore) {
+    prepare = [](playtest::Rig& rig) { rig.host.engineInfo.version = 90000; };
+    setTotal(1000);
+    const Actor ann = join();
+    claim(ann);
+    holdReplies(totalRequest);
+    claim(ann);
+    ann.send("GMCommand", R"({"name":"resetSumRecharge","params":[]})");
+    releaseReplies();
+    EXPECT_THAT(mode.claimedTiers, ElementsAre("1"));
+    EXPECT_EQ(sent(ann, "ShowSumRecharge").back(), "Id=1&Remind=true");
+
+    claim(ann);
+    EXPECT_THAT(mode.claimedTiers, ElementsAre("1", "1"));
+    EXPECT_EQ(sent(ann, "ShowSumRecharge").back(), "Id=2");
+}
+
 } // namespace
 } // namespace gamelayer::test

@@ -7,12 +7,6 @@
 #include "engine_client/util/PayHelper.h"
 
 namespace gamelayer::client {
-namespace {
-
-constexpr Millis answerTimeout = 8s;
-
-} // namespace
-
 void GUILotteryPanel::onChildLoad() {
     onLotteryLoad();
     wFloatReward = makeChild<GUICommonActivityRewardFloat>(GUICommonActivityRewardFloat::layoutFile);
@@ -39,7 +33,7 @@ bool GUILotteryPanel::buy(int moneyType, double price, std::string_view key, con
     if (!canPay) return false;
 
     setDrawable(false);
-    lotteryTimer = after(answerTimeout, [this] { setDrawable(true); });
+    lotteryTimer = after(LuckyLotteryAnswers::answerTimeout, [this] { setDrawable(true); });
     addTimer(lotteryTimer);
     game.packetSender().sendLuaCommonData(key, toJson(request));
     return true;

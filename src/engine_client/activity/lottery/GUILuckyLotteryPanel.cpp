@@ -120,7 +120,7 @@ void GUILuckyLotteryPanel::setLuckValue(int value) const {
 
 void GUILuckyLotteryPanel::onLottery(int type) {
     const LuckyLotteryPrice* row = priceRow(type);
-    if (!row) return;
+    if (!row || !services.luckyAnswers.mayRequest(activity->config.id)) return;
     const auto price =
         services.tables.luckyLotteryPrices.getDisCountPrice(activity->config.priceGroupId, type, activity->discountCd);
     services.reports.reportLuckLotteryClick(isDiscountDue() ? discountedClick : type);
@@ -191,9 +191,8 @@ void GUILuckyLotteryPanel::showPrices() {
 void GUILuckyLotteryPanel::onCoolDownSecond() const {
     --*activity->discountCd;
     setSingleDrawPrice();
-    if (isCoolingDown()) return;
     setTenDrawPrice();
-    checkRedPoint();
+    if (!isCoolingDown()) checkRedPoint();
 }
 
 void GUILuckyLotteryPanel::setSingleDrawPrice() const {
@@ -246,7 +245,11 @@ bool GUILuckyLotteryPanel::hasLongerMultiCycle() const {
 
 bool GUILuckyLotteryPanel::isMultiDiscountDue(const LuckyLotteryPrice& row) const {
     if (row.discountCycle == 0) return true;
-    return !isCoolingDown() && (!sinceDiscount || *sinceDiscount > row.discountCycle);
+    if (isCoolingDown()) {
+        // The single draw's countdown tells how long ago the last discount was bought, and a shorter cycle may be over.
+        return priceRow(singleDraw)->discountCycle - *activity->discountCd > row.discountCycle;
+    }
+    return !sinceDiscount || *sinceDiscount > row.discountCycle;
 }
 
 bool GUILuckyLotteryPanel::isNeedRedPoint() const {

@@ -39,8 +39,9 @@ private:
     void setSingleDrawPrice() const;
     void setTenDrawPrice() const;
 
-    // The server tells the single draw's cool-down. A longer one of the multiple draw the panel must reckon itself,
-    // and it errs towards the full price.
+    // The server tells the single draw's cool-down. That of the multiple draw the panel must reckon itself: a shorter
+    // one from the single draw's countdown, a longer one from the time that it counts, where it errs towards the full
+    // price.
     /// The server's word that a row's discount is back in so many seconds.
     void learnCoolDown(const LuckyLotteryPrice& row, std::int64_t seconds);
     void setSinceDiscount(std::int64_t seconds);
