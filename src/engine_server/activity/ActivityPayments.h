@@ -5,10 +5,6 @@
 
 #include "engine_server/activity/PlayerDataCache.h"
 
-namespace gamelayer {
-class Guard;
-}
-
 namespace gamelayer::server {
 
 class PayHelper;
@@ -23,8 +19,7 @@ public:
     /// neither fail nor answer false.
     using Deliver = std::function<bool(const Participant& buyer)>;
 
-    ActivityPayments(PayHelper& payHelper, Guard& failureGuard, const PlayerDataCache& playerData)
-        : pay(payHelper), guard(failureGuard), documents(playerData) {}
+    ActivityPayments(PayHelper& payHelper, const PlayerDataCache& playerData) : pay(payHelper), documents(playerData) {}
 
     void registerPayFunction(int coinId, PayFunction function) { payFunctions[coinId] = std::move(function); }
     /// Nothing happens if he cannot pay, if a payment of his with that id is under way, or if nobody knows the coin.
@@ -32,7 +27,6 @@ public:
 
 private:
     PayHelper& pay;
-    Guard& guard;
     const PlayerDataCache& documents;
     std::map<int, PayFunction> payFunctions;
 };

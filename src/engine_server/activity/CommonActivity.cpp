@@ -45,7 +45,7 @@ CommonActivity::CommonActivity(const Services& roomServices, Random generator)
     : services(roomServices),
       drawSource(generator),
       documents(services.players, services.store, std::bind_front(&CommonActivity::onDocumentLoaded, this)),
-      payments(services.pay, services.guard, documents) {}
+      payments(services.pay, documents) {}
 
 CommonActivity::~CommonActivity() = default;
 

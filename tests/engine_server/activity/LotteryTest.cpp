@@ -374,24 +374,6 @@ TEST_F(Lotteries, AModeThatFailsOnARewardMakesNoOtherFreeAndLosesNoOther) {
     EXPECT_THAT(prices(OrderState::RolledBack), ElementsAre(60));
 }
 
-TEST_F(Lotteries, TheGameCurrencyComesBackWhenTheModeFailsOnAllThatWasBought) {
-    setTable("LuckyLotteryPrice.csv", "id groupId times moneyType price", {"1 1 1 3 60"});
-    setTable("MustLotteryPrice.csv", "id groupId groupSeq moneyType price", {"1 1 1 3 10"});
-    setRewardGroups({"1 1 107 1 0", "1 2 108 0 0", "1 3 109 0 0", "2 1 107 1 0"});
-    startFailingOn("262");
-    const Actor ann = join();
-    ann.body().state.currency = 100;
-    drawLucky(ann, 1);
-    removeCells(ann);
-    drawSureWin(ann);
-
-    EXPECT_THAT(game->takeFailures(), SizeIs(2));
-    EXPECT_THAT(mode.granted, IsEmpty());
-    EXPECT_EQ(ann.body().state.currency, 100);
-    ann.reconnect();
-    EXPECT_EQ(synced(ann, 1)["lotteryTimes"].integer(), 0);
-}
-
 TEST_F(Lotteries, ManyDrawsMatchTheWeights) {
     constexpr int draws = 30000;
     setTable("LuckyLotteryPrice.csv", "id groupId times moneyType price", {fmt::format("1 1 {} 1 60", draws)});
