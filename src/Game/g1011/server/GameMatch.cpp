@@ -50,9 +50,7 @@ void GameMatch::onGameTick(Ticks ticks) {
 }
 
 void GameMatch::endMatch() {
-    const GameTeam* winner = teams.lastTeam();
-    room.msgSender().sendMsg(winner ? msgWinnerInfo(winner->getDisplayName()) : msgNoWinner(TYPE_TEAM));
-    settleTeamWin(winner, players, scoring, settlement);
+    settleLastTeam(room, teams, players, scoring, settlement);
 }
 
 void GameMatch::cleanPlayer() {
