@@ -28,7 +28,7 @@ private:
     void endMatch();
     void cleanPlayer();
 
-    // What happens to a player.
+    // What happens to a player, and what he does.
     LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
     void onPlayerReady(GamePlayer& player);
     bool onPlayerMove(const GamePlayer* player, const Vector3& to) const { return player && player->mayGoTo(to); }
