@@ -76,7 +76,7 @@ bool GameMatch::onPlayerHurt(const Hit<GamePlayer>& hit) const {
 }
 
 void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
-    if (killer && killer != &player) scoring.onKill(*killer);
+    if (killer) scoring.onKill(*killer);
     if (!phases.hasStartGame()) {
         player.dropOut();
         return player.overGame(msgGameOverDeath);
