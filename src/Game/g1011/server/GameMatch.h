@@ -5,6 +5,7 @@
 #include "Game/common/match/Settlement.h"
 #include "Game/common/phase/ArenaPhases.h"
 #include "Game/g1011/server/GameConfig.h"
+#include "Game/g1011/server/GamePlayer.h"
 #include "Game/g1011/server/Obstacles.h"
 #include "Game/g1011/server/TntSale.h"
 
