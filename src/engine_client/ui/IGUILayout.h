@@ -61,7 +61,7 @@ protected:
     /// The window `childName(part)`. Without it, throws a `DataError` that begins with `owner`.
     template <class Kind>
     Kind requireChild(std::string_view owner, std::string_view part) const {
-        const Kind child = getChildWindow<Kind>(childName(part));
+        Kind child = getChildWindow<Kind>(childName(part));
         if (!child) failForChild(owner, part);
         return child;
     }

@@ -62,13 +62,13 @@ public:
         return *this;
     }
 
-    /// `void (Player& dead, Player* killer)`: the killer is null unless a player of the match killed him.
+    /// `void (Player& dead, Player* killer)`: the killer is null unless another player of the match killed him.
     ArenaListener& onDie(auto operation) {
         listener.registerCallBack<host::PlayerDieEvent>([call = std::bind_front(operation, match), registry = players](
                                                             host::PlayerEntity& body, bool isKilledByPlayer,
                                                             host::PlayerEntity* source) {
             const auto dead = registry.byEntity(&body), killer = registry.byEntity(isKilledByPlayer ? source : nullptr);
-            if (dead) call(*dead, killer.get());
+            if (dead) call(*dead, killer != dead ? killer.get() : nullptr);
             return true;
         });
         return *this;

@@ -5,6 +5,9 @@
 #include "Game/common/match/KillScoring.h"
 #include "Game/common/match/Settlement.h"
 #include "Game/common/team/GameTeam.h"
+#include "Game/common/team/Teams.h"
+#include "engine_server/messages/IMessages.h"
+#include "engine_server/messages/MsgSender.h"
 
 namespace gamelayer::common {
 
@@ -19,6 +22,17 @@ void settleTeamWin(const GameTeam* winner, const Players<Member>& players, const
         winners.insert(player->userId);
     }
     settlement.doReward(winners);
+}
+
+/// Ends a match in which the last team with a member left wins: it is named, or nobody is, and all are rewarded as
+/// `settleTeamWin` does.
+template <class Member>
+void settleLastTeam(Room& room, const Teams& teams, const Players<Member>& players, const KillScoring& scoring,
+                    Settlement& settlement) {
+    const GameTeam* winner = teams.lastTeam();
+    room.msgSender().sendMsg(winner ? IMessages::msgWinnerInfo(winner->getDisplayName())
+                                    : IMessages::msgNoWinner(IMessages::TYPE_TEAM));
+    settleTeamWin(winner, players, scoring, settlement);
 }
 
 } // namespace gamelayer::common

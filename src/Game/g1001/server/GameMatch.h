@@ -5,7 +5,9 @@
 #include "Game/common/match/KillScoring.h"
 #include "Game/common/match/Settlement.h"
 #include "Game/common/survival/FinalFightPhases.h"
+#include "Game/common/survival/PaidRespawns.h"
 #include "Game/g1001/server/GameConfig.h"
+#include "Game/g1001/server/GamePlayer.h"
 #include "Game/g1001/server/VideoAdHelper.h"
 
 namespace gamelayer::g1001 {

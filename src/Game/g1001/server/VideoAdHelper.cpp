@@ -13,11 +13,10 @@
 namespace gamelayer::g1001 {
 
 VideoAdHelper::VideoAdHelper(Room& matchRoom, const PaidRespawns& paidRespawns, int respawnAdMaxTimes)
-    : room(matchRoom), respawns(paidRespawns), maxTimes(respawnAdMaxTimes) {
+    : room(matchRoom), respawns(paidRespawns), maxTimes(respawnAdMaxTimes), players(room.playerManager()) {
     room.events().registerCallBack<host::WatchAdvertFinishedEvent>(
         [this](Rakssid rakssid, int advertType, std::string_view, int code) {
-            if (const auto player = Players<GamePlayer>{room.playerManager()}.byRakssid(rakssid))
-                onWatchAdvertFinished(*player, advertType, code);
+            if (const auto player = players.byRakssid(rakssid)) onWatchAdvertFinished(*player, advertType, code);
         });
 }
 

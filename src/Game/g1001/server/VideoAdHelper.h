@@ -23,6 +23,7 @@ private:
     Room& room;
     const PaidRespawns& respawns;
     const int maxTimes;
+    Players<GamePlayer> players;
 };
 
 } // namespace gamelayer::g1001

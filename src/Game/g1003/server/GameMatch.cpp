@@ -55,9 +55,7 @@ void GameMatch::showTeams() {
 }
 
 void GameMatch::endMatch() {
-    const GameTeam* winner = teams.lastTeam();
-    room.msgSender().sendMsg(winner ? msgWinnerInfo(winner->getDisplayName()) : msgNoWinner(TYPE_TEAM));
-    settleTeamWin(winner, players, scoring, settlement);
+    settleLastTeam(room, teams, players, scoring, settlement);
 }
 
 void GameMatch::cleanPlayer() {

@@ -23,8 +23,9 @@ void GameMatch::registerListeners() {
         .onDie(&GameMatch::onPlayerDie)
         .onLogout(&GameMatch::onPlayerQuit);
 
-    room.events().registerCallBack<BlockBreakEvent>([](Rakssid, int, Vector3i) { return false; });
-    room.events().registerCallBack<PlayerPlaceBlockEvent>([](Rakssid, int, int, Vector3i) { return false; });
+    EventBus& events = room.events();
+    events.registerCallBack<BlockBreakEvent>([](Rakssid, int, Vector3i) { return false; });
+    events.registerCallBack<PlayerPlaceBlockEvent>([](Rakssid, int, int, Vector3i) { return false; });
 }
 
 } // namespace gamelayer::g1010

@@ -50,9 +50,7 @@ void GameMatch::onGameTick(Ticks ticks) {
 }
 
 void GameMatch::endMatch() {
-    const GameTeam* winner = teams.lastTeam();
-    room.msgSender().sendMsg(winner ? msgWinnerInfo(winner->getDisplayName()) : msgNoWinner(TYPE_TEAM));
-    settleTeamWin(winner, players, scoring, settlement);
+    settleLastTeam(room, teams, players, scoring, settlement);
 }
 
 void GameMatch::cleanPlayer() {
@@ -78,7 +76,7 @@ bool GameMatch::onPlayerHurt(const Hit<GamePlayer>& hit) const {
 }
 
 void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
-    if (killer && killer != &player) scoring.onKill(*killer);
+    if (killer) scoring.onKill(*killer);
     if (!phases.hasStartGame()) {
         player.dropOut();
         return player.overGame(msgGameOverDeath);

@@ -5,6 +5,7 @@
 #include "Game/common/match/Settlement.h"
 #include "Game/common/phase/ArenaPhases.h"
 #include "Game/g1011/server/GameConfig.h"
+#include "Game/g1011/server/GamePlayer.h"
 #include "Game/g1011/server/Obstacles.h"
 #include "Game/g1011/server/TntSale.h"
 
@@ -28,7 +29,7 @@ private:
     void endMatch();
     void cleanPlayer();
 
-    // What happens to a player.
+    // What happens to a player, and what he does.
     LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
     void onPlayerReady(GamePlayer& player);
     bool onPlayerMove(const GamePlayer* player, const Vector3& to) const { return player && player->mayGoTo(to); }

@@ -121,7 +121,7 @@ void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
     if (!phases.hasStartGame()) return player.onDie();
     player.clearInv();
     player.onDie();
-    if (killer && killer != &player) {
+    if (killer) {
         ++killNum[killer->team().id];
         scoring.onKill(*killer);
     }

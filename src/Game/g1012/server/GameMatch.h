@@ -6,6 +6,7 @@
 #include "Game/common/match/KillScoring.h"
 #include "Game/common/match/Settlement.h"
 #include "Game/common/phase/ArenaPhases.h"
+#include "Game/g1012/server/GameConfig.h"
 #include "Game/g1012/server/GamePlayer.h"
 #include "Game/g1012/server/Snow.h"
 
