@@ -369,6 +369,31 @@ TEST_F(LotteriesWithServer, EachSureWinStepCostsWhatItShowedOverNewLoginsAndANew
     EXPECT_THAT(takeGranted(), IsEmpty());
 }
 
+TEST_F(LotteriesWithServer, AChestOpenedAfterTheCycleEndedStaysOpenedWhenTheLateTimerComes) {
+    // The chest cycle ends at 60 s, but the server's timer for it comes 30 s late.
+    setActivities("2 2 lucky 2021-6-15-20-1-0 # 102 2 1 2");
+    startServer();
+    stage->scheduler.setWallClock(stage->scheduler.now() + 30);
+    runUntil(35s);
+    logIn();
+    tap("CommonActivityMain-Enter-Button");
+    buySingleDraw(30);
+    tap("CommonActivityShowReward-Right");
+    buyMultiDraw(600);
+    game->run(3s);
+    tap("CommonActivityGrandPrize-sure");
+    tap("CommonActivityShowReward-Right");
+    tap("CommonActivityChest");
+    tap("CommonActivityShowReward-Right");
+    EXPECT_THAT(screen->chests(), ElementsAre("chest_open", "chest_locked", "chest_locked"));
+
+    takeGranted();
+    runUntil(61s);
+    EXPECT_THAT(screen->chests(), ElementsAre("chest_open", "chest_locked", "chest_locked"));
+    tap("CommonActivityChest");
+    EXPECT_THAT(takeGranted(), IsEmpty());
+}
+
 TEST_F(LotteriesWithServer, APlayerWhoWasThereBeforeTheActivityBeganGetsOneTab) {
     setActivities("1 1 sure 2021-6-16-20-0-5 2021-6-17-20-0-0 101 1 1 1");
     map.remove("BlindBoxSetting.json");
