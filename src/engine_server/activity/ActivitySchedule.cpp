@@ -114,9 +114,16 @@ void ActivitySchedule::startChestTimer(const Activity& activity) {
 
 void ActivitySchedule::refreshChests(const Activity& activity, UnixTime newCycleEnd) {
     for (const auto& [user, document] : documents.all()) {
-        if (ActivityRecord* record = document->findRecord(activity)) enterCycle(*record, newCycleEnd);
+        ActivityRecord* record = document->findRecord(activity);
+        if (!record) continue;
+        enterCycle(*record, newCycleEnd);
+        const PlayerPtr player = players.getPlayerByUserId(user);
+        if (!player) continue;
+        // Each is told his own counts: a record that entered the new cycle at its load has kept what it did since.
+        send(*player, "CommonActivityRefreshChest",
+             Object{
+                 {"activityId", activity.id}, {"lotteryTimes", record->lotteryTimes}, {"getChest", record->getChest}});
     }
-    broadcast("CommonActivityRefreshChest", Object{{"activityId", activity.id}, {"lotteryTimes", 0}, {"getChest", ""}});
 }
 
 } // namespace gamelayer::server

@@ -87,6 +87,19 @@ protected:
     void buySingleDraw(int price) { buy("LuckyTurntablePanel-Left-Btn", "LuckyTurntablePanel-Left-Btn-Price", price); }
     void buyMultiDraw(int price) { buy("LuckyTurntablePanel-Right-Btn", "LuckyTurntablePanel-Right-Btn-Price", price); }
 
+    /// Waits for the ring to stop, and closes the result: the grand prize has a display of its own.
+    void awaitResult() {
+        const auto shown = [&] {
+            return screen->shows("CommonActivityShowReward") || screen->shows("CommonActivityGrandPrize");
+        };
+        game->runUntil(shown, "the result", 10s);
+        // The grand prize's display takes taps only once it has appeared.
+        game->run(3s);
+        if (screen->shows("CommonActivityGrandPrize")) tap("CommonActivityGrandPrize-sure");
+        if (screen->shows("CommonActivityShowReward")) tap("CommonActivityShowReward-Right");
+        EXPECT_FALSE(shown());
+    }
+
     void expectForgeriesToGainNothing() {
         const std::size_t orders = pay().orders().size();
         ann->actor().send("CommonActivityOpenChest", R"({"activityId":2,"chestId":"3"})");
@@ -313,6 +326,72 @@ TEST_F(LotteriesWithServer, WhileOneLuckyLotteryAwaitsItsAnswerNoOtherAsks) {
     tap("CommonActivityShowReward-Right");
     tap("CommonActivityTab-Click", 0);
     buySingleDraw(60);
+}
+
+TEST_F(LotteriesWithServer, EachSureWinStepCostsWhatItShowedOverNewLoginsAndANewServer) {
+    setActivities("1 1 sure # # 101 1 1 1");
+    // Three cells stay on the board after the deletion, and any of them can be won.
+    setTable("CommonActivityRewardGroup.csv", "id groupId groupSeq rewardId weights isGrandPrize",
+             "1 1 1 101 1 1\n2 1 2 103 1 0\n3 1 3 104 1 0\n4 1 4 105 1 0\n5 1 5 106 1 0");
+    startServer();
+    deleteTwoCells();
+    logIn();
+    EXPECT_EQ(screen->board(), ".xx..");
+
+    // The answer to a draw of the first client comes to the next one, which showed the same price.
+    EXPECT_EQ(text("MustLotteryPanel-Lottery-New-Price"), "10");
+    stage->platform.fail("purchase/game/props", standin::WebFault::held(), standin::WebPlatform::always);
+    tap("MustLotteryPanel-Lottery");
+    logIn();
+    EXPECT_EQ(text("MustLotteryPanel-Lottery-New-Price"), "10");
+    tap("MustLotteryPanel-Lottery");
+    stage->platform.recover();
+    awaitResult();
+    ASSERT_THAT(pay().orders(), SizeIs(1));
+    EXPECT_EQ(pay().orders().back().price.diamondBlues, 10);
+    EXPECT_THAT(screen->board(),
+                AllOf(SizeIs(5), Truly([](const std::string& board) { return std::ranges::count(board, 'w') == 1; })));
+
+    buy("MustLotteryPanel-Lottery", "MustLotteryPanel-Lottery-New-Price", 30);
+    awaitResult();
+    closeServer();
+    startServer();
+    buy("MustLotteryPanel-Lottery", "MustLotteryPanel-Lottery-Old-Price", 60);
+    awaitResult();
+    EXPECT_EQ(screen->board(), "wxxww");
+    EXPECT_TRUE(screen->shows("MustLotteryPanel-Center-Hint"));
+    EXPECT_THAT(takeGranted(), SizeIs(3));
+
+    // The board is used up.
+    ann->actor().send("MustLotteryDoLottery", R"({"activityId":1})");
+    game->run(1s);
+    EXPECT_THAT(pay().orders(), SizeIs(3));
+    EXPECT_THAT(takeGranted(), IsEmpty());
+}
+
+TEST_F(LotteriesWithServer, AChestOpenedAfterTheCycleEndedStaysOpenedWhenTheLateTimerComes) {
+    // The chest cycle ends at 60 s, but the server's timer for it comes 30 s late.
+    setActivities("2 2 lucky 2021-6-15-20-1-0 # 102 2 1 2");
+    startServer();
+    stage->scheduler.setWallClock(stage->scheduler.now() + 30);
+    runUntil(35s);
+    logIn();
+    tap("CommonActivityMain-Enter-Button");
+    buySingleDraw(30);
+    tap("CommonActivityShowReward-Right");
+    buyMultiDraw(600);
+    game->run(3s);
+    tap("CommonActivityGrandPrize-sure");
+    tap("CommonActivityShowReward-Right");
+    tap("CommonActivityChest");
+    tap("CommonActivityShowReward-Right");
+    EXPECT_THAT(screen->chests(), ElementsAre("chest_open", "chest_locked", "chest_locked"));
+
+    takeGranted();
+    runUntil(61s);
+    EXPECT_THAT(screen->chests(), ElementsAre("chest_open", "chest_locked", "chest_locked"));
+    tap("CommonActivityChest");
+    EXPECT_THAT(takeGranted(), IsEmpty());
 }
 
 TEST_F(LotteriesWithServer, APlayerWhoWasThereBeforeTheActivityBeganGetsOneTab) {

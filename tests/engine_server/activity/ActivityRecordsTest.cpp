@@ -141,6 +141,23 @@ TEST_F(ActivityRecords, ALateChestTimerSparesTheDrawsOfTheNewCycle) {
     EXPECT_THAT(sent(ann, "CommonActivityOpenChestResult"), SizeIs(1));
 }
 
+TEST_F(ActivityRecords, ALateChestTimerTellsEachClientWhatHisRecordKept) {
+    setActivities({"2 2 " + dateIn(0) + " # 2 1 2"});
+    map.edit("CommonActivityChestGroup.csv", "86400", "20");
+    start();
+    game->run(15s);
+    game->scheduler.setWallClock(startTime + 21);
+    const Actor ann = join();
+    drawLucky(ann, 2);
+    openChest(ann, 2, 3);
+    game->run(10s);
+
+    // His client would otherwise show the chest that he has opened as closed, and openable after his next draw.
+    ASSERT_THAT(sent(ann, "CommonActivityRefreshChest"), SizeIs(1));
+    EXPECT_EQ(last(ann, "CommonActivityRefreshChest")["lotteryTimes"].integer(), 11);
+    EXPECT_EQ(last(ann, "CommonActivityRefreshChest")["getChest"].text(), "3");
+}
+
 TEST_F(ActivityRecords, ASecondLoginKeepsWhatHappenedWhileTheNewClientLoaded) {
     pay().rechargeTotal(UserId{1001}) = 60;
     const Actor ann = join();
