@@ -202,13 +202,21 @@ TEST_F(BadServer, AGameEndedInTheMiddleOfEveryScreenLeavesNothingForTheNext) {
         screen.tap("CommonActivityTab-Click", 1);
         tapIfShown("LuckyTurntablePanel-Left-Btn");
         rig.receive("LuckyLotteryResult", validMessages.at("LuckyLotteryResult"));
+        // And the client still looks for a player that has not come yet.
+        rig.receive("SyncPlayerName", R"({"userId": 3, "name": "stale"})");
+        rig.receive("IntoFollowMode", "3");
         rig.run(100ms);
         rig.destroyGame();
         for (const auto& [key, message] : validMessages) rig.receive(key, message);
-        rig.run(10s);
+        rig.run(2s);
         ASSERT_EQ(windows.dump(), bareScreen) << "game " << round;
         rig.takeFailures();
     }
+    startGame();
+    rig.host().game().spawnPlayer({UserId{3}, "Cy"});
+    rig.run(2s);
+    EXPECT_EQ(rig.host().game().listedUsers.at(UserId{3}).userName, "Cy");
+    EXPECT_FALSE(screen.shows("FriendsFollow"));
 }
 
 } // namespace
