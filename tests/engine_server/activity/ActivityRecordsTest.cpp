@@ -20,6 +20,7 @@ protected:
     /// A lucky lottery from 10 s to 60 s, with a chest cycle of a day.
     static std::string laterLottery() { return fmt::format("2 2 {} {} 2 1 2", dateIn(10), dateIn(60)); }
     int storedDraws() const { return stored()["activity"]["2"]["lotteryTimes"].integerOr(0); }
+    Actor joinBeforeALateChestTimer();
 };
 
 TEST_F(ActivityRecords, AnActivityStartsASecondAfterItsDateAndGivesEachPlayerARecord) {
@@ -126,14 +127,20 @@ TEST_F(ActivityRecords, ALuckyRecordMadeWhileHeWasOnlineKeepsItsDrawsOverTheNext
     EXPECT_EQ(stored()["activity"]["2"]["luckyLotteryTimes"].integer(), 12);
 }
 
-TEST_F(ActivityRecords, ALateChestTimerSparesTheDrawsOfTheNewCycle) {
+/// A chest cycle of 20 s whose timer comes late: he joins, his record entering the new cycle at its load, and draws.
+ActivityRecords::Actor ActivityRecords::joinBeforeALateChestTimer() {
     setActivities({"2 2 " + dateIn(0) + " # 2 1 2"});
     map.edit("CommonActivityChestGroup.csv", "86400", "20");
     start();
     game->run(15s);
     game->scheduler.setWallClock(startTime + 21);
-    const Actor ann = join();
+    Actor ann = join();
     drawLucky(ann, 2);
+    return ann;
+}
+
+TEST_F(ActivityRecords, ALateChestTimerSparesTheDrawsOfTheNewCycle) {
+    const Actor ann = joinBeforeALateChestTimer();
     game->run(10s);
 
     ASSERT_THAT(sent(ann, "CommonActivityRefreshChest"), SizeIs(1));
@@ -142,13 +149,7 @@ TEST_F(ActivityRecords, ALateChestTimerSparesTheDrawsOfTheNewCycle) {
 }
 
 TEST_F(ActivityRecords, ALateChestTimerTellsEachClientWhatHisRecordKept) {
-    setActivities({"2 2 " + dateIn(0) + " # 2 1 2"});
-    map.edit("CommonActivityChestGroup.csv", "86400", "20");
-    start();
-    game->run(15s);
-    game->scheduler.setWallClock(startTime + 21);
-    const Actor ann = join();
-    drawLucky(ann, 2);
+    const Actor ann = joinBeforeALateChestTimer();
     openChest(ann, 2, 3);
     game->run(10s);
 
