@@ -113,7 +113,9 @@ void ActivitySchedule::startChestTimer(const Activity& activity) {
 }
 
 void ActivitySchedule::refreshChests(const Activity& activity, UnixTime newCycleEnd) {
-    for (const auto& [user, document] : documents.all()) {
+    // A copy, since the walk calls out to the host.
+    const auto walked = documents.all();
+    for (const auto& [user, document] : walked) {
         ActivityRecord* record = document->findRecord(activity);
         if (!record) continue;
         enterCycle(*record, newCycleEnd);
