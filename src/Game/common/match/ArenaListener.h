@@ -63,16 +63,10 @@ public:
     }
 
     /// `void (Player& dead, Player* killer)`: the killer is null unless another player of the match killed him.
-    ArenaListener& onDie(auto operation) {
-        listener.registerCallBack<host::PlayerDieEvent>([call = std::bind_front(operation, match), registry = players](
-                                                            host::PlayerEntity& body, bool isKilledByPlayer,
-                                                            host::PlayerEntity* source) {
-            const auto dead = registry.byEntity(&body), killer = registry.byEntity(isKilledByPlayer ? source : nullptr);
-            if (dead) call(*dead, killer != dead ? killer.get() : nullptr);
-            return true;
-        });
-        return *this;
-    }
+    ArenaListener& onDie(auto operation) { return onDeath(operation, /*countsAnySource*/ false); }
+    /// `void (Player& dead, Player* killer)`, where the killer is any other player of the match whose hit it was, even
+    /// if the host does not count the death a kill. A match registers one of the two.
+    ArenaListener& onDieByAnyHit(auto operation) { return onDeath(operation, /*countsAnySource*/ true); }
 
     /// `bool (Player*, const Vector3& to)`: false refuses the move. The mover is null unless he is a player of the
     /// match.
@@ -92,6 +86,18 @@ public:
     }
 
 private:
+    ArenaListener& onDeath(auto operation, bool countsAnySource) {
+        listener.registerCallBack<host::PlayerDieEvent>(
+            [call = std::bind_front(operation, match), registry = players, countsAnySource](
+                host::PlayerEntity& body, bool isKilledByPlayer, host::PlayerEntity* source) {
+                const auto dead = registry.byEntity(&body);
+                const auto killer = registry.byEntity(isKilledByPlayer || countsAnySource ? source : nullptr);
+                if (dead) call(*dead, killer != dead ? killer.get() : nullptr);
+                return true;
+            });
+        return *this;
+    }
+
     template <class Event>
     ArenaListener& onSpawn(auto operation) {
         listener.registerCallBack<Event>([call = std::bind_front(operation, match)](BasePlayer& player) {

@@ -7,23 +7,17 @@
 
 namespace gamelayer::common {
 
-ArenaPhases::ArenaPhases(Room& matchRoom, Rules matchRules)
-    : MatchPhases(matchRoom, {.times = matchRules.times,
-                              .givesEarlyNotice = matchRules.givesEarlyNotice,
-                              .endWaiting = [this] { endWaiting(); },
-                              .isDecided = matchRules.isDecided,
-                              .endMatch = matchRules.endMatch,
-                              .gameOver = GameOver,
-                              .cleanPlayer = matchRules.cleanPlayer}),
-      rules(std::move(matchRules)),
-      gamePrepareTask(
-          room, curStatus,
-          {.phase = Prepare, .seconds = rules.times.prepareTime, .message = rules.prepareMessage, .onEnd = [this] {
-               endPreparation();
-           }}) {}
+ArenaPhases::ArenaPhases(Room& matchRoom, MatchRules matchRules, Rules arenaRules)
+    : MatchPhases(matchRoom, std::move(matchRules), {.endWaiting = [this] { endWaiting(); }, .gameOver = GameOver}),
+      gamePrepareTask(room, curStatus,
+                      {.phase = Prepare,
+                       .seconds = rules.times.prepareTime,
+                       .message = arenaRules.prepareMessage,
+                       .onEnd = [this] { endPreparation(); }}),
+      gameTimeTask(*this, std::move(arenaRules.everySecond)) {}
 
 void ArenaPhases::endWaiting() {
-    rules.prepareMatch();
+    prepareMatch();
     enter(gamePrepareTask);
     room.host().match().sendStartGame(room.playerManager().getPlayerCount());
     room.host().match().sendGameStatus(everyone, GameStatus::Running);
@@ -39,13 +33,13 @@ void ArenaPhases::startPlay(const Message& announcement) {
     enter(gameTimeTask);
 }
 
-ArenaPhases::GameTimeTask::GameTimeTask(ArenaPhases& owner)
+ArenaPhases::GameTimeTask::GameTimeTask(ArenaPhases& owner, std::function<void(Ticks)> onEverySecond)
     : PhaseTask(owner.room, owner.curStatus,
                 {.phase = GameTime,
                  .seconds = owner.rules.times.gameTime,
                  .message = IMessages::msgGameEndTimeHint,
                  .onEnd = [&owner] { owner.endMatch(); }}),
-      everySecond(owner.rules.everySecond) {}
+      everySecond(std::move(onEverySecond)) {}
 
 void ArenaPhases::GameTimeTask::onTick(Ticks ticks) {
     PhaseTask::onTick(ticks);

@@ -14,28 +14,14 @@ public:
     static constexpr Phase GameTime{3, "GameTime"};
     static constexpr Phase GameOver{4, "GameOver"};
 
-    /// What the mode does on the way, in the order of play. None of the functions may be empty.
+    /// What an arena adds to the rules of every match. None of the functions may be empty.
     struct Rules {
-        PhaseTimes times;
-        /// See `WaitingPlayerTask::Rules`.
-        bool givesEarlyNotice = false;
         CountdownForm prepareMessage = IMessages::msgPvpEnableAfter;
-
-        /// The wait is over and the preparation begins.
-        std::function<void()> prepareMatch;
-        /// The preparation is over. It must call `startPlay` or `endForTooFew`.
-        std::function<void()> startMatch;
         /// Every second of play. If the time runs out, the last call comes after `endMatch`.
         std::function<void(Ticks)> everySecond;
-        /// Whether the match is decided; see `ifGameOver`.
-        std::function<bool()> isDecided;
-        /// Names the winner and settles. It runs once.
-        std::function<void()> endMatch;
-        /// The closing countdown is over.
-        std::function<void()> cleanPlayer;
     };
 
-    ArenaPhases(Room& matchRoom, Rules matchRules);
+    ArenaPhases(Room& matchRoom, MatchRules matchRules, Rules arenaRules);
 
     /// Tells everybody, and starts the game time.
     void startPlay(const Message& announcement);
@@ -43,20 +29,19 @@ public:
 private:
     class GameTimeTask final : public PhaseTask {
     public:
-        explicit GameTimeTask(ArenaPhases& owner);
+        GameTimeTask(ArenaPhases& owner, std::function<void(Ticks)> onEverySecond);
 
     private:
         void onTick(Ticks ticks) override;
 
-        const std::function<void(Ticks)>& everySecond;
+        const std::function<void(Ticks)> everySecond;
     };
 
     void endWaiting();
     void endPreparation();
 
-    const Rules rules;
     PhaseTask gamePrepareTask;
-    GameTimeTask gameTimeTask{*this};
+    GameTimeTask gameTimeTask;
 };
 
 } // namespace gamelayer::common

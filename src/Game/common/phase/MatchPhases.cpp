@@ -16,15 +16,15 @@ PhaseTimes PhaseTimes::read(const Field& config) {
     };
 }
 
-MatchPhases::MatchPhases(Room& matchRoom, Frame matchFrame)
+MatchPhases::MatchPhases(Room& matchRoom, MatchRules matchRules, Frame frame)
     : room(matchRoom),
-      frame(std::move(matchFrame)),
+      rules(std::move(matchRules)),
       waitingPlayerTask(room, curStatus,
                         {.phase = WaitingPlayer,
-                         .seconds = frame.times.waitingPlayerTime,
-                         .givesEarlyNotice = frame.givesEarlyNotice,
-                         .onEnd = frame.endWaiting}),
-      gameOverTask(room, curStatus, frame.gameOver, frame.times.gameOverTime, frame.cleanPlayer) {}
+                         .seconds = rules.times.waitingPlayerTime,
+                         .givesEarlyNotice = rules.givesEarlyNotice,
+                         .onEnd = std::move(frame.endWaiting)}),
+      gameOverTask(room, curStatus, frame.gameOver, rules.times.gameOverTime, rules.cleanPlayer) {}
 
 LoginAnswer MatchPhases::welcome(const PlayerPtr& player) {
     room.reportManager().reportUserEnter(player->userId);
@@ -43,13 +43,13 @@ void MatchPhases::endForTooFew() {
 }
 
 void MatchPhases::ifGameOver() {
-    if (hasStarted && !hasEnded && frame.isDecided()) endMatch();
+    if (hasStarted && !hasEnded && rules.isDecided()) endMatch();
 }
 
 void MatchPhases::endMatch() {
     hasEnded = true;
     running->pureStop();
-    frame.endMatch();
+    rules.endMatch();
     gameOverTask.start();
 }
 

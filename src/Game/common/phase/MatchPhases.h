@@ -21,6 +21,25 @@ struct PhaseTimes {
     static PhaseTimes read(const Field& config);
 };
 
+/// What a mode does on the way through a single match, in the order of play. Every phase machine takes these first,
+/// and its own rules after them. Only `prepareMatch` may be empty.
+struct MatchRules {
+    PhaseTimes times;
+    /// See `WaitingPlayerTask::Rules`.
+    bool givesEarlyNotice = false;
+
+    /// The preparation begins.
+    std::function<void()> prepareMatch;
+    /// The preparation is over. It must call `startPlay` or `endForTooFew`.
+    std::function<void()> startMatch;
+    /// Whether the match is decided; see `ifGameOver`.
+    std::function<bool()> isDecided;
+    /// Names the winner and settles. It runs once.
+    std::function<void()> endMatch;
+    /// The closing countdown is over.
+    std::function<void()> cleanPlayer;
+};
+
 /// How a single match begins and ends: a wait from the first login on, an end that comes once, and the closing
 /// countdown. A derived class adds the phases between.
 class MatchPhases {
@@ -47,19 +66,13 @@ public:
     void ifGameOver();
 
 protected:
-    /// None of the functions may be empty.
+    /// What the derived class puts between the wait and the end.
     struct Frame {
-        PhaseTimes times;
-        /// See `WaitingPlayerTask::Rules`.
-        bool givesEarlyNotice;
         std::function<void()> endWaiting;
-        std::function<bool()> isDecided;
-        std::function<void()> endMatch;
         Phase gameOver;
-        std::function<void()> cleanPlayer;
     };
 
-    MatchPhases(Room& matchRoom, Frame matchFrame);
+    MatchPhases(Room& matchRoom, MatchRules matchRules, Frame matchFrame);
     ~MatchPhases() = default;
 
     void countAsStarted() { hasStarted = true; }
@@ -67,13 +80,18 @@ protected:
     void enter(PhaseTask& task);
     void endMatch();
 
+    /// The `prepareMatch` of the rules, if there is one.
+    void prepareMatch() const {
+        if (rules.prepareMatch) rules.prepareMatch();
+    }
+
     Room& room;
+    const MatchRules rules;
     Phase curStatus = Init;
 
 private:
     LoginAnswer welcome(const PlayerPtr& player);
 
-    const Frame frame;
     bool hasStarted = false;
     bool hasEnded = false;
     WaitingPlayerTask waitingPlayerTask;

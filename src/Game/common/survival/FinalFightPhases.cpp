@@ -9,9 +9,9 @@ namespace gamelayer::common {
 
 using namespace IMessages;
 
-FinalFightPhases::FinalFightPhases(Room& matchRoom, Rules matchRules, FinalFight finalFight)
+FinalFightPhases::FinalFightPhases(Room& matchRoom, MatchRules matchRules, Rules survivalRules, FinalFight finalFight)
     : SurvivalPhases(
-          matchRoom, std::move(matchRules),
+          matchRoom, std::move(matchRules), std::move(survivalRules),
           {.announcement = msgTeleportToDeadPlace, .start = [this] { startFinalFight(); }, .gameOver = GameOver}),
       finalFightStartTask(room, curStatus,
                           {.phase = FinaFightStart,

@@ -23,7 +23,7 @@ public:
         std::function<void()> showStandings;
     };
 
-    FinalFightPhases(Room& matchRoom, Rules matchRules, FinalFight finalFight);
+    FinalFightPhases(Room& matchRoom, MatchRules matchRules, Rules survivalRules, FinalFight finalFight);
 
     /// Puts him where the present phase is fought; in the other phases he stays where the host put him.
     void onPlayerRespawn(Finalist& player) const;

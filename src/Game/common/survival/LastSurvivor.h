@@ -6,7 +6,7 @@
 namespace gamelayer::common {
 
 /// Ends a match of everybody against everybody: a lone survivor is named and wins, otherwise nobody does, and all are
-/// rewarded.
+/// rewarded. It is called as the team matches' `settleLastTeam` and `settleTeamWin` are.
 void settleLastSurvivor(Room& room, const KillScoring& scoring, Settlement& settlement);
 
 } // namespace gamelayer::common

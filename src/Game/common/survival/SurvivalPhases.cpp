@@ -10,21 +10,17 @@ namespace gamelayer::common {
 
 using namespace IMessages;
 
-SurvivalPhases::SurvivalPhases(Room& matchRoom, Rules matchRules)
-    : SurvivalPhases(matchRoom, std::move(matchRules), {.start = [this] { endMatch(); }, .gameOver = GameOver}) {}
+SurvivalPhases::SurvivalPhases(Room& matchRoom, MatchRules matchRules, Rules survivalRules)
+    : SurvivalPhases(matchRoom, std::move(matchRules), std::move(survivalRules),
+                     {.start = [this] { endMatch(); }, .gameOver = GameOver}) {}
 
-SurvivalPhases::SurvivalPhases(Room& matchRoom, Rules matchRules, Sequel sequel)
-    : MatchPhases(matchRoom, {.times = matchRules.times,
-                              .givesEarlyNotice = matchRules.givesEarlyNotice,
-                              .endWaiting = [this] { endWaiting(); },
-                              .isDecided = matchRules.isDecided,
-                              .endMatch = matchRules.endMatch,
-                              .gameOver = sequel.gameOver,
-                              .cleanPlayer = matchRules.cleanPlayer}),
-      rules(std::move(matchRules)),
+SurvivalPhases::SurvivalPhases(Room& matchRoom, MatchRules matchRules, Rules survivalRules, Sequel sequel)
+    : MatchPhases(matchRoom, std::move(matchRules),
+                  {.endWaiting = [this] { endWaiting(); }, .gameOver = sequel.gameOver}),
+      announceStart(std::move(survivalRules.announceStart)),
       disableMoveTask(room, curStatus,
                       {.phase = DisableMove,
-                       .seconds = rules.disableMoveTime,
+                       .seconds = survivalRules.disableMoveTime,
                        .message = msgGameStartTimeHint,
                        .onEnd = [this] { beginPreparation(); }}),
       gamePrepareTask(room, curStatus,
@@ -42,12 +38,12 @@ SurvivalPhases::SurvivalPhases(Room& matchRoom, Rules matchRules, Sequel sequel)
 void SurvivalPhases::endWaiting() {
     enter(disableMoveTask);
     room.host().match().sendStartGame(room.playerManager().getPlayerCount());
-    rules.announceStart();
+    announceStart();
 }
 
 void SurvivalPhases::beginPreparation() {
     canMove = true;
-    if (rules.prepareMatch) rules.prepareMatch();
+    prepareMatch();
     room.msgSender().sendMsg(msgReadyHint(rules.times.prepareTime));
     enter(gamePrepareTask);
 }

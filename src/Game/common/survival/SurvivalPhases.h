@@ -16,28 +16,15 @@ public:
     static constexpr Phase GameTime{4, "GameTime"};
     static constexpr Phase GameOver{5, "GameOver"};
 
-    /// What the mode does on the way, in the order of play. Only `prepareMatch` may be empty.
+    /// What a survival match adds to the rules of every match. Here `prepareMatch` comes when the players may move,
+    /// just before they are told so.
     struct Rules {
-        PhaseTimes times;
         int disableMoveTime;
-        /// See `WaitingPlayerTask::Rules`.
-        bool givesEarlyNotice = false;
-
         /// Tells the players that the wait is over, after the host has been told.
         std::function<void()> announceStart;
-        /// The players may move, and are about to be told so.
-        std::function<void()> prepareMatch;
-        /// The preparation is over. It must call `startPlay` or `endForTooFew`.
-        std::function<void()> startMatch;
-        /// Whether the match is decided; see `ifGameOver`.
-        std::function<bool()> isDecided;
-        /// Names the winner and settles. It runs once.
-        std::function<void()> endMatch;
-        /// The closing countdown is over.
-        std::function<void()> cleanPlayer;
     };
 
-    SurvivalPhases(Room& matchRoom, Rules matchRules);
+    SurvivalPhases(Room& matchRoom, MatchRules matchRules, Rules survivalRules);
 
     const bool& allowMove() const { return canMove; }
     /// From the end of the preparation on. The end of the match leaves it as it is.
@@ -57,7 +44,7 @@ protected:
         Phase gameOver;
     };
 
-    SurvivalPhases(Room& matchRoom, Rules matchRules, Sequel sequel);
+    SurvivalPhases(Room& matchRoom, MatchRules matchRules, Rules survivalRules, Sequel sequel);
 
     bool canFight = false;
 
@@ -66,7 +53,7 @@ private:
     void beginPreparation();
     void endPreparation();
 
-    const Rules rules;
+    const std::function<void()> announceStart;
     bool canMove = false;
     PhaseTask disableMoveTask;
     PhaseTask gamePrepareTask;

@@ -19,12 +19,11 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
       config(GameConfig::read(configFile)),
       phases(room,
              {.times = config.times,
-              .disableMoveTime = config.disableMoveTime,
-              .announceStart = [this] { announceStart(); },
               .startMatch = [this] { startMatch(); },
               .isDecided = [this] { return getLifePlayer() <= 1; },
               .endMatch = [this] { endMatch(); },
               .cleanPlayer = [this] { settlement.cleanPlayer(msgGameOver); }},
+             {.disableMoveTime = config.disableMoveTime, .announceStart = [this] { announceStart(); }},
              {.ffStartTime = config.ffStartTime, .ffTime = config.ffTime, .showStandings = [this] { showScores(); }}),
       respawns(room, phases, config.respawn,
                {.onDie = [this](Survivor& player) { onDie(player); },
@@ -49,9 +48,8 @@ void GameMatch::startMatch() {
 }
 
 void GameMatch::showScores() {
-    for (const auto& player : players.all()) {
-        room.msgSender().sendBottomTipsToTarget(player->rakssid, tipSeconds, msgGameScore(player->score));
-    }
+    room.msgSender().sendBottomTipsToEach(players.all(), tipSeconds,
+                                          [](const GamePlayer& player) { return msgGameScore(player.score); });
 }
 
 void GameMatch::endMatch() {

@@ -14,15 +14,15 @@ using namespace IMessages;
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     : room(matchRoom),
       config(GameConfig::read(configFile)),
-      phases(room, {.times = config.times,
-                    .disableMoveTime = config.disableMoveTime,
-                    .givesEarlyNotice = true,
-                    .announceStart = [this] { announceStart(); },
-                    .prepareMatch = [this] { openCages(); },
-                    .startMatch = [this] { startMatch(); },
-                    .isDecided = [this] { return getLifePlayer() <= 1; },
-                    .endMatch = [this] { endMatch(); },
-                    .cleanPlayer = [this] { cleanPlayer(); }}),
+      phases(room,
+             {.times = config.times,
+              .givesEarlyNotice = true,
+              .prepareMatch = [this] { openCages(); },
+              .startMatch = [this] { startMatch(); },
+              .isDecided = [this] { return getLifePlayer() <= 1; },
+              .endMatch = [this] { endMatch(); },
+              .cleanPlayer = [this] { cleanPlayer(); }},
+             {.disableMoveTime = config.disableMoveTime, .announceStart = [this] { announceStart(); }}),
       respawns(room, phases, config.respawn, {.onDie = [this](Survivor& player) { onDie(player); }}) {
     room.gameServer().setInitPos(config.initPos.front().cage);
     room.engineWorld().stopWorldTime();

@@ -20,12 +20,11 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
       config(GameConfig::read(configFile)),
       phases(room,
              {.times = config.times,
-              .disableMoveTime = config.disableMoveTime,
-              .announceStart = [this] { announceStart(); },
               .startMatch = [this] { startMatch(); },
               .isDecided = [this] { return teams.getLifeTeams() <= 1; },
               .endMatch = [this] { endMatch(); },
               .cleanPlayer = [this] { cleanPlayer(); }},
+             {.disableMoveTime = config.disableMoveTime, .announceStart = [this] { announceStart(); }},
              {.ffStartTime = config.ffStartTime, .ffTime = config.ffTime, .showStandings = [this] { showTeams(); }}),
       respawns(room, phases, config.respawn, {.onDie = [this](Survivor& player) { onDie(players.of(player)); }}) {
     room.gameServer().setInitPos(config.initPos.front());
@@ -48,14 +47,13 @@ void GameMatch::startMatch() {
 
 void GameMatch::showTeams() {
     const std::string status = teams.statusText();
-    for (const auto& player : players.all()) {
-        const std::string ownTeam = player->team().color + " T : " + player->team().name + TextFormat::colorEnd;
-        room.msgSender().sendBottomTipsToTarget(player->rakssid, tipSeconds, Message::literal(status + ownTeam));
-    }
+    room.msgSender().sendBottomTipsToEach(players.all(), tipSeconds, [&](const GamePlayer& player) {
+        return Message::literal(status + player.team().color + " T : " + player.team().name + TextFormat::colorEnd);
+    });
 }
 
 void GameMatch::endMatch() {
-    settleLastTeam(room, teams, players, scoring, settlement);
+    settleLastTeam<GamePlayer>(room, scoring, settlement, teams);
 }
 
 void GameMatch::cleanPlayer() {

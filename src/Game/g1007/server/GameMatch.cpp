@@ -17,13 +17,14 @@ using namespace IMessages;
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     : room(matchRoom),
       config(GameConfig::read(configFile)),
-      phases(room, {.times = config.times,
-                    .prepareMatch = [this] { prepareMatch(); },
-                    .startMatch = [this] { startMatch(); },
-                    .everySecond = [this](Ticks ticks) { onGameTick(ticks); },
-                    .isDecided = [this] { return getLifePlayer() <= 1; },
-                    .endMatch = [this] { endMatch(); },
-                    .cleanPlayer = [this] { cleanPlayer(); }}) {
+      phases(room,
+             {.times = config.times,
+              .prepareMatch = [this] { prepareMatch(); },
+              .startMatch = [this] { startMatch(); },
+              .isDecided = [this] { return getLifePlayer() <= 1; },
+              .endMatch = [this] { endMatch(); },
+              .cleanPlayer = [this] { cleanPlayer(); }},
+             {.everySecond = [this](Ticks ticks) { onGameTick(ticks); }}) {
     room.gameServer().setInitPos(config.initPos.front());
     room.engineWorld().stopWorldTime();
     registerListeners();
@@ -47,10 +48,9 @@ void GameMatch::onGameTick(Ticks ticks) {
 
     const std::string present = fmt::format("{}/{}", players.count(), totalPlayers);
     const auto secondsLeft = static_cast<double>(config.times.gameTime - ticks);
-    for (const auto& player : players.all()) {
-        room.msgSender().sendBottomTipsToTarget(player->rakssid, tipSeconds,
-                                                Messages::msgGameData(present, secondsLeft, player->score));
-    }
+    room.msgSender().sendBottomTipsToEach(players.all(), tipSeconds, [&](const GamePlayer& player) {
+        return Messages::msgGameData(present, secondsLeft, player.score);
+    });
 }
 
 void GameMatch::endMatch() {
@@ -92,7 +92,7 @@ void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
     if (std::exchange(player.isLife, false)) settlement.rewardEliminated(player, getLifePlayer() == 1);
     ++curDeaths;
     for (const auto& each : players.all()) each->kills = curDeaths;
-    if (killer && killer != &player) killer->appIntegral += 1;
+    if (killer) killer->appIntegral += 1;
     phases.ifGameOver();
 }
 

@@ -20,12 +20,9 @@ void GameMatch::registerListeners() {
         .onLogin(&GameMatch::onPlayerLogin)
         .onReady(&GameMatch::onPlayerReady)
         .onHurt(&GameMatch::onPlayerHurt)
+        // Here a killer counts even if the host does not call the death a kill.
+        .onDieByAnyHit(&GameMatch::onPlayerDie)
         .onLogout(&GameMatch::onPlayerQuit);
-    // Here a killer counts even if the host does not call the death a kill.
-    room.baseListener().registerCallBack<PlayerDieEvent>([this](PlayerEntity& dead, bool, PlayerEntity* killer) {
-        if (const auto player = players.byEntity(&dead)) onPlayerDie(*player, players.byEntity(killer).get());
-        return true;
-    });
 
     EventBus& events = room.events();
     events.registerCallBack<BlockBreakEvent>([](Rakssid, int, Vector3i) { return false; });

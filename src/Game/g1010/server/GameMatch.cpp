@@ -22,14 +22,15 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
       tnt(room.host().require<host::TntApi>()),
       settlement(room,
                  {.isShownAsWinner = [](const ArenaPlayer& player, int rank) { return player.isLife || rank == 1; }}),
-      phases(room, {.times = config.times,
-                    .prepareMessage = Messages::msgPvpEnableAfter,
-                    .prepareMatch = [this] { prepareMatch(); },
-                    .startMatch = [this] { startMatch(); },
-                    .everySecond = [this](Ticks ticks) { onGameTick(ticks); },
-                    .isDecided = [this] { return getLifePlayer() == 0; },
-                    .endMatch = [this] { endMatch(); },
-                    .cleanPlayer = [this] { settlement.cleanPlayer(msgGameOverWin); }}) {
+      phases(
+          room,
+          {.times = config.times,
+           .prepareMatch = [this] { prepareMatch(); },
+           .startMatch = [this] { startMatch(); },
+           .isDecided = [this] { return getLifePlayer() == 0; },
+           .endMatch = [this] { endMatch(); },
+           .cleanPlayer = [this] { settlement.cleanPlayer(msgGameOverWin); }},
+          {.prepareMessage = Messages::msgPvpEnableAfter, .everySecond = [this](Ticks ticks) { onGameTick(ticks); }}) {
     room.host().require<host::RulesApi>().setNeedFoodStats(false);
     // The platform keeps each player's longest run.
     room.reportManager().setRankType(ReportManager::RankType::Max);
@@ -69,12 +70,11 @@ void GameMatch::onGameTick(Ticks ticks) {
 void GameMatch::showGameData(Ticks ticks) {
     std::array<int, GameConfig::layers + 1> onLayer{};
     for (const auto& player : players.where(&GamePlayer::isLife)) ++onLayer[config.getFloorNum(player->height())];
-    for (const auto& player : players.all()) {
-        const std::string ownLayer = fmt::format("{}F", config.getFloorNum(player->height()));
-        room.msgSender().sendBottomTipsToTarget(player->rakssid, tipSeconds,
-                                                Messages::gameDataHint(onLayer[4], onLayer[3], onLayer[2], onLayer[1],
-                                                                       ownLayer, static_cast<double>(ticks)));
-    }
+    room.msgSender().sendBottomTipsToEach(players.all(), tipSeconds, [&](const GamePlayer& player) {
+        const std::string ownLayer = fmt::format("{}F", config.getFloorNum(player.height()));
+        return Messages::gameDataHint(onLayer[4], onLayer[3], onLayer[2], onLayer[1], ownLayer,
+                                      static_cast<double>(ticks));
+    });
 }
 
 void GameMatch::endMatch() {

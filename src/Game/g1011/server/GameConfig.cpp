@@ -22,10 +22,10 @@ GameConfig::Price readPrice(const Field& price) {
 
 GameConfig GameConfig::read(const Field& config, const LogUtil& log) {
     return {
-        SnowballConfig::read(config, log),
-        readObstacles(config["obstacle"]),
-        readPrice(config["TNTPrice"]),
-        config["pickupDuration"].seconds(),
+        .snowball = common::SnowballConfig::read(config, log),
+        .obstacle = readObstacles(config["obstacle"]),
+        .TNTPrice = readPrice(config["TNTPrice"]),
+        .pickupDuration = config["pickupDuration"].seconds(),
     };
 }
 

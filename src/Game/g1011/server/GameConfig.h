@@ -8,7 +8,9 @@
 namespace gamelayer::g1011 {
 
 /// The map's "config.yml".
-struct GameConfig : SnowballConfig {
+struct GameConfig {
+    /// The keys that the snowball modes share.
+    common::SnowballConfig snowball;
     struct Price {
         int coinId;
         double tessivarPrice;

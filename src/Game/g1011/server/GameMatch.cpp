@@ -14,21 +14,22 @@ using namespace IMessages;
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     : room(matchRoom),
       config(GameConfig::read(configFile, room.log())),
-      phases(room, {.times = config.times,
-                    .givesEarlyNotice = true,
-                    .prepareMatch = [this] { prepareMatch(); },
-                    .startMatch = [this] { startMatch(); },
-                    .everySecond = [this](Ticks ticks) { onGameTick(ticks); },
-                    .isDecided = [this] { return teams.getLifeTeams() <= 1; },
-                    .endMatch = [this] { endMatch(); },
-                    .cleanPlayer = [this] { cleanPlayer(); }}) {
+      phases(room,
+             {.times = config.snowball.times,
+              .givesEarlyNotice = true,
+              .prepareMatch = [this] { prepareMatch(); },
+              .startMatch = [this] { startMatch(); },
+              .isDecided = [this] { return teams.getLifeTeams() <= 1; },
+              .endMatch = [this] { endMatch(); },
+              .cleanPlayer = [this] { cleanPlayer(); }},
+             {.everySecond = [this](Ticks ticks) { onGameTick(ticks); }}) {
     room.engineWorld().stopWorldTime();
-    room.gameServer().setInitPos(config.teams.getTeam(1).initPos);
+    room.gameServer().setInitPos(config.snowball.teams.getTeam(1).initPos);
     registerListeners();
 }
 
 void GameMatch::prepareMatch() {
-    room.msgSender().sendMsg(msgReadyHint(config.times.prepareTime));
+    room.msgSender().sendMsg(msgReadyHint(config.snowball.times.prepareTime));
 }
 
 void GameMatch::startMatch() {
@@ -41,16 +42,15 @@ void GameMatch::startMatch() {
 void GameMatch::onGameTick(Ticks ticks) {
     field.giveSnowball(ticks);
     const std::string status = teams.statusText();
-    for (const auto& player : players.all()) {
-        room.msgSender().sendBottomTipsToTarget(player->rakssid, tipSeconds,
-                                                SnowballField::msgGameData(status, player->score));
-    }
+    room.msgSender().sendBottomTipsToEach(players.all(), tipSeconds, [&](const GamePlayer& player) {
+        return SnowballField::msgGameData(status, player.score);
+    });
     field.produceResource(ticks);
     tntSale.updatePlayerPickUpStatus();
 }
 
 void GameMatch::endMatch() {
-    settleLastTeam(room, teams, players, scoring, settlement);
+    settleLastTeam<GamePlayer>(room, scoring, settlement, teams);
 }
 
 void GameMatch::cleanPlayer() {
@@ -84,7 +84,7 @@ void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
     if (player.isLife) onDie(player);
     ++curDeaths;
     for (const auto& survivor : players.where(&GamePlayer::isLife))
-        survivor->survivalScore = config.scores.getScore(curDeaths);
+        survivor->survivalScore = config.snowball.scores.getScore(curDeaths);
     phases.ifGameOver();
 }
 

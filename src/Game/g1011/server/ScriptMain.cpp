@@ -27,7 +27,7 @@ void GameMatch::registerListeners() {
         .onLogout(&GameMatch::onPlayerQuit);
 
     EventBus& events = room.events();
-    events.registerCallBack<BlockBreakEvent>([this](Rakssid, int, Vector3i) { return config.enableBreak; });
+    events.registerCallBack<BlockBreakEvent>([this](Rakssid, int, Vector3i) { return config.snowball.enableBreak; });
     events.registerCallBack<PlayerPlaceBlockEvent>([this](Rakssid rakssid, int itemId, int, Vector3i position) {
         return phases.hasStartGame() && field.mayPlace(rakssid, itemId, position);
     });

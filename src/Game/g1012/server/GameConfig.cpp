@@ -12,10 +12,10 @@ std::set<int> readIds(const Field& list) {
 
 GameConfig GameConfig::read(const Field& config, const LogUtil& log) {
     return {
-        SnowballConfig::read(config, log),
-        config["winCondition"].number(),
-        readIds(config["changeSnowIds"]),
-        readIds(config["noSnowIds"]),
+        .snowball = common::SnowballConfig::read(config, log),
+        .winCondition = config["winCondition"].number(),
+        .changeSnowIds = readIds(config["changeSnowIds"]),
+        .noSnowIds = readIds(config["noSnowIds"]),
     };
 }
 

@@ -8,7 +8,9 @@
 namespace gamelayer::g1012 {
 
 /// The map's "config.yml".
-struct GameConfig : SnowballConfig {
+struct GameConfig {
+    /// The keys that the snowball modes share.
+    common::SnowballConfig snowball;
     /// The kills with which a team ends the match.
     double winCondition;
     /// The blocks that turn into a snow layer in place of getting one, and those that stay bare.

@@ -19,21 +19,22 @@ using namespace IMessages;
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     : room(matchRoom),
       config(GameConfig::read(configFile, room.log())),
-      phases(room, {.times = config.times,
-                    .prepareMatch = [this] { prepareMatch(); },
-                    .startMatch = [this] { startMatch(); },
-                    .everySecond = [this](Ticks ticks) { onGameTick(ticks); },
-                    .isDecided = [this] { return isDecided(); },
-                    .endMatch = [this] { endMatch(); },
-                    .cleanPlayer = [this] { cleanPlayer(); }}) {
-    for (const auto& [id, team] : config.teams.all()) snow.prepareSnow(team.area);
-    room.gameServer().setInitPos(config.teams.getTeam(1).initPos);
+      phases(room,
+             {.times = config.snowball.times,
+              .prepareMatch = [this] { prepareMatch(); },
+              .startMatch = [this] { startMatch(); },
+              .isDecided = [this] { return isDecided(); },
+              .endMatch = [this] { endMatch(); },
+              .cleanPlayer = [this] { cleanPlayer(); }},
+             {.everySecond = [this](Ticks ticks) { onGameTick(ticks); }}) {
+    for (const auto& [id, team] : config.snowball.teams.all()) snow.prepareSnow(team.area);
+    room.gameServer().setInitPos(config.snowball.teams.getTeam(1).initPos);
     room.engineWorld().stopWorldTime();
     registerListeners();
 }
 
 void GameMatch::prepareMatch() {
-    room.msgSender().sendMsg(msgReadyHint(config.times.prepareTime));
+    room.msgSender().sendMsg(msgReadyHint(config.snowball.times.prepareTime));
 }
 
 void GameMatch::startMatch() {
@@ -52,10 +53,9 @@ void GameMatch::onGameTick(Ticks ticks) {
 void GameMatch::showGameData() {
     const std::string status = teams.statusText(
         [this](const GameTeam& team) { return fmt::format("{} | {}", team.getDisplayStatus(), getKillNum(team)); });
-    for (const auto& player : players.all()) {
-        room.msgSender().sendTopTipsToTarget(player->rakssid, tipSeconds,
-                                             SnowballField::msgGameData(status, player->score));
-    }
+    room.msgSender().sendTopTipsToEach(players.all(), tipSeconds, [&](const GamePlayer& player) {
+        return SnowballField::msgGameData(status, player.score);
+    });
 }
 
 bool GameMatch::isDecided() const {
@@ -79,7 +79,7 @@ void GameMatch::endMatch() {
     } else if (teams.getLifeTeams() > 1) {
         room.msgSender().sendMsg(msgNoWinner(TYPE_TEAM));
     }
-    settleTeamWin(winner, players, scoring, settlement);
+    settleTeamWin<GamePlayer>(room, scoring, settlement, winner);
 }
 
 void GameMatch::cleanPlayer() {
@@ -97,7 +97,7 @@ void GameMatch::onPlayerReady(const GamePlayer& player) {
 bool GameMatch::onBlockBreak(Rakssid rakssid, int blockId, const Vector3i& position) {
     constexpr int mostSnowballs = 3;
     if (phases.status() != ArenaPhases::GameTime) return false;
-    if (blockId != BlockID::SNOW) return config.enableBreak;
+    if (blockId != BlockID::SNOW) return config.snowball.enableBreak;
     if (const auto player = players.byRakssid(rakssid))
         player->addItem(ItemID::SNOWBALL, random.between(1, mostSnowballs));
     snow.addSnowPos(position, random);

@@ -47,7 +47,7 @@ private:
     Room& room;
     const GameConfig config;
     Players<GamePlayer> players{room.playerManager()};
-    SnowballField field{room, config};
+    SnowballField field{room, config.snowball};
     const Teams& teams = field.teams();
     KillScoring scoring{room, {.KILL_SCORE = 2, .WIN_SCORE = 10, .killIntegral = 0, .winIntegral = 0}};
     Settlement settlement{room, {.camps = 2, .hasAdSwitch = false}};
