@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Game/common/phase/Countdown.h"
-#include "Game/common/survival/LastSurvivor.h"
 #include "engine_server/GameServer.h"
 #include "engine_server/messages/IMessages.h"
 #include "engine_server/messages/MsgSender.h"
@@ -19,19 +18,19 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
       config(GameConfig::read(configFile)),
       phases(room,
              {.times = config.times,
-              .startMatch = [this] { startMatch(); },
-              .isDecided = [this] { return getLifePlayer() <= 1; },
-              .endMatch = [this] { endMatch(); },
-              .cleanPlayer = [this] { settlement.cleanPlayer(msgGameOver); }},
+              .startMatch = [this] { survival.startMatch(); },
+              .isDecided = [this] { return survival.isDecided(); },
+              .endMatch = [this] { survival.endMatch(); },
+              .cleanPlayer = [this] { survival.settlement().cleanPlayer(msgGameOver); }},
              {.disableMoveTime = config.disableMoveTime, .announceStart = [this] { announceStart(); }},
              {.ffStartTime = config.ffStartTime, .ffTime = config.ffTime, .showStandings = [this] { showScores(); }}),
-      respawns(room, phases, config.respawn,
-               {.onDie = [this](Survivor& player) { onDie(player); },
-                .onOffer = [this](Survivor& player) { adverts.tryShowRespawnVideoAd(players.of(player)); }}) {
+      survival(room, phases, config.respawn, {.pvpOpens = Sound::PvpOpens, .onOffer = [this](Survivor& player) {
+                                                  adverts.tryShowRespawnVideoAd(players.of(player));
+                                              }}) {
     room.gameServer().setInitPos(config.initPos.front());
     room.engineWorld().stopWorldTime();
     chests.prepareChest();
-    respawns.prepareRespawnGoods();
+    survival.respawns().prepareRespawnGoods();
     registerListeners();
 }
 
@@ -40,20 +39,9 @@ void GameMatch::announceStart() {
     room.host().match().sendGameStatus(everyone, GameStatus::Running);
 }
 
-void GameMatch::startMatch() {
-    settlement.startGame();
-    if (getLifePlayer() <= 1) return phases.endForTooFew();
-    phases.startPlay(msgGameStart());
-    room.host().sounds().sendPlaySound(everyone, Sound::PvpOpens);
-}
-
 void GameMatch::showScores() {
     room.msgSender().sendBottomTipsToEach(players.all(), tipSeconds,
                                           [](const GamePlayer& player) { return msgGameScore(player.score); });
-}
-
-void GameMatch::endMatch() {
-    settleLastSurvivor(room, scoring, settlement);
 }
 
 LoginAnswer GameMatch::onPlayerLogin(const host::ClientPeerPtr& peer) {
@@ -71,21 +59,9 @@ bool GameMatch::onPlayerHurt(const Hit<GamePlayer>& hit) const {
     return true;
 }
 
-void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
-    if (killer) scoring.onPlayerKilled(player, *killer);
-    if (getRealLifePlayer() <= 2) return respawns.endAllOffers(player);
-    respawns.showBuyRespawn(player);
-}
-
-void GameMatch::onDie(Survivor& player) {
-    player.eliminate();
-    settlement.rewardEliminated(player, getLifePlayer() == 1);
-}
-
 void GameMatch::onPlayerQuit(GamePlayer& player) {
     player.releasePlaces();
-    settlement.onQuit(player);
-    phases.ifGameOver();
+    survival.onPlayerQuit(player);
 }
 
 } // namespace gamelayer::g1001

@@ -2,10 +2,8 @@
 
 #include "Game/common/chest/LootChests.h"
 #include "Game/common/match/ArenaListener.h"
-#include "Game/common/match/KillScoring.h"
-#include "Game/common/match/Settlement.h"
 #include "Game/common/survival/FinalFightPhases.h"
-#include "Game/common/survival/PaidRespawns.h"
+#include "Game/common/survival/SoloSurvival.h"
 #include "Game/g1001/server/GameConfig.h"
 #include "Game/g1001/server/GamePlayer.h"
 #include "Game/g1001/server/VideoAdHelper.h"
@@ -26,21 +24,15 @@ private:
 
     // The phases, in the order of play.
     void announceStart();
-    void startMatch();
     void showScores();
-    void endMatch();
 
     // What happens to a player.
     LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
     void onPlayerReady(const GamePlayer& player);
     bool onPlayerHurt(const Hit<GamePlayer>& hit) const;
-    void onPlayerDie(GamePlayer& player, GamePlayer* killer);
-    void onDie(Survivor& player);
+    void onPlayerDie(GamePlayer& player, GamePlayer* killer) { survival.onPlayerDie(player, killer); }
     void onPlayerRespawn(GamePlayer& player) const { phases.onPlayerRespawn(player); }
     void onPlayerQuit(GamePlayer& player);
-
-    int getLifePlayer() const { return players.count(&GamePlayer::isLife); }
-    int getRealLifePlayer() const { return players.count(&GamePlayer::realLife); }
 
     Room& room;
     const GameConfig config;
@@ -48,11 +40,9 @@ private:
     Places<Vector3> startPlaces{config.initPos};
     Places<Vector3> finalPlaces{config.ffPos};
     LootChests chests{room, config.inventory, InventoryUtil::uncapped};
-    KillScoring scoring{room};
-    Settlement settlement{room};
     FinalFightPhases phases;
-    PaidRespawns respawns;
-    VideoAdHelper adverts{room, respawns, config.respawnAdMaxTimes};
+    SoloSurvival survival;
+    VideoAdHelper adverts{room, survival.respawns(), config.respawnAdMaxTimes};
 };
 
 } // namespace gamelayer::g1001

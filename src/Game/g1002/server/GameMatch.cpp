@@ -1,6 +1,5 @@
 #include "Game/g1002/server/GameMatch.h"
 
-#include "Game/common/survival/LastSurvivor.h"
 #include "engine_server/GameServer.h"
 #include "engine_server/messages/IMessages.h"
 #include "engine_server/messages/MsgSender.h"
@@ -18,16 +17,16 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
              {.times = config.times,
               .givesEarlyNotice = true,
               .prepareMatch = [this] { openCages(); },
-              .startMatch = [this] { startMatch(); },
-              .isDecided = [this] { return getLifePlayer() <= 1; },
-              .endMatch = [this] { endMatch(); },
+              .startMatch = [this] { survival.startMatch(); },
+              .isDecided = [this] { return survival.isDecided(); },
+              .endMatch = [this] { survival.endMatch(); },
               .cleanPlayer = [this] { cleanPlayer(); }},
              {.disableMoveTime = config.disableMoveTime, .announceStart = [this] { announceStart(); }}),
-      respawns(room, phases, config.respawn, {.onDie = [this](Survivor& player) { onDie(player); }}) {
+      survival(room, phases, config.respawn, {.pvpOpens = Sound::PvpOpens}) {
     room.gameServer().setInitPos(config.initPos.front().cage);
     room.engineWorld().stopWorldTime();
     chests.prepareChest();
-    respawns.prepareRespawnGoods();
+    survival.respawns().prepareRespawnGoods();
     registerListeners();
 }
 
@@ -41,19 +40,8 @@ void GameMatch::openCages() {
     for (const auto& player : players.all()) player->openCage();
 }
 
-void GameMatch::startMatch() {
-    settlement.startGame();
-    if (getLifePlayer() <= 1) return phases.endForTooFew();
-    phases.startPlay(msgGameStart());
-    room.host().sounds().sendPlaySound(everyone, Sound::PvpOpens);
-}
-
-void GameMatch::endMatch() {
-    settleLastSurvivor(room, scoring, settlement);
-}
-
 void GameMatch::cleanPlayer() {
-    settlement.cleanPlayer(players.count() == 1 ? msgGameOverWin : msgGameOver);
+    survival.settlement().cleanPlayer(players.count() == 1 ? msgGameOverWin : msgGameOver);
 }
 
 LoginAnswer GameMatch::onPlayerLogin(const host::ClientPeerPtr& peer) {
@@ -64,21 +52,9 @@ void GameMatch::onPlayerReady(const GamePlayer& player) {
     room.msgSender().sendMsgToTarget(player.rakssid, msgWelcomePlayer(Messages::gamename()));
 }
 
-void GameMatch::onPlayerDie(GamePlayer& player, GamePlayer* killer) {
-    if (killer) scoring.onPlayerKilled(player, *killer);
-    if (getRealLifePlayer() <= 2) return respawns.endAllOffers(player);
-    respawns.showBuyRespawn(player);
-}
-
-void GameMatch::onDie(Survivor& player) {
-    player.eliminate();
-    settlement.rewardEliminated(player, getLifePlayer() == 1);
-}
-
 void GameMatch::onPlayerQuit(GamePlayer& player) {
     player.releasePlaces();
-    settlement.onQuit(player);
-    phases.ifGameOver();
+    survival.onPlayerQuit(player);
 }
 
 } // namespace gamelayer::g1002
