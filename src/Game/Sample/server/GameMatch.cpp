@@ -9,6 +9,11 @@
 
 namespace gamelayer::g1000 {
 
+using common::countAloud;
+using common::lastSeconds;
+using common::Phase;
+using common::tipSeconds;
+
 using namespace IMessages;
 
 GameConfig GameConfig::read(const Field& config) {

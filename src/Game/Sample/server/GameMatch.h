@@ -7,14 +7,14 @@
 
 namespace gamelayer::g1000 {
 
-using namespace common;
+using namespace common::framework;
 
 namespace Status {
-inline constexpr Phase Init{0, ""};
-inline constexpr Phase Waiting{1, "Waiting"};
-inline constexpr Phase Prepare{2, "Prepare"};
-inline constexpr Phase Running{3, "Running"};
-inline constexpr Phase GameOver{4, "GameOver"};
+inline constexpr common::Phase Init{0, ""};
+inline constexpr common::Phase Waiting{1, "Waiting"};
+inline constexpr common::Phase Prepare{2, "Prepare"};
+inline constexpr common::Phase Running{3, "Running"};
+inline constexpr common::Phase GameOver{4, "GameOver"};
 } // namespace Status
 
 struct GameConfig {
@@ -43,12 +43,12 @@ private:
     void tickPrepare();
     void tickRunning();
     void tickGameOver();
-    void enter(Phase next);
+    void enter(common::Phase next);
     int secondsLeftOf(int seconds) const { return static_cast<int>(seconds - (curTick - phaseTick)); }
 
     Room& room;
     const GameConfig config;
-    Phase curStatus = Status::Init;
+    common::Phase curStatus = Status::Init;
     Ticks curTick = 0;
     /// The tick at which the present phase began.
     Ticks phaseTick = 0;

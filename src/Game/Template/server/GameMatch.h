@@ -7,7 +7,7 @@
 
 namespace gamelayer::g11037 {
 
-using namespace common;
+using namespace common::framework;
 
 /// All state and rules of one room. It is made at game init and lives as long as the room, so callbacks may capture it.
 class GameMatch {

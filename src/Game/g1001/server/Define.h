@@ -5,7 +5,7 @@
 
 namespace gamelayer::g1001 {
 
-using namespace common;
+using namespace common::framework;
 
 namespace Sound {
 inline constexpr SoundId PvpOpens{10017};

@@ -4,6 +4,10 @@
 
 namespace gamelayer::g1001 {
 
+using common::LootChests;
+using common::PhaseTimes;
+using common::RespawnConfig;
+
 GameConfig GameConfig::read(const Field& config) {
     return {
         .times = PhaseTimes::read(config),

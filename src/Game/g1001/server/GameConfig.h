@@ -11,14 +11,14 @@ namespace gamelayer::g1001 {
 
 /// The map's "config.yml".
 struct GameConfig {
-    PhaseTimes times;
+    common::PhaseTimes times;
     int disableMoveTime;
     int ffStartTime;
     int ffTime;
     std::vector<Vector3> initPos;
     std::vector<Vector3> ffPos;
     RandomChest inventory;
-    RespawnConfig respawn;
+    common::RespawnConfig respawn;
     /// How often a player may come back by watching an advert.
     int respawnAdMaxTimes;
 

@@ -11,6 +11,10 @@
 
 namespace gamelayer::g1001 {
 
+using common::Hit;
+using common::Survivor;
+using common::tipSeconds;
+
 using namespace IMessages;
 
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)

@@ -29,7 +29,7 @@ private:
     // What happens to a player.
     LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
     void onPlayerReady(const GamePlayer& player);
-    bool onPlayerHurt(const Hit<GamePlayer>& hit) const;
+    bool onPlayerHurt(const common::Hit<GamePlayer>& hit) const;
     void onPlayerDie(GamePlayer& player, GamePlayer* killer) { survival.onPlayerDie(player, killer); }
     void onPlayerRespawn(GamePlayer& player) const { phases.onPlayerRespawn(player); }
     void onPlayerQuit(GamePlayer& player);
@@ -37,11 +37,11 @@ private:
     Room& room;
     const GameConfig config;
     Players<GamePlayer> players{room.playerManager()};
-    Places<Vector3> startPlaces{config.initPos};
-    Places<Vector3> finalPlaces{config.ffPos};
-    LootChests chests{room, config.inventory, InventoryUtil::uncapped};
-    FinalFightPhases phases;
-    SoloSurvival survival;
+    common::Places<Vector3> startPlaces{config.initPos};
+    common::Places<Vector3> finalPlaces{config.ffPos};
+    common::LootChests chests{room, config.inventory, InventoryUtil::uncapped};
+    common::FinalFightPhases phases;
+    common::SoloSurvival survival;
     VideoAdHelper adverts{room, survival.respawns(), config.respawnAdMaxTimes};
 };
 

@@ -6,9 +6,9 @@
 
 namespace gamelayer::g1001 {
 
-class GamePlayer final : public Finalist {
+class GamePlayer final : public common::Finalist {
 public:
-    using Finalist::Finalist;
+    using common::Finalist::Finalist;
 
     /// The respawns that he has earned by watching an advert.
     int respawnAdTimes = 0;
@@ -16,7 +16,7 @@ public:
     void init() override {
         initStaticAttr(0);
         teleInitPos();
-        KillScoring::enrol(*this);
+        common::KillScoring::enrol(*this);
     }
 };
 

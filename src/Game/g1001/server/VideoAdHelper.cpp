@@ -12,6 +12,8 @@
 
 namespace gamelayer::g1001 {
 
+using common::PaidRespawns;
+
 VideoAdHelper::VideoAdHelper(Room& matchRoom, const PaidRespawns& paidRespawns, int respawnAdMaxTimes)
     : room(matchRoom), respawns(paidRespawns), maxTimes(respawnAdMaxTimes), players(room.playerManager()) {
     room.events().registerCallBack<host::WatchAdvertFinishedEvent>(

@@ -9,7 +9,7 @@ namespace gamelayer::g1001 {
 /// must live as long as the room.
 class VideoAdHelper {
 public:
-    VideoAdHelper(Room& matchRoom, const PaidRespawns& paidRespawns, int respawnAdMaxTimes);
+    VideoAdHelper(Room& matchRoom, const common::PaidRespawns& paidRespawns, int respawnAdMaxTimes);
     VideoAdHelper(const VideoAdHelper&) = delete;
     VideoAdHelper& operator=(const VideoAdHelper&) = delete;
 
@@ -21,7 +21,7 @@ private:
     void doVelmarshRespawnVideoAdReward(GamePlayer& player) const;
 
     Room& room;
-    const PaidRespawns& respawns;
+    const common::PaidRespawns& respawns;
     const int maxTimes;
     Players<GamePlayer> players;
 };

@@ -5,7 +5,7 @@
 
 namespace gamelayer::g1002 {
 
-using namespace common;
+using namespace common::framework;
 
 namespace Sound {
 inline constexpr SoundId PvpOpens{10010};

@@ -4,6 +4,10 @@
 
 namespace gamelayer::g1002 {
 
+using common::LootChests;
+using common::PhaseTimes;
+using common::RespawnConfig;
+
 GameConfig GameConfig::read(const Field& config) {
     // No rule uses these two, but a map must have them.
     config["sppItems"].required();

@@ -20,11 +20,11 @@ struct SpawnPoint {
 
 /// The map's "config.yml".
 struct GameConfig {
-    PhaseTimes times;
+    common::PhaseTimes times;
     int disableMoveTime;
     std::vector<SpawnPoint> initPos;
     RandomChest inventory;
-    RespawnConfig respawn;
+    common::RespawnConfig respawn;
 
     static GameConfig read(const Field& config);
 };

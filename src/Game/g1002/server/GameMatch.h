@@ -28,7 +28,7 @@ private:
     // What happens to a player.
     LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
     void onPlayerReady(const GamePlayer& player);
-    bool onPlayerHurt(const Hit<GamePlayer>& /*hit*/) const { return phases.allowPvp(); }
+    bool onPlayerHurt(const common::Hit<GamePlayer>& /*hit*/) const { return phases.allowPvp(); }
     void onPlayerDie(GamePlayer& player, GamePlayer* killer) { survival.onPlayerDie(player, killer); }
     void onPlayerRespawn(GamePlayer& player) const { player.returnToIsland(); }
     void onPlayerQuit(GamePlayer& player);
@@ -36,10 +36,10 @@ private:
     Room& room;
     const GameConfig config;
     Players<GamePlayer> players{room.playerManager()};
-    Places<SpawnPoint> spawnPoints{config.initPos};
-    LootChests chests{room, config.inventory, InventoryUtil::uncapped};
-    SurvivalPhases phases;
-    SoloSurvival survival;
+    common::Places<SpawnPoint> spawnPoints{config.initPos};
+    common::LootChests chests{room, config.inventory, InventoryUtil::uncapped};
+    common::SurvivalPhases phases;
+    common::SoloSurvival survival;
 };
 
 } // namespace gamelayer::g1002

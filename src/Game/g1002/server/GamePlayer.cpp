@@ -6,6 +6,10 @@
 
 namespace gamelayer::g1002 {
 
+using common::KillScoring;
+using common::Places;
+using common::Survivor;
+
 GamePlayer::GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, Places<SpawnPoint>& spawnPoints)
     : Survivor(playerRoom, peer), initPos(spawnPoints.take(room.random())) {}
 

@@ -7,9 +7,9 @@
 namespace gamelayer::g1002 {
 
 /// He holds a spawn point until `releasePlaces`.
-class GamePlayer final : public Survivor {
+class GamePlayer final : public common::Survivor {
 public:
-    GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, Places<SpawnPoint>& spawnPoints);
+    GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, common::Places<SpawnPoint>& spawnPoints);
 
     void init() override;
     void openCage();
@@ -17,7 +17,7 @@ public:
     void releasePlaces() const { initPos.release(); }
 
 private:
-    const Places<SpawnPoint>::Held initPos;
+    const common::Places<SpawnPoint>::Held initPos;
 };
 
 } // namespace gamelayer::g1002

@@ -9,6 +9,8 @@
 
 namespace gamelayer::g1002 {
 
+using common::ArenaListener;
+
 using namespace host;
 
 ModeEntry serverMode() {

@@ -5,7 +5,7 @@
 
 namespace gamelayer::g1003 {
 
-using namespace common;
+using namespace common::framework;
 
 namespace Messages {
 inline std::string gamename() {

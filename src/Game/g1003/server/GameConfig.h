@@ -11,14 +11,14 @@ namespace gamelayer::g1003 {
 
 /// The map's "config.yml".
 struct GameConfig {
-    PhaseTimes times;
+    common::PhaseTimes times;
     int disableMoveTime;
     int ffStartTime;
     int ffTime;
     std::vector<Vector3> initPos;
     std::vector<Vector3> ffPos;
     RandomChest inventory;
-    RespawnConfig respawn;
+    common::RespawnConfig respawn;
 
     static GameConfig read(const Field& config);
 };

@@ -13,6 +13,11 @@
 
 namespace gamelayer::g1003 {
 
+using common::Hit;
+using common::settleLastTeam;
+using common::Survivor;
+using common::tipSeconds;
+
 using namespace IMessages;
 
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)

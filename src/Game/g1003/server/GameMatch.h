@@ -33,7 +33,7 @@ private:
     // What happens to a player.
     LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
     void onPlayerReady(const GamePlayer& player);
-    bool onPlayerHurt(const Hit<GamePlayer>& hit) const;
+    bool onPlayerHurt(const common::Hit<GamePlayer>& hit) const;
     void onPlayerDie(GamePlayer& player, GamePlayer* killer);
     void onDie(GamePlayer& player);
     void onPlayerRespawn(GamePlayer& player) const { phases.onPlayerRespawn(player); }
@@ -45,14 +45,14 @@ private:
     Room& room;
     const GameConfig config;
     Players<GamePlayer> players{room.playerManager()};
-    Teams teams;
-    Places<Vector3> startPlaces{config.initPos};
-    Places<Vector3> finalPlaces{config.ffPos};
-    LootChests chests{room, config.inventory, InventoryUtil::fullStack};
-    KillScoring scoring{room, {.killIntegral = 0, .winIntegral = 0}};
-    Settlement settlement{room, {.camps = TeamConfig::teamCount, .hasAdSwitch = false}};
-    FinalFightPhases phases;
-    PaidRespawns respawns;
+    common::Teams teams;
+    common::Places<Vector3> startPlaces{config.initPos};
+    common::Places<Vector3> finalPlaces{config.ffPos};
+    common::LootChests chests{room, config.inventory, InventoryUtil::fullStack};
+    common::KillScoring scoring{room, {.killIntegral = 0, .winIntegral = 0}};
+    common::Settlement settlement{room, {.camps = TeamConfig::teamCount, .hasAdSwitch = false}};
+    common::FinalFightPhases phases;
+    common::PaidRespawns respawns;
 };
 
 } // namespace gamelayer::g1003

@@ -8,21 +8,21 @@
 
 namespace gamelayer::g1003 {
 
-class GamePlayer final : public TeamMember<Finalist> {
+class GamePlayer final : public common::TeamMember<common::Finalist> {
 public:
-    GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, Places<Vector3>& startPlaces,
-               Places<Vector3>& finalPlaces, Teams& matchTeams)
+    GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, common::Places<Vector3>& startPlaces,
+               common::Places<Vector3>& finalPlaces, common::Teams& matchTeams)
         : TeamMember(playerRoom, peer, startPlaces, finalPlaces), teams(matchTeams) {}
 
     void init() override {
         initStaticAttr();
         joinTeam(teams.get(TeamConfig::getTeam(dynamicAttr.team)));
         teleInitPos();
-        KillScoring::enrol(*this);
+        common::KillScoring::enrol(*this);
     }
 
 private:
-    Teams& teams;
+    common::Teams& teams;
 };
 
 } // namespace gamelayer::g1003

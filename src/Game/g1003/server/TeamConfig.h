@@ -9,7 +9,7 @@ namespace gamelayer::g1003::TeamConfig {
 inline constexpr int teamCount = 6;
 
 /// The first team for any id that names none.
-inline TeamDefinition getTeam(int id) {
+inline common::TeamDefinition getTeam(int id) {
     switch (id) {
         case 2: return {id, "Blue", TextFormat::colorBlue};
         case 3: return {id, "Green", TextFormat::colorGreen};

@@ -6,7 +6,7 @@
 
 namespace gamelayer::g1007 {
 
-using namespace common;
+using namespace common::framework;
 
 namespace Sound {
 inline constexpr SoundId Welcome{10021};

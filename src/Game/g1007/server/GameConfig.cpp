@@ -2,6 +2,8 @@
 
 namespace gamelayer::g1007 {
 
+using common::PhaseTimes;
+
 GameConfig GameConfig::read(const Field& config) {
     return {
         .times = PhaseTimes::read(config),

@@ -9,7 +9,7 @@ namespace gamelayer::g1007 {
 
 /// The map's "config.yml".
 struct GameConfig {
-    PhaseTimes times;
+    common::PhaseTimes times;
     /// The waiting places.
     std::vector<Vector3> initPos;
     /// The places in the arena.

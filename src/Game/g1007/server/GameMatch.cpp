@@ -12,6 +12,10 @@
 
 namespace gamelayer::g1007 {
 
+using common::Hit;
+namespace SurvivalScoring = common::SurvivalScoring;
+using common::tipSeconds;
+
 using namespace IMessages;
 
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)

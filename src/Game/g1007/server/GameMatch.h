@@ -31,7 +31,7 @@ private:
     LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
     void onPlayerReady(GamePlayer& player);
     void onEntityHit(int itemId, const Vector3& position);
-    bool onPlayerHurt(const Hit<GamePlayer>& hit) const;
+    bool onPlayerHurt(const common::Hit<GamePlayer>& hit) const;
     void onPlayerDie(GamePlayer& player, GamePlayer* killer);
     void onPlayerQuit(GamePlayer& player);
 
@@ -40,11 +40,11 @@ private:
     Room& room;
     const GameConfig config;
     Players<GamePlayer> players{room.playerManager()};
-    Places<Vector3> waitingPlaces{config.initPos};
-    Places<Vector3> arenaPlaces{config.teleportPos};
-    KillScoring scoring{room};
-    Settlement settlement{room};
-    ArenaPhases phases;
+    common::Places<Vector3> waitingPlaces{config.initPos};
+    common::Places<Vector3> arenaPlaces{config.teleportPos};
+    common::KillScoring scoring{room};
+    common::Settlement settlement{room};
+    common::ArenaPhases phases;
 
     bool isPrepareGame = false;
     /// How many began to play.

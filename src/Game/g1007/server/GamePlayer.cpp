@@ -6,6 +6,10 @@
 
 namespace gamelayer::g1007 {
 
+using common::ArenaPlayer;
+using common::Places;
+namespace SurvivalScoring = common::SurvivalScoring;
+
 GamePlayer::GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, Places<Vector3>& waitingPlaces,
                        Places<Vector3>& arenaPlaces)
     : ArenaPlayer(playerRoom, peer),

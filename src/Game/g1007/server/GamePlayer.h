@@ -7,11 +7,11 @@
 namespace gamelayer::g1007 {
 
 /// His `kills` are the deaths of the whole match, the same for everybody.
-class GamePlayer final : public ArenaPlayer {
+class GamePlayer final : public common::ArenaPlayer {
 public:
     /// He holds one of each of these places until `releasePlaces`.
-    GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, Places<Vector3>& waitingPlaces,
-               Places<Vector3>& arenaPlaces);
+    GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, common::Places<Vector3>& waitingPlaces,
+               common::Places<Vector3>& arenaPlaces);
 
     void init() override;
     /// Puts him at his place in the arena, with bow and arrow.
@@ -19,8 +19,8 @@ public:
     void releasePlaces() const;
 
 private:
-    const Places<Vector3>::Held waitingPlace;
-    const Places<Vector3>::Held arenaPlace;
+    const common::Places<Vector3>::Held waitingPlace;
+    const common::Places<Vector3>::Held arenaPlace;
 };
 
 } // namespace gamelayer::g1007

@@ -6,7 +6,7 @@
 
 namespace gamelayer::g1010 {
 
-using namespace common;
+using namespace common::framework;
 
 /// Only the destroyer lays TNT.
 enum Role { ROLE_PENDING = 0, ROLE_RUNNING_MAN = 1, ROLE_DESTROYER = 2 };

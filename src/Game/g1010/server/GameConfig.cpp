@@ -2,6 +2,8 @@
 
 namespace gamelayer::g1010 {
 
+using common::PhaseTimes;
+
 GameConfig GameConfig::read(const Field& config) {
     const Field floorY = config["floorY"];
     return {

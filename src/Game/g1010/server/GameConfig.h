@@ -11,7 +11,7 @@ namespace gamelayer::g1010 {
 struct GameConfig {
     static constexpr std::size_t layers = 4;
 
-    PhaseTimes times;
+    common::PhaseTimes times;
     Vector3i initPos;
     /// The lowest height of each layer, from the bottom up.
     std::array<double, layers> floorY;

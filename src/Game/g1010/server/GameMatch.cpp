@@ -14,6 +14,11 @@
 
 namespace gamelayer::g1010 {
 
+using common::ArenaPlayer;
+using common::Hit;
+namespace SurvivalScoring = common::SurvivalScoring;
+using common::tipSeconds;
+
 using namespace IMessages;
 
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)

@@ -33,7 +33,7 @@ private:
     void onPlayerReady(const GamePlayer& player);
     bool onPlayerMove(GamePlayer* player, const Vector3& to);
     void removeFloorUnderIdlers();
-    bool onPlayerHurt(const Hit<GamePlayer>& hit) const;
+    bool onPlayerHurt(const common::Hit<GamePlayer>& hit) const;
     void onPlayerDie(GamePlayer& player, const GamePlayer* killer);
     void onPlayerQuit(const GamePlayer& player);
 
@@ -43,9 +43,9 @@ private:
     const GameConfig config;
     host::TntApi& tnt;
     Players<GamePlayer> players{room.playerManager()};
-    KillScoring scoring{room, {.winIntegral = 0}};
-    Settlement settlement;
-    ArenaPhases phases;
+    common::KillScoring scoring{room, {.winIntegral = 0}};
+    common::Settlement settlement;
+    common::ArenaPhases phases;
 };
 
 } // namespace gamelayer::g1010

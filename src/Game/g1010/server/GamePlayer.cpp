@@ -7,6 +7,8 @@
 #include "engine_server/world/EngineWorld.h"
 
 namespace gamelayer::g1010 {
+
+namespace SurvivalScoring = common::SurvivalScoring;
 namespace {
 
 using namespace std::chrono_literals;

@@ -11,7 +11,7 @@
 namespace gamelayer::g1010 {
 
 /// A player, and what he does to the floor. Nobody has kills; his result shows how long he lasted in their place.
-class GamePlayer final : public ArenaPlayer {
+class GamePlayer final : public common::ArenaPlayer {
 public:
     GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, const Vector3& initPos, host::TntApi& tntApi)
         : ArenaPlayer(playerRoom, peer), position(initPos), tnt(tntApi) {}

@@ -8,6 +8,8 @@
 
 namespace gamelayer::g1010 {
 
+using common::ArenaListener;
+
 using namespace host;
 
 ModeEntry serverMode() {

@@ -5,7 +5,7 @@
 
 namespace gamelayer::g1011 {
 
-using namespace common;
+using namespace common::framework;
 
 namespace Sound {
 inline constexpr SoundId PlayBegins{10006};

@@ -9,6 +9,11 @@
 
 namespace gamelayer::g1011 {
 
+using common::Hit;
+using common::settleLastTeam;
+using common::SnowballField;
+using common::tipSeconds;
+
 using namespace IMessages;
 
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)

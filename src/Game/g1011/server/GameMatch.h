@@ -33,7 +33,7 @@ private:
     LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
     void onPlayerReady(GamePlayer& player);
     bool onPlayerMove(const GamePlayer* player, const Vector3& to) const { return player && player->mayGoTo(to); }
-    bool onPlayerHurt(const Hit<GamePlayer>& hit) const;
+    bool onPlayerHurt(const common::Hit<GamePlayer>& hit) const;
     void onPlayerDie(GamePlayer& player, GamePlayer* killer);
     void onDie(GamePlayer& player);
     void onPlayerQuit(GamePlayer& player);
@@ -41,13 +41,13 @@ private:
     Room& room;
     const GameConfig config;
     Players<GamePlayer> players{room.playerManager()};
-    SnowballField field{room, config.snowball};
-    const Teams& teams = field.teams();
-    KillScoring scoring{room, {.KILL_SCORE = 2, .WIN_SCORE = 10}};
-    Settlement settlement{room, {.camps = 2}};
+    common::SnowballField field{room, config.snowball};
+    const common::Teams& teams = field.teams();
+    common::KillScoring scoring{room, {.KILL_SCORE = 2, .WIN_SCORE = 10}};
+    common::Settlement settlement{room, {.camps = 2}};
     Obstacles obstacles{room.engineWorld(), config.obstacle};
     TntSale tntSale{room, config};
-    ArenaPhases phases;
+    common::ArenaPhases phases;
 
     int curDeaths = 0;
 };

@@ -4,6 +4,8 @@
 
 namespace gamelayer::g1011 {
 
+using common::SnowballPlayer;
+
 void GamePlayer::init() {
     SnowballPlayer::init();
     addItem(BlockID::TNT, 1);

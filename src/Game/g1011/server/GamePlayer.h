@@ -7,9 +7,9 @@
 
 namespace gamelayer::g1011 {
 
-class GamePlayer final : public SnowballPlayer {
+class GamePlayer final : public common::SnowballPlayer {
 public:
-    GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, SnowballField& playedField)
+    GamePlayer(Room& playerRoom, const host::ClientPeerPtr& peer, common::SnowballField& playedField)
         : SnowballPlayer(playerRoom, peer, playedField), survivalScore(playedField.config.scores.getScore(0)) {}
 
     /// It stands for his kills in his result and in the closing report. Only a leaver is reported with real kills.

@@ -11,6 +11,8 @@
 
 namespace gamelayer::g1011 {
 
+using common::ArenaListener;
+
 using namespace host;
 
 ModeEntry serverMode() {

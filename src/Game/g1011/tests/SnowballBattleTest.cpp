@@ -11,6 +11,11 @@
 #include "support/MatchChecks.h"
 
 namespace gamelayer::g1011 {
+
+using common::SnowballConfig;
+using common::SnowballField;
+using common::SnowballSpeed;
+using common::SurvivalScores;
 namespace {
 
 using namespace IMessages;

@@ -5,7 +5,7 @@
 
 namespace gamelayer::g1012 {
 
-using namespace common;
+using namespace common::framework;
 
 namespace Messages {
 inline std::string gamename() {

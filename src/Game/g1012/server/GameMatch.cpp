@@ -14,6 +14,13 @@
 
 namespace gamelayer::g1012 {
 
+using common::ArenaPhases;
+using common::GameTeam;
+using common::Hit;
+using common::settleTeamWin;
+using common::SnowballField;
+using common::tipSeconds;
+
 using namespace IMessages;
 
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)

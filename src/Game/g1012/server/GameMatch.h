@@ -29,7 +29,7 @@ private:
     void onGameTick(Ticks ticks);
     void showGameData();
     bool isDecided() const;
-    const GameTeam* getWinTeam() const;
+    const common::GameTeam* getWinTeam() const;
     void endMatch();
     void cleanPlayer();
 
@@ -37,24 +37,24 @@ private:
     LoginAnswer onPlayerLogin(const host::ClientPeerPtr& peer);
     void onPlayerReady(const GamePlayer& player);
     bool onBlockBreak(Rakssid rakssid, int blockId, const Vector3i& position);
-    bool onPlayerHurt(const Hit<GamePlayer>& hit) const;
+    bool onPlayerHurt(const common::Hit<GamePlayer>& hit) const;
     void onPlayerDie(GamePlayer& player, GamePlayer* killer);
     void onPlayerRespawn(GamePlayer& player) { player.onRespawn(random); }
     void onPlayerQuit(GamePlayer& player);
 
-    int getKillNum(const GameTeam& team) const { return killNum.contains(team.id) ? killNum.at(team.id) : 0; }
+    int getKillNum(const common::GameTeam& team) const { return killNum.contains(team.id) ? killNum.at(team.id) : 0; }
 
     Room& room;
     const GameConfig config;
     Players<GamePlayer> players{room.playerManager()};
-    SnowballField field{room, config.snowball};
-    const Teams& teams = field.teams();
-    KillScoring scoring{room, {.KILL_SCORE = 2, .WIN_SCORE = 10, .killIntegral = 0, .winIntegral = 0}};
-    Settlement settlement{room, {.camps = 2, .hasAdSwitch = false}};
+    common::SnowballField field{room, config.snowball};
+    const common::Teams& teams = field.teams();
+    common::KillScoring scoring{room, {.KILL_SCORE = 2, .WIN_SCORE = 10, .killIntegral = 0, .winIntegral = 0}};
+    common::Settlement settlement{room, {.camps = 2, .hasAdSwitch = false}};
     /// The mode's own, since a respawn reseeds it from the clock.
     Random random = room.random().fork();
     Snow snow{room.engineWorld(), config};
-    ArenaPhases phases;
+    common::ArenaPhases phases;
 
     /// By team id.
     std::map<int, int> killNum;

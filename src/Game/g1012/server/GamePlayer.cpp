@@ -8,6 +8,8 @@
 #include "engine_server/player/RespawnHelper.h"
 
 namespace gamelayer::g1012 {
+
+using common::SnowballPlayer;
 namespace {
 
 /// The last seven digits of the second, backwards.

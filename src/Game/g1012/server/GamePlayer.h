@@ -6,9 +6,9 @@
 namespace gamelayer::g1012 {
 
 /// A death does not put him out: he counts for his team until he leaves.
-class GamePlayer final : public SnowballPlayer {
+class GamePlayer final : public common::SnowballPlayer {
 public:
-    using SnowballPlayer::SnowballPlayer;
+    using common::SnowballPlayer::SnowballPlayer;
 
     void init() override;
     /// Starts his countdown to the respawn.

@@ -5,6 +5,8 @@
 
 namespace gamelayer::g1012 {
 
+using common::Area;
+
 void Snow::prepareSnow(const Area& area) const {
     for (double x = area.min.x; x <= area.max.x; ++x) {
         for (double z = area.min.z; z <= area.max.z; ++z) coverColumn({x, area.max.y, z}, area.min.y);

@@ -15,7 +15,7 @@ public:
     Snow(EngineWorld& engineWorld, const GameConfig& gameConfig) : world(engineWorld), config(gameConfig) {}
 
     /// Covers the top block of every column of the area.
-    void prepareSnow(const Area& area) const;
+    void prepareSnow(const common::Area& area) const;
     /// A layer was broken there.
     void addSnowPos(const Vector3i& position, Random& random);
     /// For every second of play. A layer that comes back replaces whatever stands there.

@@ -7,6 +7,9 @@
 #include "support/MatchChecks.h"
 
 namespace gamelayer::g1012 {
+
+using common::Area;
+using common::SnowballField;
 namespace {
 
 using namespace IMessages;
