@@ -1,6 +1,5 @@
 #include "bench/ModeBench.h"
 
-#include <map>
 #include <optional>
 
 #include "bench/Quiet.h"
@@ -38,40 +37,57 @@ struct IdleRoom : Rig {
     }
 };
 
-/// The phase in which a full room whose players do nothing spends the most seconds; the earliest of equals.
-std::string steadyPhase(const Scenario& scenario) {
+constexpr int idleSeconds = 9000;
+
+/// A stretch of seconds of a full room whose players do nothing, as the counts of seconds after which it had entered
+/// the phase and after which it was last in it. The seconds between start and end in that phase.
+struct Stretch {
+    std::string phase;
+    int entered = 0;
+    int last = 0;
+
+    int length() const { return last - entered; }
+};
+
+/// The longest stretch of one phase, the earliest of equals, as far as the benchmark needs it.
+Stretch steadyStretch(const Scenario& scenario) {
     constexpr int longestMatch = 4 * 3600;
     IdleRoom room{scenario};
-    std::vector<std::string> order;
-    std::map<std::string, int, std::less<>> seconds;
-    for (int second = 0; second < scenario.seconds.value_or(longestMatch) && !room.hasStopped(); ++second) {
+    Stretch longest;
+    Stretch current;
+    for (int second = 1; second <= longestMatch && !room.hasStopped() && current.length() < idleSeconds; ++second) {
         room.run(1s);
-        const std::string phase{room.phase()};
-        if (seconds[phase]++ == 0) order.push_back(phase);
+        if (second == 1 || room.phase() != current.phase) {
+            current = {std::string{room.phase()}, second, second};
+        } else {
+            current.last = second;
+        }
+        if (second == 1 || current.length() > longest.length()) longest = current;
     }
-    std::string steadiest = order.empty() ? std::string{} : order.front();
-    for (const std::string& phase : order) {
-        if (seconds[phase] > seconds[steadiest]) steadiest = phase;
-    }
-    return steadiest;
+    return longest;
 }
 
-/// One second of the virtual clock in a full room, taken in its steady phase; a new room comes when it leaves it.
+/// One second of the virtual clock in a full room, in the phase that it holds longest when nobody acts. Only the
+/// seconds that begin and end in that phase count: the match's start and end are not idling.
 void idleSecond(benchmark::State& state, const Scenario& scenario) {
-    const std::string steady = steadyPhase(scenario);
+    const Stretch steady = steadyStretch(scenario);
     std::optional<IdleRoom> room;
+    int secondsLeft = 0;
     for (auto _ : state) {
-        if (!room || room->phase() != steady || room->hasStopped()) {
+        if (secondsLeft == 0) {
             state.PauseTiming();
             room.emplace(scenario);
-            room->runUntilPhase(steady);
+            for (int second = 0; second < steady.entered; ++second) room->run(1s);
+            if (room->phase() != steady.phase) state.SkipWithError("the room did not idle as before");
+            secondsLeft = std::max(steady.length(), 1);
             state.ResumeTiming();
         }
         room->run(1s);
+        --secondsLeft;
     }
     checkRun(state, *room);
     state.counters["players"] = scenario.maxPlayers;
-    if (!steady.empty()) state.SetLabel(steady);
+    if (!steady.phase.empty()) state.SetLabel(steady.phase);
 }
 
 } // namespace
@@ -88,7 +104,9 @@ void registerEveryMode() {
     }
     for (const Scenario& mode : modes) {
         const std::string name = "IdleSecond/" + mode.mode.gameTypes.at(0);
-        benchmark::RegisterBenchmark(name.c_str(), idleSecond, mode)->Unit(benchmark::kMicrosecond)->Iterations(9000);
+        benchmark::RegisterBenchmark(name.c_str(), idleSecond, mode)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(idleSeconds);
     }
 }
 

@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ModeBench.h"
+#include "bench/Quiet.h"
 
 int main(int argc, char** argv) {
+    std::filesystem::create_directories(gamelayer::bench::workingFolder());
     gamelayer::bench::registerEveryMode();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
