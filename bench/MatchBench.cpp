@@ -2,7 +2,6 @@
 #include "bench/Quiet.h"
 #include "engine_base/timer/LuaTimer.h"
 #include "host/server/PlayerApi.h"
-#include "playtest/Play.h"
 
 namespace gamelayer::bench {
 namespace {
@@ -66,27 +65,6 @@ void TimerTick(benchmark::State& state) {
     for (auto _ : state) timer.onTick(100ms);
 }
 BENCHMARK(TimerTick)->Arg(100)->Arg(10000);
-
-void WholeMatch(benchmark::State& state) {
-    constexpr int players = 16;
-    constexpr int movesPerSecond = 10;
-    const Scenario scenario = findScenario(scenarios(), "g1001");
-    double matchSeconds = 0;
-    for (auto _ : state) {
-        Rig rig{scenario, quiet(players)};
-        const auto everybodyMoves = [&] {
-            for (int step = 0; step < movesPerSecond; ++step) {
-                for (const Actor& actor : rig.actors()) actor.move({static_cast<double>(step), 64, 0});
-            }
-        };
-        if (!play(rig, scenario, players, {.beforeScript = everybodyMoves}))
-            state.SkipWithError("the match did not end");
-        matchSeconds += std::chrono::duration<double>{rig.scheduler.elapsed()}.count();
-        checkRun(state, rig);
-    }
-    state.counters["realtime"] = {matchSeconds, benchmark::Counter::kIsRate};
-}
-BENCHMARK(WholeMatch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gamelayer::bench

@@ -1,14 +1,23 @@
 #pragma once
 
+#include <filesystem>
+
 #include <benchmark/benchmark.h>
 
 #include "playtest/Rig.h"
 
 namespace gamelayer::bench {
 
+/// Where the rooms write their files, in place of the folder in which the benchmarks run. `main` makes it.
+inline std::string workingFolder() {
+    return (std::filesystem::temp_directory_path() / "gamelayer-bench").string() + "/";
+}
+
 /// A rig with the trace off.
 inline playtest::RigOptions quiet(int maxPlayers) {
-    return {.maxPlayers = maxPlayers, .prepare = [](playtest::Rig& rig) { rig.trace.setEnabled(false); }};
+    return {.maxPlayers = maxPlayers,
+            .settings = {.workingFolder = workingFolder()},
+            .prepare = [](playtest::Rig& rig) { rig.trace.setEnabled(false); }};
 }
 
 /// A figure from a run that went wrong is worth nothing.

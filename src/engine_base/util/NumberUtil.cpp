@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 
 namespace gamelayer {
 namespace {
@@ -25,6 +27,10 @@ std::optional<T> parseWhole(std::string_view text) {
 
 std::string toText(double number) {
     if (number == 0) return "0";
+    // Below 10^14 a whole number is written alike either way, and much faster as an integer. Counts and ticks are.
+    if (std::abs(number) < 1e14 && std::trunc(number) == number) {
+        return std::to_string(static_cast<std::int64_t>(number));
+    }
     std::array<char, 32> text{};
     const auto written = std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::general, 14);
     return {text.data(), written.ptr};
