@@ -47,7 +47,7 @@ public:
     void sendOtherTipsToTarget(Rakssid target, int seconds, const Message& message);
     void sendRightTips(int seconds, const Message& message) { sendRightTipsToTarget(everyone, seconds, message); }
     void sendRightTipsToTarget(Rakssid target, int seconds, const Message& message);
-    /// Shows each of the `players`, a snapshot such as `Players::all` gives, a tip of his own: `tipFor(player)`.
+    /// Show each of the `players`, a snapshot such as `Players::all` gives, a tip of his own: `tipFor(player)`.
     void sendTopTipsToEach(const auto& players, int seconds, const auto& tipFor) {
         for (const auto& player : players) sendTopTipsToTarget(player->rakssid, seconds, tipFor(*player));
     }

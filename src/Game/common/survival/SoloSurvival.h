@@ -37,10 +37,9 @@ public:
     /// When he leaves, after the mode has freed what he held.
     void onPlayerQuit(const Survivor& player);
 
+private:
     int getLifePlayer() const { return players.count(&Survivor::isLife); }
     int getRealLifePlayer() const { return players.count(&Survivor::realLife); }
-
-private:
     void onDie(Survivor& player);
 
     Room& room;

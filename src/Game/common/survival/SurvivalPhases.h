@@ -20,7 +20,7 @@ public:
     /// just before they are told so.
     struct Rules {
         int disableMoveTime;
-        /// Tells the players that the wait is over, after the host has been told.
+        /// Tells the players that the wait is over, after the host has been told. It may not be empty.
         std::function<void()> announceStart;
     };
 

@@ -99,6 +99,18 @@ TEST(ArrowFloor, WhenTheTimeRunsOutEverySurvivorIsReportedAsAWinnerButNoneIsOne)
               (MatchReport{.kills = 1, .rank = 1, .integral = 10, .isWin = true, .isCount = true}));
 }
 
+TEST(ArrowFloor, AHitThatKillsCountsForItsDealerEvenWhereTheHostCallsItNoKill) {
+    Playtest game{"g1007"};
+    auto [ann, bob, cat] = game.join<3>();
+    game.runUntilMessage(msgGameStart);
+    game.raise<host::PlayerDieEvent>(bob.body(), false, &ann.body());
+    cat.fallOutOfWorld();
+
+    expectClose(game, {ann, bob, cat}, msgGameOverWin);
+    EXPECT_EQ(reportOf(game, ann).integral, 1 + 10);
+    EXPECT_EQ(reportOf(game, cat).integral, 0);
+}
+
 TEST(ArrowFloor, ADeathBeforePlaySendsOffAndFreesThePlaces) {
     Playtest game{"g1007"};
     auto [ann, bob] = game.join<2>();

@@ -9,6 +9,7 @@
 namespace gamelayer::g1010 {
 
 namespace SurvivalScoring = common::SurvivalScoring;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -16,6 +16,7 @@ using common::SnowballConfig;
 using common::SnowballField;
 using common::SnowballSpeed;
 using common::SurvivalScores;
+
 namespace {
 
 using namespace IMessages;

@@ -10,6 +10,7 @@
 namespace gamelayer::g1012 {
 
 using common::SnowballPlayer;
+
 namespace {
 
 /// The last seven digits of the second, backwards.

@@ -10,6 +10,7 @@ namespace gamelayer::g1012 {
 
 using common::Area;
 using common::SnowballField;
+
 namespace {
 
 using namespace IMessages;
