@@ -15,6 +15,14 @@ if(GAMELAYER_TESTS)
     target_link_libraries(gamelayer_test_pch PRIVATE GTest::gmock)
 endif()
 
+# Compiles a target's sources in batches, one translation unit for up to eight files: most of a file's time goes to
+# the headers and the inline code that every file of a library shares. A mode's libraries are thus one batch each.
+function(gamelayer_unity target)
+    if(GAMELAYER_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    endif()
+endfunction()
+
 function(gamelayer_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
@@ -32,6 +40,7 @@ function(gamelayer_library name)
     add_library(gamelayer::${name} ALIAS gamelayer_${name})
     target_link_libraries(gamelayer_${name} PUBLIC ${arg_USES})
     target_precompile_headers(gamelayer_${name} REUSE_FROM gamelayer_pch)
+    gamelayer_unity(gamelayer_${name})
 endfunction()
 
 # gamelayer_tests(<name> FOLDERS <folder>... USES <target>...)
