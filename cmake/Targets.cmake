@@ -52,6 +52,7 @@ function(gamelayer_tests name)
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name}_tests PRIVATE ${arg_USES} GTest::gmock_main)
     target_precompile_headers(${name}_tests REUSE_FROM gamelayer_test_pch)
+    gamelayer_unity(${name}_tests)
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         NO_PRETTY_VALUES)
 endfunction()
