@@ -15,8 +15,10 @@ if(GAMELAYER_TESTS)
     target_link_libraries(gamelayer_test_pch PRIVATE GTest::gmock)
 endif()
 
-# Compiles a target's sources in batches, one translation unit for up to eight files: most of a file's time goes to
-# the headers and the inline code that every file of a library shares. A mode's libraries are thus one batch each.
+# Compiles a target's sources in batches, one translation unit for up to CMAKE_UNITY_BUILD_BATCH_SIZE files (eight
+# unless it is set): most of a file's time goes to the headers and the inline code that every file of a target shares.
+# A mode's libraries are thus one batch each. Two files of one target may therefore not define the same name in their
+# anonymous namespaces.
 function(gamelayer_unity target)
     if(GAMELAYER_UNITY_BUILD)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
