@@ -15,6 +15,16 @@ if(GAMELAYER_TESTS)
     target_link_libraries(gamelayer_test_pch PRIVATE GTest::gmock)
 endif()
 
+# Compiles a target's sources in batches, one translation unit for up to CMAKE_UNITY_BUILD_BATCH_SIZE files (eight
+# unless it is set): most of a file's time goes to the headers and the inline code that every file of a target shares.
+# A mode's libraries are thus one batch each. Two files of one target may therefore not define the same name in their
+# anonymous namespaces.
+function(gamelayer_unity target)
+    if(GAMELAYER_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    endif()
+endfunction()
+
 function(gamelayer_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
@@ -32,6 +42,7 @@ function(gamelayer_library name)
     add_library(gamelayer::${name} ALIAS gamelayer_${name})
     target_link_libraries(gamelayer_${name} PUBLIC ${arg_USES})
     target_precompile_headers(gamelayer_${name} REUSE_FROM gamelayer_pch)
+    gamelayer_unity(gamelayer_${name})
 endfunction()
 
 # gamelayer_tests(<name> FOLDERS <folder>... USES <target>...)
@@ -43,6 +54,7 @@ function(gamelayer_tests name)
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name}_tests PRIVATE ${arg_USES} GTest::gmock_main)
     target_precompile_headers(${name}_tests REUSE_FROM gamelayer_test_pch)
+    gamelayer_unity(${name}_tests)
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         NO_PRETTY_VALUES)
 endfunction()

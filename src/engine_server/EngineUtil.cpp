@@ -10,7 +10,7 @@
 namespace gamelayer::server {
 namespace {
 
-constexpr auto saveWait = 500ms;
+constexpr auto moveSaveWait = 500ms;
 
 } // namespace
 
@@ -27,7 +27,7 @@ void EngineUtil::moveOnceSaved(const Move& move) {
     const PlayerPtr player = players.getPlayerByRakssid(move.rakssid);
     if (!player) return;
     if (documents.hasDataSaving(player->userId)) {
-        timer.schedule([this, move] { moveOnceSaved(move); }, saveWait);
+        timer.schedule([this, move] { moveOnceSaved(move); }, moveSaveWait);
     } else {
         platform.sendEnterOtherGame(move.rakssid, move.gameType, move.targetId, move.mapId);
     }

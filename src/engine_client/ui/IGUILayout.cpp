@@ -18,7 +18,7 @@ namespace {
 constexpr double popInStart = 0.5;
 constexpr double popInGrowth = 0.1;
 constexpr double popInSettling = 0.025;
-constexpr Millis popInPeriod = 20ms;
+constexpr Millis popInStepPeriod = 20ms;
 constexpr int popInSteps = 10;
 
 } // namespace
@@ -71,7 +71,7 @@ void IGUILayout::popIn() const {
             *scale += *scale <= 1 ? popInGrowth : -popInSettling;
             child->SetScale({*scale, *scale, *scale});
         };
-        game.timer().scheduleTimer(step, popInPeriod, popInSteps);
+        game.timer().scheduleTimer(step, popInStepPeriod, popInSteps);
     }
 }
 

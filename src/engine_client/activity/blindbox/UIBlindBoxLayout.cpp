@@ -14,7 +14,7 @@ namespace {
 
 /// The size for which the content is drawn.
 constexpr Vector2 designSize{1199, 692};
-constexpr int columns = 3;
+constexpr int boxColumns = 3;
 
 double worthOf(const std::vector<ResultEntry>& results, const CommonActivityRewardConfig& rewards) {
     double worth = 0;
@@ -64,7 +64,7 @@ void UIBlindBoxLayout::initBoxList(const std::vector<BlindBoxEntry>& boxes) {
     clearBoxList();
     if (!llBoxes) return;
 
-    const double columnWidth = llBoxes->GetPixelSize().x / columns;
+    const double columnWidth = llBoxes->GetPixelSize().x / boxColumns;
     const auto showList = [this](int boxId) { requireRewardList().showBlindBoxRewards(boxId); };
     for (std::size_t column = 0; column < boxes.size(); ++column) {
         const BlindBoxEntry& entry = boxes[column];

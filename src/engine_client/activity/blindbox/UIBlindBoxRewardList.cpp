@@ -8,7 +8,7 @@
 namespace gamelayer::client {
 namespace {
 
-constexpr double rowSpace = 12;
+constexpr double groupSpace = 12;
 
 } // namespace
 
@@ -16,7 +16,7 @@ void UIBlindBoxRewardList::onLoad() {
     stTitle = getChildWindow<StaticText>(childName("Title"));
     for (const char* part : {"Back-Close", "Close"}) onTap(getChildWindow(childName(part)), [this] { hide(); });
     lvGroups = std::make_unique<IGUIListView>(game, childName("Rewards-List"), getChildWindow(childName("Rewards")));
-    lvGroups->setItemSpace(rowSpace);
+    lvGroups->setItemSpace(groupSpace);
     tooltip = makeChild<GUICommonActivityRewardFloat>(GUICommonActivityRewardFloat::layoutFile);
     root->AddChildWindow(tooltip->getRoot());
 }

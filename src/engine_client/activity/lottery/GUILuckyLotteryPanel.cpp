@@ -18,8 +18,8 @@ constexpr double discountedClick = 0.5;
 
 constexpr int defaultRewardGroup = 2;
 constexpr int columns = 4;
-constexpr double columnSpace = 10;
-constexpr double rowSpace = 8;
+constexpr double cellColumnSpace = 10;
+constexpr double cellRowSpace = 8;
 constexpr int starCount = 3;
 
 /// Rounded up. Multiplying first keeps a whole percentage exact.
@@ -76,11 +76,11 @@ void GUILuckyLotteryPanel::initList() {
 
     const Window range = part("Reward-Range");
     const double width = range->GetPixelSize().x;
-    const double size = (width - (columns - 1) * columnSpace) / columns;
+    const double size = (width - (columns - 1) * cellColumnSpace) / columns;
     const int rows = (static_cast<int>(group->size()) + columns - 1) / columns;
     const auto container =
         game.guiManager().createGUIWindow<Layout>("LuckyTurntablePanel-Reward-List-Container-" + toText(groupId));
-    container->SetArea({}, {}, pixels(width), pixels(rows * size + std::max(rows - 1, 0) * rowSpace));
+    container->SetArea({}, {}, pixels(width), pixels(rows * size + std::max(rows - 1, 0) * cellRowSpace));
     lvRewardList = std::make_unique<IGUIListView>(game, "LuckyTurntablePanel-Reward-List-" + toText(groupId), range);
     lvRewardList->addItem(container);
 
@@ -88,7 +88,7 @@ void GUILuckyLotteryPanel::initList() {
         const auto cell = makeChild<GUICommonActivityRewardItem>(
             GUICommonActivityRewardItem::layoutFile, std::bind_front(&GUILuckyLotteryPanel::clickItem, this));
         const auto [row, column] = std::div(index++, columns);
-        cell->setArea(pixels((size + columnSpace) * column), pixels((size + rowSpace) * row), pixels(size),
+        cell->setArea(pixels((size + cellColumnSpace) * column), pixels((size + cellRowSpace) * row), pixels(size),
                       pixels(size));
         cell->setRewardData(entry.reward);
         cell->SetEffectMask("set:common_activity.json image:img_9_mask_lucky");

@@ -19,7 +19,7 @@ struct Place {
     int column, row;
 };
 
-constexpr int columns = 4;
+constexpr int boardColumns = 4;
 constexpr int rows = 3;
 constexpr double gap = 8;
 constexpr std::array<Place, 10> ring{{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 2}, {1, 2}, {0, 2}, {0, 1}}};
@@ -72,7 +72,7 @@ void GUIMustLotteryPanel::onRecordChanged() {
 void GUIMustLotteryPanel::buildBoard(const RewardGroup& group) {
     hasBoard = true;
     const Window board = part("Rewards");
-    const double width = (board->GetPixelSize().x - (columns - 1) * gap) / columns;
+    const double width = (board->GetPixelSize().x - (boardColumns - 1) * gap) / boardColumns;
     const double height = (board->GetPixelSize().y - (rows - 1) * gap) / rows;
     for (std::size_t index = 0; index < std::min(group.size(), ring.size()); ++index) {
         const auto& item =

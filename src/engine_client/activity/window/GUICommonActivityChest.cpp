@@ -8,7 +8,7 @@
 namespace gamelayer::client {
 namespace {
 
-constexpr Vector2 pictureBox{70, 70};
+constexpr Vector2 chestPictureBox{70, 70};
 constexpr Dim previewY = pixels(20);
 
 const std::string& imageOf(const ActivityChest& chest, ChestState state) {
@@ -30,7 +30,7 @@ void GUICommonActivityChest::onLoad() {
 void GUICommonActivityChest::updateChest() const {
     const ChestState state = activity->stateOf(data);
     light->SetVisible(state == ChestState::Openable);
-    UIHelper::setImageAdjustSize(game, siImage, imageOf(data, state), pictureBox);
+    UIHelper::setImageAdjustSize(game, siImage, imageOf(data, state), chestPictureBox);
 }
 
 void GUICommonActivityChest::onClickChest() const {

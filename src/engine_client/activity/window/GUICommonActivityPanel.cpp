@@ -10,7 +10,7 @@
 namespace gamelayer::client {
 namespace {
 
-constexpr Vector2 pictureBox{250, 250};
+constexpr Vector2 rewardPictureBox{250, 250};
 constexpr double priceIconShare = -0.3;
 constexpr double hiddenPrice = -1;
 
@@ -104,7 +104,7 @@ void GUICommonActivityPanel::showPicture() const {
     const auto picture = part<StaticImage>("Image");
     picture->SetVisible(true);
     if (row.mainRewardImage.size() > imagePlaceholder) {
-        UIHelper::setImageAdjustSize(game, picture, row.mainRewardImage, pictureBox);
+        UIHelper::setImageAdjustSize(game, picture, row.mainRewardImage, rewardPictureBox);
     } else {
         picture->SetImage("");
     }

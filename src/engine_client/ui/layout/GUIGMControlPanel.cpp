@@ -8,9 +8,9 @@
 namespace gamelayer::client {
 namespace {
 
-constexpr double tabSpace = 5;
-constexpr double cellSpace = 10;
-constexpr int cellsPerRow = 5;
+constexpr double tabItemSpace = 5;
+constexpr double itemSpace = 10;
+constexpr int itemsPerRow = 5;
 constexpr double cellHeight = 40;
 /// What the cells leave free of the grid's width.
 constexpr double rowMargin = 60;
@@ -20,7 +20,7 @@ std::vector<GMCommand> layOut(const std::vector<GMCommand>& commands) {
     std::vector<GMCommand> cells;
     for (const GMCommand& command : commands) {
         if (command.isSpacer()) {
-            cells.resize(cells.size() + cellsPerRow - cells.size() % cellsPerRow);
+            cells.resize(cells.size() + itemsPerRow - cells.size() % itemsPerRow);
         } else {
             cells.push_back(command);
         }
@@ -32,11 +32,11 @@ std::vector<GMCommand> layOut(const std::vector<GMCommand>& commands) {
 
 void GUIGMControlPanel::onLoad() {
     lvTabs = std::make_unique<IGUIListView>(game, "GMControlPanel-Tabs-List", getChildWindow("GMControlPanel-Tabs"));
-    lvTabs->setItemSpace(tabSpace);
+    lvTabs->setItemSpace(tabItemSpace);
     gvItems =
         std::make_unique<IGUIGridView>(game, "GMControlPanel-Items-List", getChildWindow("GMControlPanel-Content"));
-    gvItems->setConfig(cellSpace, cellSpace, cellsPerRow);
-    adapter->setItemSize((gvItems->getWidth() - rowMargin) / cellsPerRow, cellHeight);
+    gvItems->setConfig(itemSpace, itemSpace, itemsPerRow);
+    adapter->setItemSize((gvItems->getWidth() - rowMargin) / itemsPerRow, cellHeight);
     gvItems->setAdapter(adapter);
     onTap(getChildWindow<Button>("GMControlPanel-Close"), [this] { hide(); });
 }
