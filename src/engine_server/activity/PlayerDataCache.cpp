@@ -10,6 +10,8 @@ PlayerDataCache::PlayerDataCache(const PlayerManager& playerManager, DBManager& 
     : players(playerManager), store(dbManager), onLoaded(std::move(loaded)) {}
 
 void PlayerDataCache::load(BasePlayer& player) {
+    // After a kick his last save is done: a document loaded now could reach the store only by a later save.
+    if (player.isKickOut) return;
     if (const auto document = find(player.userId)) return onLoaded({player, *document});
     if (!awaited.insert(player.userId).second) return;
     store.getPlayerData(player.userId, commonActivitySubKey,
@@ -25,7 +27,7 @@ void PlayerDataCache::loadMissing() {
 void PlayerDataCache::onArrived(UserId user, const Object& stored) {
     const bool isAwaited = awaited.erase(user) > 0;
     const PlayerPtr player = players.getPlayerByUserId(user);
-    if (!isAwaited || !player || !player->checkReady()) return;
+    if (!isAwaited || !player || !player->checkReady() || player->isKickOut) return;
 
     if (!store.isAutoCache()) store.addCache(user, commonActivitySubKey, stored);
     const auto document = std::make_shared<ActivityDocument>(stored);

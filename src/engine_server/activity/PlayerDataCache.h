@@ -28,7 +28,8 @@ public:
 
     PlayerDataCache(const PlayerManager& playerManager, DBManager& dbManager, OnLoaded loaded);
 
-    /// Hands the ready player's document to `OnLoaded`: inside the call if it is here already.
+    /// Hands the ready player's document to `OnLoaded`: inside the call if it is here already. A kicked player gets
+    /// none.
     void load(BasePlayer& player);
     /// Loads for every ready player who has no document.
     void loadMissing();

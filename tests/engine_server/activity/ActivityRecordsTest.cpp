@@ -224,6 +224,36 @@ TEST_F(ActivityRecords, NothingIsUsedUpAfterTheLastSaveOfAKick) {
     EXPECT_THAT(exchange.props(ann.userId()), SizeIs(1));
 }
 
+TEST_F(ActivityRecords, AKickWhileHeLoadsIsHisLastSaveAlthoughHisReadyFollows) {
+    // The kick found him unready and saved nothing, yet it was his last save: what a later ready would make of his
+    // documents is no state that he had, and neither his logout nor the closing may store it.
+    const std::map<std::string, std::function<void(const Actor&)>> endings{
+        {"logout", [](const Actor& ann) { ann.leave(); }},
+        {"close", [&](const Actor&) { game->room().gameServer().closeServer(); }},
+    };
+    pay().rechargeTotal(UserId{1001}) = 60;
+    for (const auto& [name, ending] : endings) {
+        preset(R"({"receiveRecord":{"102":true}})");
+        preset(R"({"currentId":"1"})", "SumRecharge");
+        start();
+        const Actor ann = game->connect(game->newUser());
+        ann.connection().isLoading = true;
+        ann.connection().login();
+        game->settle();
+        game->raise<host::SavePlayerDBDataEvent>(ann.userId());
+        ann.connection().finishLoading();
+        game->settle();
+
+        drawLucky(ann, 1);
+        ann.send("SumRechargeReceive");
+        ending(ann);
+        game->settle();
+        EXPECT_THAT(stored(), IsJson(R"({"receiveRecord":{"102":true}})")) << name;
+        EXPECT_THAT(stored("SumRecharge"), IsJson(R"({"currentId":"1"})")) << name;
+        EXPECT_THAT(pay().orders(), IsEmpty()) << name;
+    }
+}
+
 TEST_F(ActivityRecords, GoodsThatComeDuringASecondLoginSurviveTheModesReload) {
     // The mode's state is the number of rewards that he has had, which every ready reads from his document.
     int goods = 0;

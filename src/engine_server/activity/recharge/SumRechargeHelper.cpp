@@ -51,7 +51,8 @@ const SumRechargeTier* SumRechargeHelper::currentTierOf(UserId user) const {
 
 void SumRechargeHelper::onPlayerMaySave(BasePlayer& player) {
     const SumRechargeTier* first = firstTierOf(player);
-    if (!first) return;
+    // After a kick his last save is done; nothing is shown or changed that no save could store.
+    if (!first || player.isKickOut) return;
     if (const auto known = documents.find(player.userId); known != documents.end()) {
         return show(player, *first, known->second);
     }
@@ -62,7 +63,7 @@ void SumRechargeHelper::onPlayerMaySave(BasePlayer& player) {
 
 void SumRechargeHelper::onArrived(UserId user, const SumRechargeTier& first, const Object& stored) {
     const PlayerPtr player = services.players.getPlayerByUserId(user);
-    if (!player || !player->checkReady() || documents.contains(user)) return;
+    if (!player || !player->checkReady() || player->isKickOut || documents.contains(user)) return;
     if (!services.store.isAutoCache()) services.store.addCache(user, sumRechargeSubKey, stored);
 
     Progress& progress = documents[user];
