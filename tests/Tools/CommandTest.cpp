@@ -1,5 +1,7 @@
 #include <csignal>
+#include <map>
 #include <set>
+#include <thread>
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -48,7 +50,8 @@ TEST_F(Command, TellsWhatItIsAndWhatItPlays) {
 TEST_F(Command, WrongUsageExitsWith2AndShowsHelp) {
     for (const char* arguments :
          {"", "dance", "run", "run g4711", "run g1001 --players 0", "run g1001 --players 17", "run g1001 --seed x",
-          "run g1001 --runs 2", "run g1001 --chaos --runs 0", "run g1001 --chaos --runs 2 --trace t"}) {
+          "run g1001 --runs 2", "run g1001 --chaos --runs 0", "run g1001 --chaos --runs 2 --trace t",
+          "run g1001 --jobs 2", "run g1001 --chaos --jobs 0"}) {
         const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.status, 2) << arguments;
         EXPECT_THAT(outcome.errors, HasSubstr("Usage:")) << arguments;
@@ -105,6 +108,57 @@ TEST_F(Command, ABreachNamesItsRuleAndACommandThatReplaysIt) {
     EXPECT_THAT(written("trace"), HasSubstr("BREACH: no handler fails"));
 }
 
+TEST_F(Command, RunsAtOnceAreToldAsOneAfterAnother) {
+    // Seed 16 ends with an accepted loss.
+    const Outcome alone = run("run g9000 --chaos --seed 15 --runs 3 --jobs 1");
+    EXPECT_EQ(alone.status, 0) << alone.errors;
+    EXPECT_EQ(alone.out,
+              "seed 16: accepted loss, the stop five seconds after closing: 1 document\n"
+              "g9000: no breach in 3 hostile runs from seed 15; 1 with an accepted loss\n");
+    const Outcome together = run("run g9000 --chaos --seed 15 --runs 3 --jobs 3");
+    EXPECT_EQ(together.status, 0);
+    EXPECT_EQ(together.out, alone.out);
+    EXPECT_EQ(together.errors, alone.errors);
+}
+
+/// The seed that the rig plays, of those below 100: its generator starts from it.
+std::uint64_t seedOf(Rig& rig) {
+    Random played = rig.random;
+    const std::uint64_t first = played.next();
+    for (std::uint64_t seed = 1; seed < 100; ++seed) {
+        if (Random{seed}.next() == first) return seed;
+    }
+    return 0;
+}
+
+TEST(HostileRuns, TheLowestBreachIsToldWhicheverEndsFirst) {
+    Scenario scenario = findScenario(scenarios(), "g1000");
+    scenario.buildWorld = [build = scenario.buildWorld](Rig& rig) {
+        if (build) build(rig);
+        switch (seedOf(rig)) {
+            case 41: // The lowest breach, and the last to end.
+                std::this_thread::sleep_for(300ms);
+                std::_Exit(1);
+            case 42: throw std::runtime_error("planted");
+            case 43: pause();
+        }
+    };
+    std::map<int, std::string> told;
+    for (const int jobs : {1, 4}) {
+        const auto began = std::chrono::steady_clock::now();
+        internal::CaptureStdout();
+        internal::CaptureStderr();
+        EXPECT_EQ(tools::runChaos(scenario, {.seed = 40}, {.runs = 8, .jobs = jobs, .patience = 30s}, "gamelayer"), 1);
+        told[jobs] = internal::GetCapturedStdout() + internal::GetCapturedStderr();
+        // Nobody waits for the hang of a seed above the breach.
+        EXPECT_LT(std::chrono::steady_clock::now() - began, 20s) << jobs;
+    }
+    EXPECT_EQ(told[1],
+              "gamelayer: seed 41: broken rule: no crash and no sanitizer report: exit status 1\n"
+              "gamelayer: replay it with: gamelayer run g1000 --chaos --seed 41\n");
+    EXPECT_EQ(told[4], told[1]);
+}
+
 TEST(HostileRuns, ACrashOrAHangStillNamesTheSeed) {
     const std::pair<std::function<void()>, std::string> faults[]{
         {[] { std::raise(SIGKILL); }, "no crash and no sanitizer report: Killed"},
@@ -114,7 +168,7 @@ TEST(HostileRuns, ACrashOrAHangStillNamesTheSeed) {
     for (const auto& [fault, rule] : faults) {
         const Scenario scenario = Playtest::scenarioOf([&strike = fault](server::Room&) { strike(); });
         internal::CaptureStderr();
-        EXPECT_EQ(tools::runChaos(scenario, {.seed = 40}, 2, "gamelayer", 2s), 1);
+        EXPECT_EQ(tools::runChaos(scenario, {.seed = 40}, {.runs = 2, .patience = 2s}, "gamelayer"), 1);
         EXPECT_THAT(internal::GetCapturedStderr(), AllOf(HasSubstr("seed 40: broken rule: " + rule),
                                                          EndsWith("gamelayer run g1000 --chaos --seed 40\n")));
     }

@@ -1,8 +1,10 @@
 #include "Tools/gamelayer/RunChaos.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -25,9 +27,13 @@ void showProgress(std::string_view text) {
     if (isatty(STDERR_FILENO)) std::cerr << "\r\033[K" << text << std::flush;
 }
 
+std::string complaint(std::uint64_t seed, std::string_view text) {
+    return fmt::format("gamelayer: seed {}: {}\n", seed, text);
+}
+
 void complain(std::uint64_t seed, std::string_view text) {
     showProgress("");
-    std::cerr << fmt::format("gamelayer: seed {}: {}\n", seed, text);
+    std::cerr << complaint(seed, text);
 }
 
 std::string forShell(std::string_view word) {
@@ -76,8 +82,9 @@ Outcome playOnce(const Scenario& scenario, const RunOptions& options, bool isTol
     return outcome;
 }
 
-Outcome playWatched(const Scenario& scenario, const RunOptions& options, bool isTold, std::chrono::seconds patience) {
-    const auto work = [&]() -> int {
+/// The work of a run's own process.
+std::function<int()> workOf(const Scenario& scenario, const RunOptions& options, bool isTold) {
+    return [&scenario, options, isTold]() -> int {
         try {
             return playOnce(scenario, options, isTold);
         } catch (const std::exception& error) {
@@ -85,38 +92,101 @@ Outcome playWatched(const Scenario& scenario, const RunOptions& options, bool is
             return Failed;
         }
     };
-    const auto [kind, number] = runWatched(work, patience);
+}
+
+/// The outcome of a run's process, and the complaint of one that ended without telling it.
+std::pair<Outcome, std::string> judge(const Ending& ending, std::uint64_t seed, std::chrono::seconds patience) {
+    const auto [kind, number] = ending;
     if (kind == Ending::Kind::Exited && (number == Clean || number == AcceptedLoss || number == Failed)) {
-        return static_cast<Outcome>(number);
+        return {static_cast<Outcome>(number), ""};
     }
     const std::string how = kind == Ending::Kind::Hung     ? fmt::format("no end after {} s", patience.count())
                             : kind == Ending::Kind::Killed ? strsignal(number)
                                                            : fmt::format("exit status {}", number);
-    complain(options.seed,
-             fmt::format("broken rule: {}: {}", kind == Ending::Kind::Hung ? Rule::noHang : Rule::noCrash, how));
-    return Failed;
+    return {Failed, complaint(seed, fmt::format("broken rule: {}: {}",
+                                                kind == Ending::Kind::Hung ? Rule::noHang : Rule::noCrash, how))};
+}
+
+int playOne(const Scenario& scenario, const RunOptions& options, std::string_view program,
+            std::chrono::seconds patience) {
+    const auto [outcome, text] = judge(runWatched(workOf(scenario, options, true), patience), options.seed, patience);
+    std::cerr << text;
+    if (outcome == Failed) {
+        std::cerr << "gamelayer: replay it with: " << replayCommand(program, scenario, options) << '\n';
+        return 1;
+    }
+    std::cout << fmt::format("{}: no breach in 1 hostile run from seed {}; {} with an accepted loss\n",
+                             scenario.mode.gameTypes.at(0), options.seed, outcome == AcceptedLoss ? 1 : 0);
+    return 0;
+}
+
+/// What a run that has ended has to tell.
+struct Told {
+    Outcome outcome;
+    std::string out;
+    std::string errors;
+};
+
+/// Runs that ended ahead of the next one to be told wait for it; so many at most, while one of them hangs.
+constexpr std::uint64_t mostAhead = 4096;
+
+/// Each run is told when those of lower seeds have been, so that the order of its ending does not show.
+int playMany(const Scenario& scenario, const RunOptions& options, const ChaosRuns& campaign, std::string_view program) {
+    const std::string& gameType = scenario.mode.gameTypes.at(0);
+    const auto runs = static_cast<std::uint64_t>(campaign.runs);
+    const auto jobs = static_cast<std::size_t>(std::max(campaign.jobs, 1));
+    const auto optionsOf = [&](std::uint64_t run) {
+        RunOptions chosen = options;
+        chosen.seed += run;
+        return chosen;
+    };
+
+    Watchdog watchdog{campaign.patience};
+    std::map<std::uint64_t, Told> ended;
+    std::uint64_t started = 0, told = 0;
+    // The lowest run known to break a rule: none above it is started or told.
+    std::uint64_t last = runs;
+    int withLosses = 0;
+    while (told < runs) {
+        while (watchdog.running() < jobs && started < last && started < told + mostAhead) {
+            watchdog.start(started, workOf(scenario, optionsOf(started), false));
+            ++started;
+        }
+        showProgress(fmt::format("{}: run {} of {}, seed {} ", gameType, told + 1, runs, options.seed + told));
+
+        Watchdog::Result result = watchdog.next();
+        auto [outcome, text] = judge(result.ending, options.seed + result.id, campaign.patience);
+        if (outcome == Failed && result.id < last) {
+            last = result.id;
+            watchdog.stopAbove(last);
+        }
+        ended.emplace(result.id, Told{outcome, std::move(result.out), std::move(result.errors) + text});
+
+        for (auto next = ended.find(told); next != ended.end(); next = ended.find(told)) {
+            const Told& run = next->second;
+            if (!run.out.empty() || !run.errors.empty()) showProgress("");
+            std::cout << run.out << std::flush;
+            std::cerr << run.errors;
+            if (run.outcome == Failed) {
+                std::cerr << "gamelayer: replay it with: " << replayCommand(program, scenario, optionsOf(told)) << '\n';
+                return 1;
+            }
+            if (run.outcome == AcceptedLoss) ++withLosses;
+            ended.erase(next);
+            ++told;
+        }
+    }
+    showProgress("");
+    std::cout << fmt::format("{}: no breach in {} hostile runs from seed {}; {} with an accepted loss\n", gameType,
+                             runs, options.seed, withLosses);
+    return 0;
 }
 
 } // namespace
 
-int runChaos(const Scenario& scenario, const RunOptions& options, int runs, std::string_view program,
-             std::chrono::seconds patience) {
-    const std::string& gameType = scenario.mode.gameTypes.at(0);
-    int withLosses = 0;
-    RunOptions current = options;
-    for (int run = 1; run <= runs; ++run, ++current.seed) {
-        if (runs > 1) showProgress(fmt::format("{}: run {} of {}, seed {} ", gameType, run, runs, current.seed));
-        const Outcome outcome = playWatched(scenario, current, runs == 1, patience);
-        if (outcome == Failed) {
-            std::cerr << "gamelayer: replay it with: " << replayCommand(program, scenario, current) << '\n';
-            return 1;
-        }
-        if (outcome == AcceptedLoss) ++withLosses;
-    }
-    showProgress("");
-    std::cout << fmt::format("{}: no breach in {} hostile run{} from seed {}; {} with an accepted loss\n", gameType,
-                             runs, runs > 1 ? "s" : "", options.seed, withLosses);
-    return 0;
+int runChaos(const Scenario& scenario, const RunOptions& options, const ChaosRuns& runs, std::string_view program) {
+    return runs.runs == 1 ? playOne(scenario, options, program, runs.patience)
+                          : playMany(scenario, options, runs, program);
 }
 
 } // namespace gamelayer::tools

@@ -1,7 +1,9 @@
 // The `gamelayer` command: how the layer runs where there is no engine.
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -32,7 +34,7 @@ int runCommand(int argc, char** argv) {
 
     std::string gameType;
     tools::RunOptions options;
-    int runs = 1;
+    tools::ChaosRuns runs{.jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U))};
     playtest::Scenario scenario;
     CLI::App* run = app.add_subcommand("run", "Play one room with scripted players and tell what happens.");
     run->add_option("GAME_TYPE", gameType, "The mode; see 'gamelayer list'.")->required();
@@ -43,12 +45,16 @@ int runCommand(int argc, char** argv) {
         ->type_name("FILE");
     CLI::Option* chaos = run->add_flag("--chaos")->description(
         "Let players, clients and the platform do their worst, and check that nothing breaks.");
-    run->add_option("--runs", runs, "Play so many hostile runs, from the seed on.")
+    run->add_option("--runs", runs.runs, "Play so many hostile runs, from the seed on.")
         ->type_name("N")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
         ->needs(chaos);
+    run->add_option("--jobs", runs.jobs, "Play so many hostile runs at once; by default as many as there are cores.")
+        ->type_name("J")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
+        ->needs(chaos);
     run->callback([&] {
-        if (runs > 1 && !options.traceFile.empty()) throw CLI::ValidationError("--trace", "takes a single run");
+        if (runs.runs > 1 && !options.traceFile.empty()) throw CLI::ValidationError("--trace", "takes a single run");
         try {
             scenario = playtest::findScenario(playtest::scenarios(), gameType);
         } catch (const UsageError& error) {
