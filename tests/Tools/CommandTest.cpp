@@ -121,6 +121,16 @@ TEST_F(Command, RunsAtOnceAreToldAsOneAfterAnother) {
     EXPECT_EQ(together.errors, alone.errors);
 }
 
+TEST_F(Command, EachRunOfACampaignWorksInAFolderOfItsOwn) {
+    // The map-area tool writes its result where it runs, and reads it back: runs side by side must not share it.
+    const test::EditedMap map{"g9999"};
+    ASSERT_EQ(std::system(fmt::format("cp -r '{}' '{}'", map.path(), folder.path("map")).c_str()), 0);
+    const Outcome campaign = run("run g9999 --chaos --runs 16 --jobs 8 --map map");
+    EXPECT_EQ(campaign.status, 0) << campaign.errors;
+    EXPECT_THAT(campaign.out, HasSubstr("no breach in 16 hostile runs"));
+    EXPECT_FALSE(readFile(folder.path("MapAreaConfigResult.csv")));
+}
+
 /// The seed that the rig plays, of those below 100: its generator starts from it.
 std::uint64_t seedOf(Rig& rig) {
     Random played = rig.random;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -131,8 +132,11 @@ struct Told {
 constexpr std::uint64_t mostAhead = 4096;
 
 /// Each run is told when those of lower seeds have been, so that the order of its ending does not show.
-int playMany(const Scenario& scenario, const RunOptions& options, const ChaosRuns& campaign, std::string_view program) {
+int playMany(const Scenario& scenario, const RunOptions& given, const ChaosRuns& campaign, std::string_view program) {
     const std::string& gameType = scenario.mode.gameTypes.at(0);
+    // Each run works in a folder of its own, so a map is named in full, in the runs and in their replay.
+    RunOptions options = given;
+    if (!options.map.empty()) options.map = std::filesystem::absolute(options.map).string();
     const auto runs = static_cast<std::uint64_t>(campaign.runs);
     const auto jobs = static_cast<std::size_t>(std::max(campaign.jobs, 1));
     const auto optionsOf = [&](std::uint64_t run) {

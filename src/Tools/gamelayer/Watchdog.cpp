@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
@@ -53,6 +54,13 @@ int newFile(const char* name) {
     return file;
 }
 
+/// A new, empty folder among the system's temporary files.
+std::string newFolder() {
+    std::string folder = (std::filesystem::temp_directory_path() / "gamelayer-run-XXXXXX").string();
+    if (!mkdtemp(folder.data())) fail("cannot make a folder for a process");
+    return folder;
+}
+
 std::string contentOf(int file) {
     std::string content;
     char buffer[4096];
@@ -93,12 +101,12 @@ Watchdog::~Watchdog() {
 
 void Watchdog::start(std::uint64_t id, const std::function<int()>& work) {
     const pid_t parent = getpid();
-    Child child{0, id, newFile("out"), -1};
-    child.errors = newFile("errors");
+    Child child{0, id, newFile("out"), newFile("errors"), newFolder()};
     child.pid = startChild();
     if (child.pid == 0) {
         dup2(child.out, STDOUT_FILENO);
         dup2(child.errors, STDERR_FILENO);
+        if (chdir(child.folder.c_str()) != 0) std::_Exit(1);
         pthread_sigmask(SIG_SETMASK, &formerMask, nullptr);
         // Nor does work outlive a watchdog that is killed.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -120,8 +128,7 @@ Watchdog::Result Watchdog::next() {
             if (ended < 0 && errno != EINTR) fail("cannot wait for a process");
             if (ended != child->pid) continue;
             Result result{child->id, endingOf(status), contentOf(child->out), contentOf(child->errors)};
-            close(child->out);
-            close(child->errors);
+            release(*child);
             children.erase(child);
             return result;
         }
@@ -150,8 +157,14 @@ void Watchdog::stop(const Child& child) {
     int status = 0;
     while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
     }
+    release(child);
+}
+
+void Watchdog::release(const Child& child) {
     close(child.out);
     close(child.errors);
+    std::error_code ignored;
+    std::filesystem::remove_all(child.folder, ignored);
 }
 
 } // namespace gamelayer::tools

@@ -25,7 +25,9 @@ struct Ending {
 Ending runWatched(const std::function<int()>& work, std::chrono::seconds limit);
 
 /// Pieces of work that run side by side, each as `runWatched` runs it, with what they write kept aside until they end.
-/// What still runs when the watchdog dies is killed, and no process is left behind.
+/// Each works in a folder of its own, which goes with it, so that the files of one never meet those of another: a
+/// relative path names a place in that folder. What still runs when the watchdog dies is killed, and no process is
+/// left behind.
 class Watchdog {
 public:
     /// What a piece of work left.
@@ -55,9 +57,11 @@ private:
         std::uint64_t id;
         int out;
         int errors;
+        std::string folder;
     };
 
     void stop(const Child& child);
+    static void release(const Child& child);
 
     std::chrono::seconds limit;
     std::vector<Child> children;
