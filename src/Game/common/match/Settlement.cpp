@@ -1,8 +1,6 @@
 #include "Game/common/match/Settlement.h"
 
-#include <algorithm>
-#include <tuple>
-
+#include "Game/common/match/SettlementItem.h"
 #include "engine_server/GameServer.h"
 #include "engine_server/ReportManager.h"
 #include "engine_server/RewardManager.h"
@@ -17,9 +15,7 @@ Settlement::Settlement(Room& matchRoom, SettlementRules settlementRules)
 
 Settlement::Ranking Settlement::sortPlayerRank() const {
     Ranking ranking = players.all();
-    std::ranges::sort(ranking, std::greater{}, [](const auto& player) {
-        return std::tuple{player->score, player->gold, player->userId};
-    });
+    sortByScore(ranking);
     return ranking;
 }
 
@@ -55,24 +51,9 @@ void Settlement::doReward(const std::set<UserId>& winners) {
     room.rewardManager().getQueueReward([this, winners](const Value&) { sendGameSettlement(winners); });
 }
 
-Object Settlement::newSettlementItem(const ArenaPlayer& player, int rank, bool isWin) const {
-    Object points;
-    for (const auto& [scoreId, count] : player.scorePoints) points[scoreId] = count;
-    Object item{
-        {"name", player.name},     {"rank", rank},        {"isWin", int{isWin}},
-        {"points", points},        {"gold", player.gold}, {"available", player.available},
-        {"hasGet", player.hasGet}, {"vip", player.vip},
-    };
-    if (const auto kills = player.shownKills()) item["kills"] = *kills;
-    if (rules.hasAdSwitch) item["adSwitch"] = player.gold > 0 ? player.adSwitch.value_or(0) : 0;
-    return item;
-}
-
 void Settlement::sendPlayerSettlement(UserId userId) const {
     const auto player = players.byUserId(userId);
-    if (!player) return;
-    const Object item = newSettlementItem(*player, getPlayerRank(*player), false);
-    room.host().match().sendPlayerSettlement(player->rakssid, toJson(item), true);
+    if (player) sendPersonalSettlement(room, *player, getPlayerRank(*player), true, rules.hasAdSwitch);
 }
 
 void Settlement::sendGameSettlement(const std::set<UserId>& winners) const {
@@ -81,13 +62,10 @@ void Settlement::sendGameSettlement(const std::set<UserId>& winners) const {
     for (const auto& player : ranking) {
         const int rank = static_cast<int>(items.size()) + 1;
         const bool isShownAsWinner = rules.isShownAsWinner && rules.isShownAsWinner(*player, rank);
-        items.push_back(newSettlementItem(*player, rank, winners.contains(player->userId) || isShownAsWinner));
+        const bool isWin = winners.contains(player->userId) || isShownAsWinner;
+        items.push_back(settlementItem(*player, rank, isWin, rules.hasAdSwitch));
     }
-    Value settlement = Object{{"players", items}};
-    for (std::size_t index = 0; index < ranking.size(); ++index) {
-        settlement.get_object()["own"] = items[index];
-        room.host().match().sendGameSettlement(ranking[index]->rakssid, toJson(settlement), true);
-    }
+    common::sendGameSettlement(room, ranking, items, true);
 }
 
 void Settlement::onQuit(const ArenaPlayer& player) {

@@ -47,7 +47,6 @@ public:
     void cleanPlayer(host::MessageId farewell);
 
 private:
-    Object newSettlementItem(const ArenaPlayer& player, int rank, bool isWin) const;
     void sendPlayerSettlement(UserId userId) const;
     void sendGameSettlement(const std::set<UserId>& winners) const;
 
