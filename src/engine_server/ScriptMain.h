@@ -15,7 +15,8 @@ namespace gamelayer::server {
 
 /// The entry of a mode whose state all begins at game init. It sets the game type at once, and at game init makes a
 /// `Game` from the room and the map's "config.yml". So `Game` can hold its configuration as a constant, and no handler
-/// of it ever sees a half-read map. If `Game` has a `phase()`, that is the mode's.
+/// of it ever sees a half-read map. If `Game` has a `phase()`, that is the mode's; if it has a static
+/// `onLoad(Room&)`, that runs once the game type is set, before game init, for the host's switches of the mode.
 template <class Game>
 class ScriptMain final : public Mode {
 public:
@@ -24,6 +25,7 @@ public:
         room.baseListener().registerCallBack<host::GameInitEvent>(
             [this, &room](const Field& config) { game.emplace(room, config); });
         room.baseMain().setGameType(gameType);
+        if constexpr (requires { Game::onLoad(room); }) Game::onLoad(room);
     }
 
     /// The mode's line in the table of modes.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine_base/Errors.h"
+#include "engine_base/util/NumberUtil.h"
 
 namespace gamelayer {
 
@@ -72,6 +73,13 @@ int Field::integer() const {
 std::int64_t Field::int64() const {
     if (const auto result = asInteger<std::int64_t>(*node)) return *result;
     expected("a whole number");
+}
+
+int Field::integerKey() const {
+    if (const auto number = toNumber(name)) {
+        if (const auto whole = toInteger<int>(*number)) return *whole;
+    }
+    fail(fmt::format("expected a whole number as key, found \"{}\"", name));
 }
 
 int Field::count() const {

@@ -46,6 +46,8 @@ public:
     const Value& value() const { return *node; }
     /// The key under which it stands; for a row of a table, its first cell.
     const std::string& key() const { return name; }
+    /// The key as a whole number, for maps keyed by numbers.
+    int integerKey() const;
 
     double number() const;
     int integer() const;

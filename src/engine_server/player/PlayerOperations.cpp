@@ -25,6 +25,10 @@ int PlayerOperations::getHeldItemId() const {
     return entityPlayerMP ? entityPlayerMP->getHeldItemId() : 0;
 }
 
+void PlayerOperations::changeCurrentItem(int hotbarSlot) {
+    if (const auto body = entityPlayerMP) body->changeCurrentItem(hotbarSlot);
+}
+
 void PlayerOperations::addItem(int id, int num, int damage, bool isReverse, int maxDamage) {
     if (const auto body = entityPlayerMP) body->addItem(id, num, damage, isReverse, maxDamage);
 }
@@ -212,6 +216,10 @@ void PlayerOperations::addNightVisionPotionEffect(int seconds) {
     if (const auto body = entityPlayerMP) body->addNightVisionPotionEffect(seconds);
 }
 
+void PlayerOperations::addPoisonPotionEffect(int seconds) {
+    if (const auto body = entityPlayerMP) body->addPoisonPotionEffect(seconds);
+}
+
 void PlayerOperations::setOnFire(double time) {
     if (const auto body = entityPlayerMP) body->setOnFire(time);
 }
@@ -247,6 +255,10 @@ void PlayerOperations::setConcealPower(double power) {
 
 Vector3 PlayerOperations::getPosition() const {
     return entityPlayerMP ? entityPlayerMP->getPosition() : Vector3{};
+}
+
+Vector3i PlayerOperations::getBottomPos() const {
+    return entityPlayerMP ? entityPlayerMP->getBottomPos() : Vector3i{};
 }
 
 double PlayerOperations::getYaw() const {

@@ -35,6 +35,7 @@ public:
     // Items and armour. `damage` is an item's meta: its wear or its variant.
     std::shared_ptr<host::Inventory> getInventory() const;
     int getHeldItemId() const;
+    void changeCurrentItem(int hotbarSlot);
     void addItem(int id, int num, int damage = 0, bool isReverse = false, int maxDamage = 0);
     void addItemByIndex(int id, int num, int damage, int stackIndex);
     void addEnchantmentItem(int id, int num, int damage, int enchantmentId, int enchantmentLevel);
@@ -85,6 +86,7 @@ public:
     void removeEffect(int id);
     void clearEffects();
     void addNightVisionPotionEffect(int seconds);
+    void addPoisonPotionEffect(int seconds);
     void setOnFire(double time);
     void setOnFrozen(double time);
     void addCustomEffect(std::string_view effectKey, std::string_view effectName, double duration, double scale = 1);
@@ -96,6 +98,8 @@ public:
 
     // Position and movement. A teleport ends half a block above the position, and needs no handle.
     Vector3 getPosition() const;
+    /// The block under his feet.
+    Vector3i getBottomPos() const;
     double getYaw() const;
     double getPitch() const;
     double getRotationYaw() const;

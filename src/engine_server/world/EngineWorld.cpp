@@ -172,7 +172,7 @@ void EngineWorld::addGoodsGroupToShop(int type, std::string_view icon, std::stri
     world().addGoodsGroupToShop(type, icon, name);
 }
 
-void EngineWorld::addGoodsToShop(int type, const host::ShopGoods& goods) {
+void EngineWorld::addGoodsToShop(int type, const host::Goods& goods) {
     world().addGoodsToShop(type, goods);
 }
 

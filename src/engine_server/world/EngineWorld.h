@@ -10,7 +10,7 @@
 
 namespace gamelayer::host {
 class World;
-struct ShopGoods;
+struct Goods;
 } // namespace gamelayer::host
 
 namespace gamelayer::server {
@@ -50,12 +50,13 @@ public:
     bool isNight() const;
 
     // Blocks.
+    /// Undoes what players changed; the blocks that the layer set stay.
     void resetMap();
     void setBlockToAir(const Vector3i& blockPos);
     void setBlock(const Vector3i& blockPos, int id, int meta = 0, int flag = 0, bool immediate = true);
     int getBlockId(const Vector3i& blockPos) const;
     int getBlockMeta(const Vector3i& blockPos) const;
-    /// Whether the block has changed since the map was loaded.
+    /// Whether a player has changed the block since the map was loaded or last reset.
     bool isBlockChange(const Vector3i& blockPos) const;
     void createSchematic(std::string_view schematicName, const Vector3i& startPos, const SchematicOptions& how = {});
     void destroySchematic(std::string_view schematicName, const Vector3i& startPos, const SchematicOptions& how = {});
@@ -94,7 +95,7 @@ public:
 
     // The world's own shop.
     void addGoodsGroupToShop(int type, std::string_view icon = {}, std::string_view name = {});
-    void addGoodsToShop(int type, const host::ShopGoods& goods);
+    void addGoodsToShop(int type, const host::Goods& goods);
 
 private:
     host::World& world() const;

@@ -64,4 +64,12 @@ struct ChestOpenEvent : HostEvent<void(Vector3i position, ChestInventory&, Rakss
     static constexpr std::string_view name = "ChestOpenEvent";
 };
 
+/// A player moves items between his inventory and the chest at `chestPos`; `type` says which way. False keeps the
+/// items where they are.
+struct PlayerExchangeItemEvent
+    : HostEvent<bool(Rakssid, int type, int itemId, int itemMeta, int itemNum, int bullets, const Vector3i& chestPos)> {
+    static constexpr std::string_view name = "PlayerExchangeItemEvent";
+    static constexpr bool unanswered = true;
+};
+
 } // namespace gamelayer::host

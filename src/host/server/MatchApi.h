@@ -38,8 +38,17 @@ public:
     virtual void sendGameover(Rakssid player, MessageId message, GameOverCode code) = 0;
     /// The same by user id, with a key of the language table in place of a message id.
     virtual void sendGameoverByPlatformUserId(UserId user, std::string_view textKey, GameOverCode code) = 0;
-    /// Puts the map back as it was loaded, for a mode that plays round after round.
+    /// Undoes what players changed in the map, for a mode that plays round after round. Blocks that the layer set stay
+    /// as it set them, whenever it did.
     virtual void resetMap() = 0;
+    /// The room takes players again, so many being in it, for a new round.
+    virtual void sendResetGame(int playerCount) = 0;
+    /// Hands the platform a mode's own result list, a JSON array, for that player.
+    virtual void sendSettlement(Rakssid player, std::string_view gameType, std::string_view json) = 0;
+    /// Tells every client which team each user is in: a JSON list of `{userId, teamId}`.
+    virtual void sendPlayerTeamInfo(std::string_view json) = 0;
+    /// Tells the viewer's client that the user is now in that team.
+    virtual void changePlayerTeam(Rakssid viewer, UserId changed, int team) = 0;
 };
 
 } // namespace gamelayer::host

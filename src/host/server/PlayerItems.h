@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine_base/Ids.h"
 #include "engine_base/util/VectorUtil.h"
+#include "host/HostEvent.h"
 
 namespace gamelayer::host {
 
@@ -23,6 +25,8 @@ public:
     virtual std::shared_ptr<Inventory> getInventory() = 0;
     /// 0 with empty hands.
     virtual int getHeldItemId() const = 0;
+    /// He holds what that slot of the hot bar holds. `PlayerChangeItemInHandEvent` is not raised.
+    virtual void changeCurrentItem(int hotbarSlot) = 0;
     /// Gives items where there is room, from the last slot backwards if `isReverse`.
     virtual void addItem(int id, int num, int damage, bool isReverse, int maxDamage) = 0;
     /// Gives items into that slot.
@@ -67,6 +71,11 @@ public:
     virtual void subGunRecoil(int gunId, double recoil) = 0;
     /// The bullets in the gun in that slot.
     virtual int getBulletNum(int stackIndex) const = 0;
+};
+
+/// A player now holds another item; 0 with empty hands.
+struct PlayerChangeItemInHandEvent : HostEvent<void(Rakssid, int itemId, int itemMeta)> {
+    static constexpr std::string_view name = "PlayerChangeItemInHandEvent";
 };
 
 } // namespace gamelayer::host

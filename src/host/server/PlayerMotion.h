@@ -15,6 +15,8 @@ public:
     /// The yaw as he has turned, not reduced to one circle.
     virtual double getRotationYaw() const = 0;
     virtual void setPositionAndRotation(const Vector3& position, double yaw, double pitch) = 0;
+    /// The block under his feet.
+    virtual Vector3i getBottomPos() const = 0;
     virtual double getWidth() const = 0;
     virtual void setSpeedAdditionLevel(int level) = 0;
     /// Whether he only looks on.

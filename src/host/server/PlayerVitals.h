@@ -38,6 +38,8 @@ public:
     virtual void removeEffect(int id) = 0;
     virtual void clearEffects() = 0;
     virtual void addNightVisionPotionEffect(int seconds) = 0;
+    /// Poisons him for so long.
+    virtual void addPoisonPotionEffect(int seconds) = 0;
     virtual void setOnFire(double time) = 0;
     virtual void setOnFrozen(double time) = 0;
 };

@@ -12,6 +12,12 @@ public:
     virtual ~RulesApi() = default;
     /// Whether players get hungry.
     virtual void setNeedFoodStats(bool isNeeded) = 0;
+    /// How many main slots a player has.
+    virtual void setMaxInventorySize(int size) = 0;
+    /// Whether a block breaks at the first blow.
+    virtual void setBreakBlockSoon(bool isSoon) = 0;
+    /// Whether the name above a player shows while he sneaks.
+    virtual void setSneakShowName(bool isShown) = 0;
 };
 
 } // namespace gamelayer::host

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "host/server/ShopApi.h"
 #include "host/server/WorldBlocks.h"
 #include "host/server/WorldEntities.h"
 
 namespace gamelayer::host {
 
 /// What the world's own shop sells.
-struct ShopGoods {
+struct Goods {
     int uniqueId = 0;
     int itemId = 0;
     int itemMeta = 0;
@@ -18,6 +20,10 @@ struct ShopGoods {
     /// The price in each of the platform's two apps.
     double tessivarPrice = 0;
     double gorvanePrice = 0;
+    /// How many times one player may buy them.
+    int limit = 0;
+    /// The text that the shop shows under them.
+    std::string desc;
 };
 
 /// The server's world, handed over with `GameInitEvent`.
@@ -33,7 +39,14 @@ public:
     /// Adds a tab to the shop.
     virtual void addGoodsGroupToShop(int type, std::string_view icon, std::string_view name) = 0;
     /// Adds goods to that tab.
-    virtual void addGoodsToShop(int type, const ShopGoods& goods) = 0;
+    virtual void addGoodsToShop(int type, const Goods& goods) = 0;
+};
+
+/// A player buys goods of that tab from the world's shop; `isAddItem` says whether the host will give him the item.
+/// False refuses it; the host then shows him `msg.value`.
+struct PlayerBuyGoodsEvent : HostEvent<bool(Rakssid, int type, int itemId, PurchaseMessage& msg, bool isAddItem)> {
+    static constexpr std::string_view name = "PlayerBuyGoodsEvent";
+    static constexpr bool unanswered = true;
 };
 
 } // namespace gamelayer::host

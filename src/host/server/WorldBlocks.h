@@ -18,9 +18,10 @@ public:
     /// `flag` and `immediate` steer how the host spreads the change.
     virtual void setBlock(const Vector3i& position, int id, int meta, int flag, bool immediate) = 0;
     virtual void setBlockToAir(const Vector3i& position) = 0;
-    /// Whether the block has changed since the map was loaded.
+    /// Whether a player has changed the block since the map was loaded or last reset.
     virtual bool isInChangeRecord(const Vector3i& position) const = 0;
-    /// Undoes every change.
+    /// Undoes what players changed. Blocks that the layer set stay as it set them: a mode may place its chests or
+    /// signs just before a reset, or once at start-up.
     virtual void resetMap() = 0;
 
     /// Builds a stored structure.

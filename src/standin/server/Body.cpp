@@ -1,6 +1,7 @@
 #include "standin/server/Body.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine_base/define/ItemID.h"
 #include "host/server/PlayerApi.h"
@@ -55,16 +56,25 @@ void Body::die(Body* killer) {
 
 void Body::raiseDeath(Body* killer) {
     const auto self = shared_from_this();
-    if (link->raise<host::PlayerDieEvent>(*this, killer != nullptr, killer)) {
+    isDying = true;
+    hasHealthSetWhileDying = false;
+    const bool isAccepted = link->raise<host::PlayerDieEvent>(*this, killer != nullptr, killer);
+    isDying = false;
+    if (isAccepted) {
         state.health = 0;
         link->raise<host::PlayerDieTipEvent>(*this, killer);
     } else {
         state.isDead = false;
-        state.health = std::max(state.health, 1.0);
+        if (!hasHealthSetWhileDying) state.health = std::max(state.health, 1.0);
     }
 }
 
 void Body::changeHealth(double health) {
+    if (isDying) {
+        state.health = std::max(std::min(health, state.maxHealth), 0.0);
+        hasHealthSetWhileDying = true;
+        return;
+    }
     if (state.isDead) return;
     state.health = std::max(std::min(health, state.maxHealth), 0.0);
     if (state.health > 0) return;
@@ -100,6 +110,12 @@ void Body::clonePlayer(host::PlayerEntity& earlier, bool keepAll) {
     if (!keepAll) return;
     inventory->stacks = other.inventory->stacks;
     enderChest->stacks = other.enderChest->stacks;
+}
+
+void Body::changeCurrentItem(int hotbarSlot) {
+    record("changeCurrentItem", hotbarSlot);
+    constexpr int hotbarSlots = 9;
+    if (hotbarSlot >= 0 && hotbarSlot < hotbarSlots) state.heldSlot = hotbarSlot;
 }
 
 void Body::addItem(int id, int num, int damage, bool isReverse, int maxDamage) {
@@ -180,6 +196,11 @@ void Body::setPositionAndRotation(const Vector3& position, double yaw, double pi
     state.position = position;
     state.yaw = yaw;
     state.pitch = pitch;
+}
+
+Vector3i Body::getBottomPos() const {
+    const Vector3& feet = state.position;
+    return VectorUtil::newVector3i(std::floor(feet.x), std::floor(feet.y) - 1, std::floor(feet.z));
 }
 
 void Body::setFlying(bool isFlying) {

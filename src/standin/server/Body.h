@@ -44,7 +44,8 @@ public:
     bool move(const Vector3& to);
     /// Takes the hit if the layer allows it, and dies of it if it takes his last health. The dead are not hit.
     bool takeHit(Body* attacker, std::string_view damageType, double damage);
-    /// Dies, unless he is dead already or the layer cancels it.
+    /// Dies, unless he is dead already or the layer cancels it. A cancelled death leaves him alive with the health that
+    /// the handler gave him, or 1 if it gave him none.
     void die(Body* killer);
     /// Puts items where there is room.
     void give(const host::ItemStackInfo& stack, bool isReverse = false);
@@ -63,6 +64,7 @@ public:
 
     std::shared_ptr<host::Inventory> getInventory() override { return inventory; }
     int getHeldItemId() const override { return inventory->getItemStackInfo(state.heldSlot).id; }
+    void changeCurrentItem(int hotbarSlot) override;
     void addItem(int id, int num, int damage, bool isReverse, int maxDamage) override;
     void addItemByIndex(int id, int num, int damage, int stackIndex) override;
     void addEchantmentItem(int id, int num, int damage, const std::vector<host::Enchantment>& enchantments) override;
@@ -109,6 +111,7 @@ public:
     void removeEffect(int id) override { record("removeEffect", id); }
     void clearEffects() override { record("clearEffects"); }
     void addNightVisionPotionEffect(int seconds) override { record("addNightVisionPotionEffect", seconds); }
+    void addPoisonPotionEffect(int seconds) override { record("addPoisonPotionEffect", seconds); }
     void setOnFire(double time) override { record("setOnFire", time); }
     void setOnFrozen(double time) override { record("setOnFrozen", time); }
 
@@ -116,6 +119,7 @@ public:
     double getPitch() const override { return state.pitch; }
     double getRotationYaw() const override { return state.yaw; }
     void setPositionAndRotation(const Vector3& position, double yaw, double pitch) override;
+    Vector3i getBottomPos() const override;
     double getWidth() const override { return 0.6; }
     void setSpeedAdditionLevel(int level) override { record("setSpeedAdditionLevel", level); }
     bool isWatchMode() const override { return state.isDead; }
@@ -180,6 +184,9 @@ private:
     UserId userId;
     Rakssid rakssid;
     EntityId entityId;
+    /// While the death event runs: health changes then count, and raise no further death.
+    bool isDying = false;
+    bool hasHealthSetWhileDying = false;
 };
 
 } // namespace gamelayer::standin

@@ -1,8 +1,10 @@
+#include "host/server/GunApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/PaidPickupApi.h"
 #include "host/server/RespawnShopApi.h"
 #include "host/server/RulesApi.h"
 #include "host/server/SignApi.h"
+#include "host/server/SkillApi.h"
 #include "host/server/TntApi.h"
 #include "standin/platform/PayService.h"
 #include "standin/server/BehaviorTrees.h"
@@ -12,6 +14,27 @@ namespace gamelayer::standin {
 namespace {
 
 using namespace host;
+
+/// A gun that has a setting counts as one in the item registry.
+struct Guns final : Subject<GunApi> {
+    using Subject::Subject;
+
+    void setGunSetting(const GunPluginSetting& setting) override {
+        record("setGunSetting", Object{{"gunId", setting.gunId},
+                                       {"gunType", setting.gunType},
+                                       {"damage", setting.damage},
+                                       {"maxBulletNum", setting.maxBulletNum},
+                                       {"knockback", setting.knockback},
+                                       {"bulletId", setting.bulletId},
+                                       {"shootRange", setting.shootRange},
+                                       {"cdTime", setting.cdTime},
+                                       {"sniperDistance", setting.sniperDistance},
+                                       {"bulletPerShoot", setting.bulletPerShoot},
+                                       {"bulletOffset", setting.bulletOffset}});
+        server.itemRegistry.guns.insert(setting.gunId);
+    }
+    void setBulletClipSetting(int itemId, int capacity) override { record("setBulletClipSetting", itemId, capacity); }
+};
 
 struct Monsters final : Subject<MonsterApi> {
     using Subject::Subject;
@@ -69,6 +92,9 @@ struct Rules final : Subject<RulesApi> {
     using Subject::Subject;
 
     void setNeedFoodStats(bool isNeeded) override { record("setNeedFoodStats", isNeeded); }
+    void setMaxInventorySize(int size) override { record("setMaxInventorySize", size); }
+    void setBreakBlockSoon(bool isSoon) override { record("setBreakBlockSoon", isSoon); }
+    void setSneakShowName(bool isShown) override { record("setSneakShowName", isShown); }
 };
 
 struct Signs final : Subject<SignApi> {
@@ -76,6 +102,17 @@ struct Signs final : Subject<SignApi> {
 
     void resetSignText(const Vector3i& position, int line, std::string_view text) override {
         record("resetSignText", position, line, text);
+    }
+};
+
+struct Skills final : Subject<SkillApi> {
+    using Subject::Subject;
+
+    void changeSkillType(Rakssid player, int skillType, int durationSeconds, int cdSeconds) override {
+        record("changeSkillType", player, skillType, durationSeconds, cdSeconds);
+    }
+    void setPlayerKnockBackCoefficient(Rakssid player, double coefficient) override {
+        record("setPlayerKnockBackCoefficient", player, coefficient);
     }
 };
 
@@ -89,11 +126,13 @@ struct Tnt final : Subject<TntApi> {
 
 void addOptionalSubjects(ServerHost& server) {
     server.add<BehaviorTreeApi, BehaviorTrees>();
+    server.add<GunApi, Guns>();
     server.add<MonsterApi, Monsters>();
     server.add<RespawnShopApi, RespawnShop>();
     server.add<PaidPickupApi, PaidPickups>();
     server.add<RulesApi, Rules>();
     server.add<SignApi, Signs>();
+    server.add<SkillApi, Skills>();
     server.add<TntApi, Tnt>();
 }
 

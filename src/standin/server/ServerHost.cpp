@@ -85,6 +85,14 @@ struct Match final : Subject<MatchApi> {
         record("resetMap");
         server.world->undoChanges();
     }
+    void sendResetGame(int playerCount) override { record("sendResetGame", playerCount); }
+    void sendSettlement(Rakssid player, std::string_view gameType, std::string_view json) override {
+        record("sendSettlement", player, gameType, json);
+    }
+    void sendPlayerTeamInfo(std::string_view json) override { record("sendPlayerTeamInfo", json); }
+    void changePlayerTeam(Rakssid viewer, UserId changed, int team) override {
+        record("changePlayerTeam", viewer, changed, team);
+    }
 
     static void sendOff(Connection& connection, std::optional<MessageId> message, GameOverCode code) {
         if (!connection.screen.gameOverCode) {
@@ -224,7 +232,7 @@ struct Shop final : Subject<ShopApi> {
 
     void addCommodity(int listIndex, int goodsType, const Commodity& goods) override {
         record("addCommodity", listIndex, goodsType, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
-               goods.price);
+               goods.price, goods.desc, goods.notify, goods.image);
     }
     void changeCommodityList(EntityId merchant, Rakssid player, int listIndex) override {
         record("changeCommodityList", merchant, player, listIndex);

@@ -10,6 +10,7 @@
 #include "host/server/PlayerEntity.h"
 #include "host/server/RoomManagerApi.h"
 #include "host/server/ServerApi.h"
+#include "host/server/ShopApi.h"
 #include "host/server/World.h"
 #include "standin/Trace.h"
 
@@ -56,6 +57,23 @@ struct Traced<host::ExplosionAttributes> {
     static Value of(const host::ExplosionAttributes& explosion) {
         return Object{{"isBreakBlock", explosion.isBreakBlock}};
     }
+};
+
+template <>
+struct Traced<host::CommodityInfo> {
+    static Value of(const host::CommodityInfo& goods) {
+        return Object{{"goodsId", goods.goodsId}, {"goodsNum", goods.goodsNum}};
+    }
+};
+
+template <>
+struct Traced<host::CommodityAttributes> {
+    static Value of(const host::CommodityAttributes& attr) { return Object{{"isAddGoods", attr.isAddGoods}}; }
+};
+
+template <>
+struct Traced<host::PurchaseMessage> {
+    static Value of(const host::PurchaseMessage& message) { return message.value.number; }
 };
 
 template <>

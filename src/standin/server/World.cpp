@@ -24,16 +24,21 @@ void World::build(const Vector3i& from, const Vector3i& to, Block block) {
 
 World::Block World::blockAt(const Vector3i& position) const {
     if (const auto changed = changes.find(position); changed != changes.end()) return changed->second;
+    if (const auto set = layerSet.find(position); set != layerSet.end()) return set->second;
     const auto found = loaded.find(position);
     return found != loaded.end() ? found->second : Block{};
 }
 
+/// The loaded blocks that nobody changed come first, then the changed ones in position order.
 std::vector<Vector3i> World::findBlocks(int blockId) const {
     std::vector<Vector3i> found;
     for (const auto& [position, block] : loaded) {
-        if (block.id == blockId && !changes.contains(position)) found.push_back(position);
+        if (block.id == blockId && !changes.contains(position) && !layerSet.contains(position))
+            found.push_back(position);
     }
-    for (const auto& [position, block] : changes) {
+    std::map<Vector3i, Block> changed = layerSet;
+    for (const auto& [position, block] : changes) changed[position] = block;
+    for (const auto& [position, block] : changed) {
         if (block.id == blockId) found.push_back(position);
     }
     return found;
@@ -83,12 +88,14 @@ int World::getBlockMeta(const Vector3i& position) const {
 
 void World::setBlock(const Vector3i& position, int id, int meta, int flag, bool immediate) {
     link->record("setBlock", position, id, meta, flag, immediate);
-    changeBlock(position, {id, meta});
+    changes.erase(position);
+    layerSet[position] = {id, meta};
 }
 
 void World::setBlockToAir(const Vector3i& position) {
     link->record("setBlockToAir", position);
-    changeBlock(position, {});
+    changes.erase(position);
+    layerSet[position] = {};
 }
 
 bool World::isInChangeRecord(const Vector3i& position) const {
@@ -97,7 +104,7 @@ bool World::isInChangeRecord(const Vector3i& position) const {
 
 void World::resetMap() {
     link->record("resetMap");
-    changes.clear();
+    undoChanges();
 }
 
 void World::createSchematic(std::string_view name, const Vector3i& startPos, Rakssid placer, bool reversalX,
@@ -243,9 +250,9 @@ void World::addGoodsGroupToShop(int type, std::string_view icon, std::string_vie
     link->record("addGoodsGroupToShop", type, icon, name);
 }
 
-void World::addGoodsToShop(int type, const host::ShopGoods& goods) {
+void World::addGoodsToShop(int type, const host::Goods& goods) {
     link->record("addGoodsToShop", type, goods.uniqueId, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
-                 goods.tessivarPrice, goods.gorvanePrice);
+                 goods.tessivarPrice, goods.gorvanePrice, goods.limit, goods.desc);
 }
 
 } // namespace gamelayer::standin

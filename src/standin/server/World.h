@@ -42,8 +42,9 @@ public:
 
     /// Makes the box, both corners included, part of the map as it was loaded.
     void build(const Vector3i& from, const Vector3i& to, Block block);
-    /// A change during play, by whomever.
+    /// A change that a player makes during play.
     void changeBlock(const Vector3i& position, Block block) { changes[position] = block; }
+    /// Undoes what players changed; what the layer set stays.
     void undoChanges() { changes.clear(); }
     Block blockAt(const Vector3i& position) const;
     /// The positions that hold that block now.
@@ -100,13 +101,16 @@ public:
     void setTimeStopped(bool isStopped) override;
     void setQuickWorldTime(std::int64_t ticks, double speed, std::int64_t endTime) override;
     void addGoodsGroupToShop(int type, std::string_view icon, std::string_view name) override;
-    void addGoodsToShop(int type, const host::ShopGoods& goods) override;
+    void addGoodsToShop(int type, const host::Goods& goods) override;
 
 private:
     friend class Thing;
 
     std::shared_ptr<Link> link;
     std::map<Vector3i, Block> loaded;
+    /// What the layer set, over the loaded map.
+    std::map<Vector3i, Block> layerSet;
+    /// What players changed, over both.
     std::map<Vector3i, Block> changes;
     std::map<Vector3i, Slots> chests;
     std::map<EntityId, host::EntityPtr> entities;

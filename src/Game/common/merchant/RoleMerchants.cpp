@@ -1,0 +1,64 @@
+#include "Game/common/merchant/RoleMerchants.h"
+
+#include <fmt/core.h>
+
+#include "engine_base/value/Field.h"
+#include "engine_server/inventory/MerchantUtil.h"
+#include "engine_server/world/EngineWorld.h"
+#include "host/server/HostApi.h"
+
+namespace gamelayer::common {
+
+namespace {
+
+host::Commodity newCommodity(const Field& goods) {
+    const std::vector<double> price = goods["price"].numbers(5);
+    const auto whole = [&](std::size_t index) {
+        if (const auto number = toInteger(price[index])) return *number;
+        goods["price"][index].fail("expected a whole number");
+    };
+    return {
+        .itemId = whole(0),
+        .itemMeta = whole(1),
+        .itemNum = whole(2),
+        .coinId = whole(3),
+        .price = price[4],
+        .desc = goods["desc"].text(),
+        .notify = goods["notify"].integerOr(0),
+        .image = goods["image"].textOr(""),
+    };
+}
+
+} // namespace
+
+RoleMerchants::RoleMerchants(Room& merchantRoom, const Field& stores, int begin, int listsPerStore)
+    : room(merchantRoom), nextBegin(begin) {
+    for (const Field& store : stores.required().items()) {
+        const std::vector<double> place = store["initPos"].numbers(4);
+        const Vector3 position{place[0], place[1], place[2]};
+        const EntityId id = room.engineWorld().addMerchantNpc(position, place[3], store["name"].text());
+        merchants.push_back({nextBegin, id});
+        initGoods(nextBegin, store["goods"].required(), listsPerStore);
+        nextBegin += listsPerStore;
+    }
+}
+
+void RoleMerchants::initGoods(int base, const Field& goods, int listsPerStore) const {
+    const MerchantUtil merchantUtil{room.host().shop()};
+    for (const Field& side : goods.entries()) {
+        const int list = side.integerKey();
+        if (list < 1 || list > listsPerStore) side.fail(fmt::format("expected a side from 1 to {}", listsPerStore));
+        for (const Field& group : side.entries()) {
+            for (const Field& entry : group.items())
+                merchantUtil.addCommodity(base + list, group.integerKey(), newCommodity(entry));
+        }
+    }
+}
+
+void RoleMerchants::syncPlayer(Rakssid player, int side) const {
+    const MerchantUtil merchantUtil{room.host().shop()};
+    for (const GameMerchant& merchant : merchants)
+        merchantUtil.changeCommodityList(merchant.id, player, merchant.begin + side);
+}
+
+} // namespace gamelayer::common
