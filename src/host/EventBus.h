@@ -49,6 +49,17 @@ public:
         return Subscription{std::shared_ptr<bool>{entry, &entry->isLive}};
     }
 
+    /// Whether a handler of the event is live.
+    template <class Event>
+    bool hears() const {
+        const Slot* slot = find(tagOf<Event>, bucketOf<Event>);
+        if (!slot) return false;
+        for (const auto& entry : slot->entries) {
+            if (entry->isLive) return true;
+        }
+        return false;
+    }
+
     /// Drops every handler of the event, at once even if it is being raised.
     template <class Event>
     void unregisterAll() {

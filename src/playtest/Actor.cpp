@@ -4,6 +4,9 @@
 #include "host/server/PlatformApi.h"
 #include "host/server/PlayerApi.h"
 #include "host/server/RespawnShopApi.h"
+#include "host/server/ShopApi.h"
+#include "host/server/SkillApi.h"
+#include "host/server/World.h"
 #include "playtest/Rig.h"
 
 namespace gamelayer::playtest {
@@ -74,6 +77,44 @@ bool Actor::placeBlock(const Vector3i& block, int blockId, int meta) const {
 void Actor::die() const {
     const Settling settling{*rig};
     if (isConnected()) body().die(nullptr);
+}
+
+Actor::Purchase Actor::buyCommodity(int type, int goodsId, int goodsNum) const {
+    const Settling settling{*rig};
+    if (!isConnected()) return {};
+    const CommodityInfo goods{goodsId, goodsNum};
+    CommodityAttributes attr;
+    PurchaseMessage message;
+    const bool isAllowed = link().raise<PlayerBuyCommodityEvent>(rakssid(), type, goods, attr, message);
+    return {isAllowed, message.value, attr.isAddGoods};
+}
+
+Actor::Purchase Actor::buyGoods(int type, int itemId, bool isAddItem) const {
+    const Settling settling{*rig};
+    if (!isConnected()) return {};
+    PurchaseMessage message;
+    const bool isAllowed = link().raise<PlayerBuyGoodsEvent>(rakssid(), type, itemId, message, isAddItem);
+    return {isAllowed, message.value, isAddItem};
+}
+
+void Actor::holdItem(int hotbarSlot) const {
+    const Settling settling{*rig};
+    constexpr int hotbarSlots = 9;
+    if (!isConnected() || hotbarSlot < 0 || hotbarSlot >= hotbarSlots) return;
+    body().state.heldSlot = hotbarSlot;
+    const ItemStackInfo held = body().inventory->getItemStackInfo(hotbarSlot);
+    link().raise<PlayerChangeItemInHandEvent>(rakssid(), held.id, held.meta);
+}
+
+void Actor::useSkill(int skillType, bool skillStatus) const {
+    const Settling settling{*rig};
+    if (isConnected()) link().raise<PlayerSkillTypeEvent>(rakssid(), skillType, skillStatus);
+}
+
+bool Actor::exchangeItem(const Vector3i& chest, int type, const ItemStackInfo& stack) const {
+    const Settling settling{*rig};
+    return isConnected() && link().raise<PlayerExchangeItemEvent>(rakssid(), type, stack.id, stack.meta, stack.num,
+                                                                  stack.bullets, chest);
 }
 
 std::vector<ItemStackInfo> Actor::openChest(const Vector3i& block) const {

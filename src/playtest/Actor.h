@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine_base/value/Field.h"
+#include "host/server/MessageApi.h"
 #include "standin/server/Connection.h"
 
 namespace gamelayer::playtest {
@@ -49,6 +50,25 @@ public:
 
     /// Dies without a hit.
     void die() const;
+
+    /// What the layer answered to a purchase.
+    struct Purchase {
+        bool isAllowed = false;
+        /// What a refusal shows him.
+        host::MessageId message;
+        /// Whether the host would give him what he bought.
+        bool isAddGoods = true;
+    };
+    /// Buys from a merchant. The host's own part of it, what he pays and gets, is not simulated.
+    Purchase buyCommodity(int type, int goodsId, int goodsNum) const;
+    /// Buys from the world's shop, likewise.
+    Purchase buyGoods(int type, int itemId, bool isAddItem = true) const;
+    /// Takes what that slot of the hot bar holds in hand.
+    void holdItem(int hotbarSlot) const;
+    /// His skill starts, or ends.
+    void useSkill(int skillType, bool skillStatus = true) const;
+    /// Asks to move items between his inventory and the chest there. The items stay where they are.
+    bool exchangeItem(const Vector3i& chest, int type, const host::ItemStackInfo& stack) const;
     /// Opens the chest and returns what he sees in it.
     std::vector<host::ItemStackInfo> openChest(const Vector3i& block) const;
     /// Closes the dialog that sells a respawn, whether or not it is open. If he bought one, the host brings him back.

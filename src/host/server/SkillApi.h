@@ -19,7 +19,7 @@ public:
     virtual void setPlayerKnockBackCoefficient(Rakssid player, double coefficient) = 0;
 };
 
-/// A player uses his skill, or it ends. The host checks no cool-down.
+/// A player's skill starts (`skillStatus` true) or ends. The host checks no cool-down.
 struct PlayerSkillTypeEvent : HostEvent<void(Rakssid, int skillType, bool skillStatus)> {
     static constexpr std::string_view name = "PlayerSkillTypeEvent";
 };

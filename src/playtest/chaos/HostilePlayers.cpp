@@ -13,6 +13,9 @@
 #include "host/server/PlayerApi.h"
 #include "host/server/Projectiles.h"
 #include "host/server/RespawnShopApi.h"
+#include "host/server/ShopApi.h"
+#include "host/server/SkillApi.h"
+#include "host/server/World.h"
 #include "standin/platform/PayService.h"
 
 namespace gamelayer::playtest {
@@ -34,6 +37,13 @@ HostilePlayers::HostilePlayers(Rig& playedRig, const Scenario& scenario, Random 
         deeds.insert(deeds.end(), static_cast<std::size_t>(random.pick(favours)), deed);
     }
     deeds.push_back(&Self::reconnect);
+    // Drawn only where the layer listens, so that the runs of other modes stay as they were.
+    const standin::Link& link = *rig.host.link;
+    if (link.hears<PlayerBuyCommodityEvent>() || link.hears<PlayerBuyGoodsEvent>() ||
+        link.hears<PlayerChangeItemInHandEvent>() || link.hears<PlayerSkillTypeEvent>() ||
+        link.hears<PlayerExchangeItemEvent>()) {
+        deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::trade);
+    }
 }
 
 void HostilePlayers::act() {
@@ -236,6 +246,30 @@ void HostilePlayers::echo(const Actor& actor) {
     } else {
         actor.raise<PlayerReadyEvent>();
         actor.raise<PlayerLogoutEvent>();
+    }
+}
+
+/// He buys, swaps and uses skills with whatever numbers a forged client sends, whether or not he is still here.
+void HostilePlayers::trade(const Actor& actor) {
+    constexpr std::array numbers{-1, 0, 1, 2, 3, 10000, 1 << 30};
+    const auto any = [&] { return random.pick(numbers); };
+    switch (random.between(1, 5)) {
+        case 1: {
+            tell(actor, "buys from a merchant");
+            CommodityAttributes attr;
+            PurchaseMessage message;
+            return void(actor.raise<PlayerBuyCommodityEvent>(any(), CommodityInfo{any(), any()}, attr, message));
+        }
+        case 2: {
+            tell(actor, "buys from the shop");
+            PurchaseMessage message;
+            return void(actor.raise<PlayerBuyGoodsEvent>(any(), any(), message, random.chance(0.5)));
+        }
+        case 3:
+            if (random.chance(0.7)) return actor.holdItem(random.between(0, 8));
+            return actor.raise<PlayerChangeItemInHandEvent>(any(), any());
+        case 4: return actor.raise<PlayerSkillTypeEvent>(any(), random.chance(0.5));
+        default: actor.raise<PlayerExchangeItemEvent>(any(), any(), any(), any(), any(), blockNear(actor));
     }
 }
 

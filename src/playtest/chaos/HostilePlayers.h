@@ -47,6 +47,7 @@ private:
     void shoot(const Actor& actor);
     void pickUp(const Actor& actor);
     void echo(const Actor& actor);
+    void trade(const Actor& actor);
 
     Rig& rig;
     Random random;

@@ -178,6 +178,8 @@ void Body::heal(double amount) {
 void Body::changeMaxHealth(double health, bool unChangeCurrent) {
     record("changeMaxHealth", health, unChangeCurrent);
     state.maxHealth = health;
+    // Inside a death, only a health that the handler gives counts.
+    if (unChangeCurrent && isDying) return void(state.health = std::min(state.health, health));
     changeHealth(unChangeCurrent ? state.health : health);
 }
 

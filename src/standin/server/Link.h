@@ -32,6 +32,12 @@ public:
         return bus->raise<Event>(args...);
     }
 
+    /// Whether the layer listens to the event.
+    template <class Event>
+    bool hears() const {
+        return bus && bus->hears<Event>();
+    }
+
     /// Makes work that does nothing once the process has ended.
     template <class Work>
     auto whileRunning(Work work) {

@@ -236,5 +236,30 @@ TEST(StandIn, ALossOfHealthKillsOnceWithoutAHitAndARespawnGivesANewEmptyBody) {
     }
 }
 
+TEST(StandIn, ACancelledDeathKeepsTheHealthThatTheHandlerGaveAndIsNotRaisedAgain) {
+    for (const bool nestsEvents : {true, false}) {
+        Playtest game{[](Room& room) {
+            on<PlayerDieEvent>(room, [](PlayerEntity& dead, bool isKilledByPlayer, PlayerEntity*) {
+                if (isKilledByPlayer) dead.changeMaxHealth(40, false);
+                return false;
+            });
+        }};
+        game.host.link->nestsEvents = nestsEvents;
+        const auto [ann, bob] = game.join<2>();
+        const PlayerPtr player = playerOf(game, bob);
+
+        ann.kill(bob);
+        EXPECT_EQ(player->getHealth(), 40);
+        player->subHealth(40);
+        game.settle();
+        EXPECT_EQ(player->getHealth(), 1);
+        EXPECT_FALSE(player->isDead());
+        EXPECT_THAT(game.calls("PlayerDieEvent"), SizeIs(2));
+        player->setEntityHealth(0);
+        game.settle();
+        EXPECT_THAT(game.calls("PlayerDieEvent"), SizeIs(3));
+    }
+}
+
 } // namespace
 } // namespace gamelayer::server::framework

@@ -1,3 +1,4 @@
+#include "engine_base/define/BlockID.h"
 #include "engine_server/framework/Framework.h"
 #include "engine_server/world/EngineWorld.h"
 #include "engine_server/world/EntityCache.h"
@@ -48,9 +49,33 @@ TEST(EngineWorld, FillsInDefaultsAndPutsArgumentsIntoTheHostsOrder) {
                             R"(destroySchematic("hut", [1,2,3], 100, false, true, 5, 6))",
                             R"(addSimpleEffect("smoke", [1,2,3], 90, -1, 0, 1))",
                             "spawnItemInWorld(264, 2, 0, 600, [1,2,3], [0,0,0], false, false)"));
-    EXPECT_TRUE(world.isBlockChange(at));
+    game.settle();
+    EXPECT_THAT(game.calls("EntityItemSpawnEvent"), IsEmpty());
+}
+
+TEST(EngineWorld, AResetUndoesWhatPlayersChangedAndKeepsWhatTheLayerSet) {
+    Playtest game{bareMode};
+    EngineWorld& world = game.room().engineWorld();
+    const Actor ann = game.join();
+    const Vector3i chest{1, 2, 3};
+    const Vector3i broken{4, 2, 3};
+    const Vector3i placed{5, 2, 3};
+    game.host.world->build(broken, broken, {BlockID::GRASS, 0});
+
+    world.setBlock(chest, BlockID::CHEST);
+    ann.breakBlock(chest);
+    ann.breakBlock(broken);
+    ann.placeBlock(placed, BlockID::COBBLESTONE);
+    EXPECT_TRUE(world.isBlockChange(chest));
     world.resetMap();
-    EXPECT_EQ(world.getBlockId(at), 0);
+    world.setBlock(broken, BlockID::PLANKS, 1);
+    world.resetMap();
+
+    EXPECT_EQ(world.getBlockId(chest), BlockID::CHEST);
+    EXPECT_EQ(world.getBlockId(placed), 0);
+    EXPECT_EQ(world.getBlockId(broken), BlockID::PLANKS);
+    EXPECT_EQ(world.getBlockMeta(broken), 1);
+    for (const Vector3i& at : {chest, broken, placed}) EXPECT_FALSE(world.isBlockChange(at));
 }
 
 TEST(EngineWorld, ACreatorSeesTheEntityBeforeItIsInTheWorld) {
