@@ -154,6 +154,10 @@ struct TinyEngine final : HostApi,
     void sendGameover(Rakssid, MessageId, GameOverCode) override {}
     void sendGameoverByPlatformUserId(UserId, string_view, GameOverCode) override {}
     void resetMap() override {}
+    void sendResetGame(int) override {}
+    void sendSettlement(Rakssid, string_view, string_view) override {}
+    void sendPlayerTeamInfo(string_view) override {}
+    void changePlayerTeam(Rakssid, UserId, int) override {}
     void broadCastMsgByType(Rakssid, DisplayKind, int, MessageId, string_view) override {}
     void broadCastMsg(Rakssid, DisplayKind, int, string_view) override {}
     void sendKillMsg(Rakssid, string_view) override {}
