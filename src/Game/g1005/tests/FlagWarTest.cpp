@@ -250,6 +250,10 @@ TEST(FlagWar, ABrokenMapFailsAtInit) {
         {"{flagLoc: [21, 64, 4], flagId: 1}", "{flagLoc: [21, 64], flagId: 1}",
          "TeamInfo[1].flagPlatforms[0].flagLoc: expected 3 numbers, found 2"},
         {"TeamInfo:", "TeamInfo: []\nformerTeams:", "TeamInfo: expected at least two teams"},
+        // A group that is never drawn from must still be listed.
+        {"foodNumRange: [1, 1]\n    food:\n      - {id: 297, randomRange: [1, 3], probability: 1}  # bread",
+         "foodNumRange: [0, 0]", "inventory[0].food: expected a list, found nothing"},
+        {"initItem: {267: 1,", "initItem: {1e20: 1,", R"(expected a whole number as key, found "1e20")"},
     };
     for (const auto& [from, to, error] : cases) {
         SCOPED_TRACE(from);
