@@ -1,7 +1,6 @@
 #include "Game/g1005/server/GameConfig.h"
 
 #include "engine_base/define/BlockID.h"
-#include "engine_base/util/NumberUtil.h"
 #include "engine_base/value/Field.h"
 
 namespace gamelayer::g1005 {
@@ -16,12 +15,14 @@ Vector3i position(const Field& field) {
 /// A map of item id to count.
 std::vector<ItemCount> readItems(const Field& items) {
     std::vector<ItemCount> list;
-    for (const Field& entry : items.entries()) {
-        const auto id = toNumber(entry.key());
-        if (!id || *id != static_cast<int>(*id)) entry.fail("expected an item id as the key");
-        list.push_back({static_cast<int>(*id), entry.integer()});
-    }
+    for (const Field& entry : items.entries()) list.push_back({entry.integerKey(), entry.integer()});
     return list;
+}
+
+/// The loot table of the born-area chests. Each of its groups must be listed, even one that is never drawn from.
+RandomChest readLoot(const Field& loot) {
+    for (const char* group : {"food", "equip", "weapon", "materials"}) (void)loot[group].items();
+    return RandomChest::read(loot);
 }
 
 ChestStrip readStrip(const Field& strip) {
@@ -82,7 +83,7 @@ GameConfig GameConfig::read(const Field& config) {
         .startPlayers = config["startPlayers"].integer(),
         .initItems = readItems(config["initItem"]),
         .sppItems = readItems(config["sppItems"]),
-        .inventory = RandomChest::read(config["inventory"].nonEmptyItems().front()),
+        .inventory = readLoot(config["inventory"].nonEmptyItems().front()),
         .rewardAddr = config["rewardAddr"].text(),
     };
     for (const Field& group : config["clzItems"].entries()) game.clzItems.emplace(group.key(), readItems(group));

@@ -139,8 +139,9 @@ void GameMatch::resetGame() {
 
 void GameMatch::ifResetEnd() {
     const double seconds = config.resetTime - static_cast<double>(curTick - gameTelportTick);
+    // Rounded up, so that a wait of some seconds and a half plays the sharper tick only from 3 seconds on.
     if (seconds >= 1 && seconds <= common::lastSeconds)
-        common::countAloud(room, static_cast<int>(seconds), msgGameStartTimeHint(seconds, UNIT_SECOND));
+        common::countAloud(room, static_cast<int>(std::ceil(seconds)), msgGameStartTimeHint(seconds, UNIT_SECOND));
     if (seconds <= 0) {
         curStatus = Status::WaitingPlayer;
         ifGameStart();

@@ -238,6 +238,26 @@ TEST(FlagWar, ZeroTimesHandOverWithinATick) {
     EXPECT_EQ(game.timesSent(msgWinnerInfo), 2);
 }
 
+TEST(FlagWar, TheResetWaitTicksSharperOnlyFromThreeSecondsOn) {
+    const EditedMap map{"g1005"};
+    map.replace("gameTime: 2", "gameTime: 0");
+    map.replace("gameOverTime: 5", "gameOverTime: 0");
+    map.replace("resetTime: 10", "resetTime: 4.5");
+    Playtest game{"g1005", {.map = map.path()}};
+    game.joinTeam(red);
+    game.joinTeam(blue);
+    game.runUntilMessage(msgGameResetHint);
+    game.run(5s);
+
+    std::vector<int> ticks;
+    for (const auto& played : game.calls("sendPlaySound")) {
+        if (const int id = played[1].integer(); id == 11 || id == 12) ticks.push_back(id);
+    }
+    // 4.5 seconds left in the tick of the reset, then 3.5, 2.5 and 1.5.
+    EXPECT_THAT(ticks, ElementsAre(11, 11, 12, 12));
+    EXPECT_EQ(game.timesSent(msgGameStart), 2);
+}
+
 TEST(FlagWar, ABrokenMapFailsAtInit) {
     const struct {
         std::string_view from, to, error;
@@ -250,6 +270,10 @@ TEST(FlagWar, ABrokenMapFailsAtInit) {
         {"{flagLoc: [21, 64, 4], flagId: 1}", "{flagLoc: [21, 64], flagId: 1}",
          "TeamInfo[1].flagPlatforms[0].flagLoc: expected 3 numbers, found 2"},
         {"TeamInfo:", "TeamInfo: []\nformerTeams:", "TeamInfo: expected at least two teams"},
+        // A group that is never drawn from must still be listed.
+        {"foodNumRange: [1, 1]\n    food:\n      - {id: 297, randomRange: [1, 3], probability: 1}  # bread",
+         "foodNumRange: [0, 0]", "inventory[0].food: expected a list, found nothing"},
+        {"initItem: {267: 1,", "initItem: {1e20: 1,", R"(expected a whole number as key, found "1e20")"},
     };
     for (const auto& [from, to, error] : cases) {
         SCOPED_TRACE(from);
