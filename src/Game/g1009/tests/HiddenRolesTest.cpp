@@ -161,6 +161,32 @@ TEST(HiddenRoles, TheCiviliansWinWhenTheTimeRunsOutAndScoresCarryOver) {
     EXPECT_EQ(own["points"]["3"].integer(), isMurdererAgain ? 0 : 91);
 }
 
+TEST(HiddenRoles, EachWinOfTheCiviliansByTheTimeMakesAnExtraMurdererLikelier) {
+    const HouseOnly map;
+    map.replace("gameTime: 90", "gameTime: 5");
+    Playtest game{"g1009", {.map = map.path()}};
+    game.join<4>();
+    // Nobody fights, so that every round ends by the time: its chance grows by 10 each time, up to a certainty in the
+    // eleventh round, and the round that gets the extra murderer takes it back to 0.
+    const auto murderersByRound = [&] {
+        std::vector<int> counts;
+        for (const auto& told : game.calls("sendPlayerTeamInfo")) {
+            int murderers = 0;
+            for (const Field& entry : told.json(0).items()) murderers += entry["teamId"].integer() == ROLE_MURDERER;
+            counts.push_back(murderers);
+        }
+        return counts;
+    };
+    game.runUntil([&] { return murderersByRound().size() == 12; }, "twelve rounds");
+    const auto counts = murderersByRound();
+    EXPECT_EQ(counts.front(), 1);
+    const auto extra = std::ranges::find(counts, 2);
+    ASSERT_NE(extra, counts.end());
+    EXPECT_LE(extra - counts.begin(), 10);
+    EXPECT_EQ(*std::next(extra), 1);
+    EXPECT_THAT(counts, Each(AnyOf(1, 2)));
+}
+
 TEST(HiddenRoles, TooFewInTheSceneAbandonTheRound) {
     const HouseOnly map;
     Playtest game{"g1009", {.map = map.path()}};
