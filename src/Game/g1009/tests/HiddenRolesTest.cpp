@@ -199,6 +199,31 @@ TEST(HiddenRoles, TooFewInTheSceneAbandonTheRound) {
     EXPECT_THAT(game.calls("sendPlayerTeamInfo"), IsEmpty());
 }
 
+TEST(HiddenRoles, AMapThatBreaksTheRulesOfAScenePointsAtTheFileAndKey) {
+    struct Case {
+        std::string_view file, from, to, fileAndKey;
+    };
+    const Case cases[] = {
+        {"config.yml", "scenes:\n  - path: house      # \".yml\" may be left out\n  - path: yard.yml", "scenes: []",
+         "config.yml:16: scenes"},
+        {"config.yml", "path: yard.yml", "path: garden", "garden.yml"},
+        {"house.yml", ", fm: [16, 2]", "", "house.yml:15: role.murderer.prop[0].fm"},
+        {"house.yml", "interval: [15, 25]", "interval: [25, 15]", "house.yml:55: produce[0].interval"},
+        {"house.yml", "tick: 20", "tick: 0", "house.yml:34: moneyPos[0].tick"},
+        {"yard.yml",
+         "teleportPos:\n  - {x: -10, y: 64, z: -10}\n  - {x: -14, y: 64, z: -10}\n  - {x: -12, y: 64, z: -14}",
+         "teleportPos: []", "yard.yml:2: teleportPos"},
+    };
+    for (const Case& edit : cases) {
+        SCOPED_TRACE(edit.fileAndKey);
+        const EditedMap map{"g1009"};
+        map.replace(edit.from, edit.to, edit.file);
+        Playtest game{"g1009", {.map = map.path()}};
+        EXPECT_FALSE(game.hasStarted());
+        EXPECT_THAT(game.takeFailures(), ElementsAre(HasSubstr(edit.fileAndKey)));
+    }
+}
+
 TEST(HiddenRoles, ADeathOutsideARoundIsNoDeathInTheRound) {
     const HouseOnly map;
     Playtest game{"g1009", {.map = map.path()}};
