@@ -43,6 +43,7 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
                         .drawScene = [this] { drawScene(); },
                         .assignRole = [this] { return assignRole(); },
                         .everyRunningSecond = [this](Ticks tick, int seconds) { everyRunningSecond(tick, seconds); },
+                        .afterReward = [this](int winner) { afterWin(winner); },
                         .resetScene = [this] { resetScene(); }}) {
     registerListeners();
     roundMatch.initMatch();
@@ -132,26 +133,22 @@ bool GameMatch::ifGameOverByPlayer() {
     if (!roundMatch.isGameStart()) return false;
     const int murderers = countRole(ROLE_MURDERER), civilians = countRole(ROLE_CIVILIAN);
     if (murderers > 0 && civilians == 0) {
-        doMurdererWin();
+        roundMatch.win(ROLE_MURDERER);
         return true;
     }
     if (civilians > 0 && murderers == 0) {
-        doCivilianWin();
+        roundMatch.win(ROLE_CIVILIAN);
         return true;
     }
     return false;
 }
 
-void GameMatch::doMurdererWin() {
-    if (!roundMatch.isGameStart()) return;
-    roundMatch.win(ROLE_MURDERER);
-    moreOneMurdererOdds = 0;
-}
-
-void GameMatch::doCivilianWin() {
-    if (!roundMatch.isGameStart()) return;
-    roundMatch.win(ROLE_CIVILIAN);
-    moreOneMurdererOdds += MORE_MURDERER_ODDS_GROWTH;
+void GameMatch::afterWin(int winner) {
+    // Every win of the civilians' side, by the roles left or by the time, makes an extra murderer likelier.
+    if (winner == ROLE_MURDERER)
+        moreOneMurdererOdds = 0;
+    else
+        moreOneMurdererOdds += MORE_MURDERER_ODDS_GROWTH;
 }
 
 void GameMatch::transferSheriff(const GamePlayer& sheriff) {

@@ -42,8 +42,8 @@ private:
     void everyRunningSecond(Ticks roundTick, int secondsLeft);
     /// Decides the round by the roles left; true if it ended it.
     bool ifGameOverByPlayer();
-    void doMurdererWin();
-    void doCivilianWin();
+    /// A decided round changes the chance of an extra murderer in the next.
+    void afterWin(int winner);
     void transferSheriff(const GamePlayer& sheriff);
     void sendPlayerChangeTeam(const GamePlayer& player, int team) const;
     void resetScene();

@@ -161,6 +161,32 @@ TEST(HiddenRoles, TheCiviliansWinWhenTheTimeRunsOutAndScoresCarryOver) {
     EXPECT_EQ(own["points"]["3"].integer(), isMurdererAgain ? 0 : 91);
 }
 
+TEST(HiddenRoles, EachWinOfTheCiviliansByTheTimeMakesAnExtraMurdererLikelier) {
+    const HouseOnly map;
+    map.replace("gameTime: 90", "gameTime: 5");
+    Playtest game{"g1009", {.map = map.path()}};
+    game.join<4>();
+    // Nobody fights, so that every round ends by the time: its chance grows by 10 each time, up to a certainty in the
+    // eleventh round, and the round that gets the extra murderer takes it back to 0.
+    const auto murderersByRound = [&] {
+        std::vector<int> counts;
+        for (const auto& told : game.calls("sendPlayerTeamInfo")) {
+            int murderers = 0;
+            for (const Field& entry : told.json(0).items()) murderers += entry["teamId"].integer() == ROLE_MURDERER;
+            counts.push_back(murderers);
+        }
+        return counts;
+    };
+    game.runUntil([&] { return murderersByRound().size() == 12; }, "twelve rounds");
+    const auto counts = murderersByRound();
+    EXPECT_EQ(counts.front(), 1);
+    const auto extra = std::ranges::find(counts, 2);
+    ASSERT_NE(extra, counts.end());
+    EXPECT_LE(extra - counts.begin(), 10);
+    EXPECT_EQ(*std::next(extra), 1);
+    EXPECT_THAT(counts, Each(AnyOf(1, 2)));
+}
+
 TEST(HiddenRoles, TooFewInTheSceneAbandonTheRound) {
     const HouseOnly map;
     Playtest game{"g1009", {.map = map.path()}};
@@ -171,6 +197,31 @@ TEST(HiddenRoles, TooFewInTheSceneAbandonTheRound) {
     EXPECT_EQ(game.phase(), "WaitingPlayer");
     EXPECT_EQ(actors[0].position(), (Vector3{0, 80.5, 0}));
     EXPECT_THAT(game.calls("sendPlayerTeamInfo"), IsEmpty());
+}
+
+TEST(HiddenRoles, AMapThatBreaksTheRulesOfAScenePointsAtTheFileAndKey) {
+    struct Case {
+        std::string_view file, from, to, fileAndKey;
+    };
+    const Case cases[] = {
+        {"config.yml", "scenes:\n  - path: house      # \".yml\" may be left out\n  - path: yard.yml", "scenes: []",
+         "config.yml:16: scenes"},
+        {"config.yml", "path: yard.yml", "path: garden", "garden.yml"},
+        {"house.yml", ", fm: [16, 2]", "", "house.yml:15: role.murderer.prop[0].fm"},
+        {"house.yml", "interval: [15, 25]", "interval: [25, 15]", "house.yml:55: produce[0].interval"},
+        {"house.yml", "tick: 20", "tick: 0", "house.yml:34: moneyPos[0].tick"},
+        {"yard.yml",
+         "teleportPos:\n  - {x: -10, y: 64, z: -10}\n  - {x: -14, y: 64, z: -10}\n  - {x: -12, y: 64, z: -14}",
+         "teleportPos: []", "yard.yml:2: teleportPos"},
+    };
+    for (const Case& edit : cases) {
+        SCOPED_TRACE(edit.fileAndKey);
+        const EditedMap map{"g1009"};
+        map.replace(edit.from, edit.to, edit.file);
+        Playtest game{"g1009", {.map = map.path()}};
+        EXPECT_FALSE(game.hasStarted());
+        EXPECT_THAT(game.takeFailures(), ElementsAre(HasSubstr(edit.fileAndKey)));
+    }
 }
 
 TEST(HiddenRoles, ADeathOutsideARoundIsNoDeathInTheRound) {
