@@ -192,7 +192,7 @@ void RoundMatch::reward(const RoundPlayer& player, bool isWin, int rank, bool is
     // The reply may come after he has left, or after the round was decided: then the round's result shows him.
     room.rewardManager().getUserReward(userId, rank, [this, userId](const Value&) {
         if (curStatus == RoundStatus::GameOver) return;
-        if (const auto player = players.byUserId(userId)) sendPlayerSettlement(*player);
+        if (const auto stillThere = players.byUserId(userId)) sendPlayerSettlement(*stillThere);
     });
 }
 
