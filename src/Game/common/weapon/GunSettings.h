@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "host/server/GunApi.h"
+
+namespace gamelayer {
+class Field;
+}
+
+namespace gamelayer::common {
+
+/// How many bullets a clip item holds.
+struct BulletClip {
+    int id;
+    int capacity;
+};
+
+/// The guns and bullet clips of a map, from `{gun: [{id, damage, bulletId, knockback, maxBulletNum}], bullet: [{id,
+/// capacity}]}`. Either list may be left out; a gun without `knockback` gets -1.
+struct GunSettings {
+    std::vector<host::GunPluginSetting> guns;
+    std::vector<BulletClip> bullets;
+
+    /// `defaultBulletId` stands in for a gun without `bulletId`.
+    static GunSettings read(const Field& weapon, int defaultBulletId);
+    /// Hands every gun, then every clip, to the host.
+    void prepareWeapon(host::GunApi& api) const;
+};
+
+} // namespace gamelayer::common
