@@ -16,7 +16,8 @@ using common::ArenaListener;
 using namespace host;
 
 ModeEntry serverMode() {
-    return ScriptMain<GameMatch>::entry("g1013", "Infection: zombies infect the soldiers they kill, round after round");
+    return ScriptMain<GameMatch>::entry(
+        "g1013", "Infection: zombies infect the soldiers they kill, and the last soldier becomes the hunter");
 }
 
 void GameMatch::registerListeners() {
