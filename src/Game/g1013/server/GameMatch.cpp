@@ -120,11 +120,12 @@ bool GameMatch::assignRole() {
 
 void GameMatch::everyRunningSecond(Ticks roundTick) {
     getCurGameScene().producers().addPropToWorld(room, roundTick);
-    // A death in a job may decide the round; the jobs after it then have nothing to do.
+    // A death in a job may decide the round; the jobs after it then have nothing to do. The living still score their
+    // second, as they do when the death comes after the job.
     for (const auto job :
          {&GameMatch::zombieStandRecover, &GameMatch::calculateDistance, &GameMatch::convertToHunter,
           &GameMatch::poisonAttackBySkill, &GameMatch::zombieSkillDefense, &GameMatch::zombieSkillSprint}) {
-        if (!roundMatch.isGameStart()) return;
+        if (!roundMatch.isGameStart()) break;
         (this->*job)();
     }
     if (roundMatch.curTick() % 10 != 0) return;
@@ -344,8 +345,9 @@ bool GameMatch::onPlayerDied(GamePlayer& dead, GamePlayer* killer) {
         infect(dead);
         isDeath = false;
     }
-    // Whoever really dies leaves the round, so that his side can lose.
-    if (isDeath) dead.onDie();
+    // A soldier or zombie who really dies leaves the round, so that his side can lose. A player without a side stays
+    // out of the ranking.
+    if (isDeath && (dead.role == ROLE_SOLDIER || dead.role == ROLE_ZOMBIE)) dead.onDie();
     if (killer) killScoring.onKill(*killer);
     ifGameOverByPlayer();
     return isDeath;

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "Game/g1013/server/Define.h"
+#include "engine_server/ScoreID.h"
 #include "engine_server/messages/IMessages.h"
 #include "host/server/SkillApi.h"
 #include "support/ClientPlaytest.h"
@@ -99,19 +100,109 @@ TEST(Infection, ARoundOfInfectionCloudAndHunterEndsOnceAndTheNextStartsClean) {
     EXPECT_EQ(game.timesSent(msgWinnerInfo), 1);
 }
 
-TEST(Infection, ASoldierKilledByAPendingPlayerLeavesTheRound) {
-    Playtest game{"g1013"};
-    const auto [ann, bob] = game.join<2>();
-    game.runUntilPhase("Running");
-    const Actor late = game.join();
-    game.run(1s);
-    auto teams = sides(game);
-    const Actor soldier = teams[ROLE_SOLDIER].at(0);
-    // He is moved into the scene on ready, and can hit although he has no side.
-    late.kill(soldier);
-    game.run(1s);
-    EXPECT_EQ(game.timesSent(msgWinnerInfo), 1);
-    EXPECT_THAT(argumentsOf(game, msgWinnerInfo), ElementsAre(Messages::getRoleName(ROLE_ZOMBIE)));
+/// Whether a death by a loss of health comes inside the call that causes it, or after the handler.
+constexpr bool eachOrder[] = {true, false};
+
+std::string_view orderName(bool nestsEvents) {
+    return nestsEvents ? "the death inside the call" : "the death after the handler";
+}
+
+TEST(Infection, ASoldierShotDeadByAPlayerWithoutASideLeavesTheRound) {
+    for (const bool nestsEvents : eachOrder) {
+        SCOPED_TRACE(orderName(nestsEvents));
+        Playtest game{"g1013"};
+        game.host.link->nestsEvents = nestsEvents;
+        game.join<2>();
+        game.runUntilPhase("Running");
+        const Actor late = game.join();
+        game.run(1s);
+        auto teams = sides(game);
+        const Actor zombie = teams[ROLE_ZOMBIE].at(0), soldier = teams[ROLE_SOLDIER].at(0);
+
+        // He is moved into the scene on ready; a zombie kills him, and he stays without a side.
+        for (int hit = 0; hit < 10 && late.isStanding(); ++hit) zombie.hit(late, 100);
+        EXPECT_FALSE(late.isStanding());
+        late.connection().respawnLater();
+        game.run(1s);
+        EXPECT_EQ(game.phase(), "Running");
+
+        // Though he has no side, he can hit, and the soldier that he kills is out.
+        late.kill(soldier);
+        game.run(1s);
+        EXPECT_EQ(timesTold(game, "broadCastPlayerLifeStatus", soldier, 0), 1);
+        EXPECT_THAT(argumentsOf(game, msgWinnerInfo), ElementsAre(Messages::getRoleName(ROLE_ZOMBIE)));
+        const Field result = soldier.lastSettlement();
+        EXPECT_THAT(result["players"].items(), SizeIs(2));
+        EXPECT_EQ(result["own"]["isWin"].integer(), 0);
+        EXPECT_EQ(zombie.lastSettlement()["own"]["kills"].integer(), 1);
+        EXPECT_THROW(late.lastSettlement(), std::exception);
+    }
+}
+
+TEST(Infection, TheLastStrikeOfACloudInfects) {
+    for (const bool nestsEvents : eachOrder) {
+        SCOPED_TRACE(orderName(nestsEvents));
+        const EditedMap map{"g1013"};
+        makeSpitters(map);
+        Playtest game{"g1013", {.map = map.path()}};
+        game.host.link->nestsEvents = nestsEvents;
+        game.join<3>();
+        game.runUntilPhase("Running");
+        auto teams = sides(game);
+        const Actor zombie = teams[ROLE_ZOMBIE].at(0);
+        const Actor struck = teams[ROLE_SOLDIER].at(0), spared = teams[ROLE_SOLDIER].at(1);
+
+        // Strikes of 3 every second for 6 seconds: the seventh, in the second that the cloud ends, takes his last 20.
+        spared.move({0, 64, 0});
+        zombie.move(struck.position());
+        zombie.raise<host::PlayerSkillTypeEvent>(SKILL_TYPE_RELEASE_TOXIC, true);
+        game.run(6s);
+        EXPECT_EQ(struck.body().getHealth(), 2);
+        game.run(1s);
+        EXPECT_TRUE(struck.isStanding());
+        EXPECT_EQ(timesTold(game, "changePlayerTeam", struck, 1), 3);
+        EXPECT_EQ(game.timesSent(Messages::convertToZombie), 1);
+        // He has the health of the zombie kind that he became.
+        EXPECT_GE(struck.body().getHealth(), 30);
+        EXPECT_FALSE(zombie.hit(struck));
+        EXPECT_EQ(game.phase(), "Running");
+    }
+}
+
+TEST(Infection, AStrikeThatKillsTheLastSoldierAsTheTimeRunsOutEndsTheRoundOnce) {
+    // Inside the cloud's work the infection leaves no soldier; after it, the time-out comes first.
+    const std::map<bool, int> winners{{true, ROLE_ZOMBIE}, {false, ROLE_SOLDIER}};
+    std::map<bool, Field> zombiePoints;
+    for (const bool nestsEvents : eachOrder) {
+        SCOPED_TRACE(orderName(nestsEvents));
+        const EditedMap map{"g1013"};
+        makeSpitters(map);
+        map.replace("gameTime: 120", "gameTime: 30", "city.yml")
+            .replace("skillPoisonDamage: 3", "skillPoisonDamage: 50", "city.yml");
+        Playtest game{"g1013", {.map = map.path()}};
+        game.host.link->nestsEvents = nestsEvents;
+        game.join<2>();
+        game.runUntilPhase("Running");
+        auto teams = sides(game);
+        const Actor zombie = teams[ROLE_ZOMBIE].at(0), soldier = teams[ROLE_SOLDIER].at(0);
+
+        // The cloud comes a second before the time-out, and strikes in the second of it.
+        game.run(29s);
+        EXPECT_EQ(game.phase(), "Running");
+        zombie.move(soldier.position());
+        zombie.raise<host::PlayerSkillTypeEvent>(SKILL_TYPE_RELEASE_TOXIC, true);
+        game.run(1s);
+        EXPECT_EQ(game.phase(), "GameOver");
+        game.run(2s);
+        EXPECT_THAT(argumentsOf(game, msgWinnerInfo), ElementsAre(Messages::getRoleName(winners.at(nestsEvents))));
+        for (const Actor& player : {zombie, soldier}) {
+            EXPECT_EQ(timesRewarded(game, player), 1);
+            EXPECT_THAT(player.screen().gameSettlements, SizeIs(1));
+        }
+        zombiePoints[nestsEvents] = zombie.lastSettlement()["own"]["points"];
+    }
+    // The living score their second of play in either order.
+    EXPECT_EQ(zombiePoints[true][ScoreID::LIVE].integer(), zombiePoints[false][ScoreID::LIVE].integer());
 }
 
 TEST(Infection, NoHitLandsAndNothingIsBoughtOutsideARound) {
