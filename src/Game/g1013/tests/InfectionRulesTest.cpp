@@ -266,5 +266,31 @@ TEST(InfectionRules, TheKindOfHarmDecidesTheDamage) {
     EXPECT_EQ(game.phase(), "Running");
 }
 
+TEST(InfectionRules, AMapThatBreaksTheRulesPointsAtTheFileAndKey) {
+    struct Case {
+        std::string_view file, from, to, fileAndKey;
+    };
+    const Case cases[] = {
+        {"config.yml", "scenes:\n  - path: city       # \".yml\" may be left out", "scenes: []",
+         "config.yml:12: scenes"},
+        {"config.yml", "path: city", "path: harbour", "harbour.yml"},
+        {"config.yml", "- {desc: a rifle, price: [2001, 0, 1, 3, 20, 20, 1]}", "- {desc: a rifle}",
+         "config.yml:22: shop[0].goods[0].price"},
+        {"hunter.yml", "transformTime: 5", "transformTime: soon", "hunter.yml:8: transformTime"},
+        {"city.yml", "zombieCount: {6: 2, 7: 2}", "", "city.yml:1: zombieCount"},
+        {"city.yml", "standRecHp: {standTime: 3, hp: 2}", "standRecHp: {hp: 2}",
+         "city.yml:36: zombie[0].standRecHp.standTime"},
+        {"city.yml", "interval: [10, 20]", "interval: [20, 10]", "city.yml:73: produce[0].interval"},
+    };
+    for (const Case& edit : cases) {
+        SCOPED_TRACE(edit.fileAndKey);
+        const EditedMap map{"g1013"};
+        map.replace(edit.from, edit.to, edit.file);
+        Playtest game{"g1013", {.map = map.path()}};
+        EXPECT_FALSE(game.hasStarted());
+        EXPECT_THAT(game.takeFailures(), ElementsAre(HasSubstr(edit.fileAndKey)));
+    }
+}
+
 } // namespace
 } // namespace gamelayer::g1013
