@@ -17,7 +17,8 @@ public:
     virtual ~SortedSetApi() = default;
     /// Called once in the game-init callback, before any other operation of the store.
     virtual void startRedisDBService() = 0;
-    /// Selects the store's instance; called right after the start, by the modes that need another than the first.
+    /// Selects which of the platform's stores the later operations reach; called right after the start, by the few
+    /// modes that name one.
     virtual void setRedisDBHost(int instance) = 0;
     /// Adds the amount, also 0 or negative, to the member's score; an absent key or member is entered with 0 first.
     virtual void ZIncrBy(std::string_view key, std::string_view member, double amount) = 0;
