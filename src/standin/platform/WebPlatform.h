@@ -105,6 +105,8 @@ public:
     void get(std::string_view path, Route serve) { route("GET", platformAddress, path, std::move(serve)); }
     void post(std::string_view path, Route serve) { route("POST", platformAddress, path, std::move(serve)); }
     const Clock& clock() const { return scheduler; }
+    /// The clock and the queue of later work that the platform runs on.
+    Scheduler& queue() { return scheduler; }
 
     /// The next so many requests whose `text` holds the pattern suffer the fault, as in
     /// `fail("POST /api/v2/game/data", WebFault::code(2), 4)`. Of several that match, the earliest counts.

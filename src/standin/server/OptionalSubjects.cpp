@@ -1,3 +1,4 @@
+#include "engine_base/util/NumberUtil.h"
 #include "host/server/GunApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/PaidPickupApi.h"
@@ -5,8 +6,10 @@
 #include "host/server/RulesApi.h"
 #include "host/server/SignApi.h"
 #include "host/server/SkillApi.h"
+#include "host/server/SortedSetApi.h"
 #include "host/server/TntApi.h"
 #include "standin/platform/PayService.h"
+#include "standin/platform/SortedSetStore.h"
 #include "standin/server/BehaviorTrees.h"
 #include "standin/server/Subject.h"
 
@@ -116,6 +119,54 @@ struct Skills final : Subject<SkillApi> {
     }
 };
 
+/// The platform's store, which every room of the platform shares. Operations are applied when called; answers come
+/// later and end with the process.
+struct SortedSets final : Subject<SortedSetApi> {
+    using Subject::Subject;
+
+    void startRedisDBService() override { record("startRedisDBService"); }
+    // One store serves every instance.
+    void setRedisDBHost(int instance) override { record("setRedisDBHost", instance); }
+    void ZIncrBy(std::string_view key, std::string_view member, double amount) override {
+        record("ZIncrBy", key, member, amount);
+        store().incrementBy(key, member, amount);
+    }
+    void ZScore(std::string_view key, std::string_view member) override {
+        record("ZScore", key, member);
+        const double score = store().score(key, member).value_or(0);
+        const int rank = store().rank(key, member).value_or(0);
+        answer("ZScore", key,
+               [link = server.link.get(), key = std::string{key}, member = std::string{member}, score, rank] {
+                   link->raise<ZScoreFromRedisDBEvent>(key, member, score, rank);
+               });
+    }
+    void ZRange(std::string_view key, int first, int last) override {
+        record("ZRange", key, first, last);
+        std::string data;
+        const char* separator = "";
+        for (const auto& [member, score] : store().range(key, first, last)) {
+            data.append(std::exchange(separator, "#")).append(member).append(1, ':').append(toText(score));
+        }
+        answer("ZRange", key, [link = server.link.get(), key = std::string{key}, data = std::move(data)] {
+            link->raise<ZRangeFromRedisDBEvent>(key, data);
+        });
+    }
+    // A time that is no whole number changes nothing, as with the real server.
+    void ZExpireat(std::string_view key, std::string_view time) override {
+        record("ZExpireat", key, time);
+        if (const auto seconds = toInt64(time)) store().expireAt(key, *seconds);
+    }
+    void ZRemove(std::string_view key, std::string_view member) override {
+        record("ZRemove", key, member);
+        store().remove(key, member);
+    }
+
+    SortedSetStore& store() const { return server.web.service<SortedSetStore>(); }
+    void answer(std::string_view operation, std::string_view key, Scheduler::Work deliver) const {
+        store().reply(operation, key, server.link->whileRunning(std::move(deliver)));
+    }
+};
+
 struct Tnt final : Subject<TntApi> {
     using Subject::Subject;
 
@@ -133,6 +184,7 @@ void addOptionalSubjects(ServerHost& server) {
     server.add<RulesApi, Rules>();
     server.add<SignApi, Signs>();
     server.add<SkillApi, Skills>();
+    server.add<SortedSetApi, SortedSets>();
     server.add<TntApi, Tnt>();
 }
 
