@@ -72,4 +72,23 @@ struct PlayerExchangeItemEvent
     static constexpr bool unanswered = true;
 };
 
+/// A player closes the container at that position. The answer is the host's to read; modes answer false.
+struct PlayerCloseContainerEvent : HostEvent<bool(Rakssid, const Vector3i& position)> {
+    static constexpr std::string_view name = "PlayerCloseContainerEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// A player opens a furnace. False keeps it shut.
+struct FurnaceOpenEvent : HostEvent<bool()> {
+    static constexpr std::string_view name = "FurnaceOpenEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// A used potion of that item is about to become a glass bottle in the entity's inventory. False keeps it from
+/// becoming one.
+struct PotionConvertGlassBottleEvent : HostEvent<bool(EntityId, int itemId)> {
+    static constexpr std::string_view name = "PotionConvertGlassBottleEvent";
+    static constexpr bool unanswered = true;
+};
+
 } // namespace gamelayer::host

@@ -49,6 +49,8 @@ public:
     virtual void sendPlayerTeamInfo(std::string_view json) = 0;
     /// Tells the viewer's client that the user is now in that team.
     virtual void changePlayerTeam(Rakssid viewer, UserId changed, int team) = 0;
+    /// Refreshes one client's display of how many players are still alive and how many he has killed.
+    virtual void updateMemberLeftAndKill(Rakssid player, int playersLeft, int kills) = 0;
 };
 
 } // namespace gamelayer::host

@@ -26,6 +26,8 @@ public:
     virtual void broadCastMsg(Rakssid target, DisplayKind kind, int seconds, std::string_view text) = 0;
     /// Shows an entry of the kill feed.
     virtual void sendKillMsg(Rakssid target, std::string_view json) = 0;
+    /// Shows him that he has got so many of that item; it gives him nothing.
+    virtual void notifyGetItem(Rakssid player, int itemId, int itemMeta, int itemNum) = 0;
 };
 
 } // namespace gamelayer::host

@@ -23,6 +23,8 @@ public:
     virtual void resetPosWithYaw(Rakssid player, const Vector3& position, double yaw) = 0;
     /// Shows him a countdown. The layer itself brings him back when it ends.
     virtual void sendRespawnCountDown(Rakssid player, int seconds) = 0;
+    /// Shows everybody the entity's present look again, after the layer changed what he wears or holds.
+    virtual void sendRefreshActor(EntityId entity) = 0;
 };
 
 // A player's road: login, the login result, first spawn, ready, play, logout.

@@ -18,6 +18,14 @@ public:
     virtual void setBreakBlockSoon(bool isSoon) = 0;
     /// Whether the name above a player shows while he sneaks.
     virtual void setSneakShowName(bool isShown) = 0;
+    /// How strongly a hit's direction weighs in the knock-back; 0 for not at all.
+    virtual void setAttackCoefficientX(double coefficient) = 0;
+    /// Whether the effect of a gun shot shows for each single shot.
+    virtual void setShowGunEffectWithSingle(bool isShown) = 0;
+    /// Switches of the scene that the clients show. The values are the host's to read.
+    virtual void setSceneSwitch(int scene, int option, bool firstSwitch, bool secondSwitch, bool thirdSwitch) = 0;
+    /// How much health one use of that medicine item gives back.
+    virtual void setMedicineHealAmount(int itemId, double health) = 0;
 };
 
 } // namespace gamelayer::host

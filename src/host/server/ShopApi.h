@@ -22,6 +22,8 @@ struct Commodity {
     int notify = 0;
     /// A picture in place of the item's own; empty for the item's.
     std::string image;
+    /// Whether it is also offered for a watched video advert. The layer grants that reward itself.
+    bool videoAd = false;
 };
 
 /// What a player asks to buy from a merchant.

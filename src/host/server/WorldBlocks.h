@@ -67,4 +67,9 @@ struct BlockTNTExplodeEvent : HostEvent<bool(EntityId, const Vector3& position, 
     static constexpr bool unanswered = true;
 };
 
+/// A player opens a door at that position.
+struct PlayerOpenDoorEvent : HostEvent<void(EntityId opener, const Vector3i& position)> {
+    static constexpr std::string_view name = "PlayerOpenDoorEvent";
+};
+
 } // namespace gamelayer::host

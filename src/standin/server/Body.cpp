@@ -51,6 +51,7 @@ bool Body::takeHit(Body* attacker, std::string_view damageType, double damage) {
 void Body::die(Body* killer) {
     if (std::exchange(state.isDead, true)) return;
     state.health = 0;
+    state.vehicle.reset();
     raiseDeath(killer);
 }
 
@@ -79,6 +80,7 @@ void Body::changeHealth(double health) {
     state.health = std::max(std::min(health, state.maxHealth), 0.0);
     if (state.health > 0) return;
     state.isDead = true;
+    state.vehicle.reset();
     link->nestOrPost([self = shared_from_this()] { self->raiseDeath(nullptr); });
 }
 
@@ -252,6 +254,16 @@ void Body::addCurrency(double amount) {
 void Body::subCurrency(double amount) {
     record("subCurrency", amount);
     changeCurrency(state.currency - amount);
+}
+
+void Body::addOwnVehicle(int vehicle) {
+    record("addOwnVehicle", vehicle);
+    state.ownVehicles.push_back(vehicle);
+}
+
+void Body::getOffVehicle() {
+    record("getOffVehicle");
+    state.vehicle.reset();
 }
 
 } // namespace gamelayer::standin

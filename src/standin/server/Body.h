@@ -31,6 +31,10 @@ public:
         std::map<std::string, int> clothes;
         host::Balances balances;
         double currency = 0;
+        /// The vehicle that he rides.
+        std::optional<EntityId> vehicle;
+        /// The kinds of vehicle that he owns.
+        std::vector<int> ownVehicles;
     };
 
     Body(std::shared_ptr<Link> serverLink, const ItemRegistry& itemRegistry, UserId user, Rakssid connection,
@@ -135,9 +139,9 @@ public:
     void placeBlock(const Vector3i& block, const Vector3& hitPos, int face) override {
         record("placeBlock", block, hitPos, face);
     }
-    void addOwnVehicle(int vehicle) override { record("addOwnVehicle", vehicle); }
+    void addOwnVehicle(int vehicle) override;
     void syncOwnVehicle() override { record("syncOwnVehicle"); }
-    void getOffVehicle() override { record("getOffVehicle"); }
+    void getOffVehicle() override;
     bool isGrab() const override { return false; }
     bool isBeGrab() const override { return false; }
     void unbindParentEntity() override { record("unbindParentEntity"); }

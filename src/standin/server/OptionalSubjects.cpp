@@ -1,13 +1,20 @@
+#include <algorithm>
+
+#include "engine_base/define/EntityType.h"
 #include "engine_base/util/NumberUtil.h"
+#include "host/server/AircraftApi.h"
 #include "host/server/GunApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/PaidPickupApi.h"
+#include "host/server/PoisonCircleApi.h"
 #include "host/server/RespawnShopApi.h"
+#include "host/server/RoleChoiceApi.h"
 #include "host/server/RulesApi.h"
 #include "host/server/SignApi.h"
 #include "host/server/SkillApi.h"
 #include "host/server/SortedSetApi.h"
 #include "host/server/TntApi.h"
+#include "host/server/VehicleApi.h"
 #include "standin/platform/PayService.h"
 #include "standin/platform/SortedSetStore.h"
 #include "standin/server/BehaviorTrees.h"
@@ -17,6 +24,26 @@ namespace gamelayer::standin {
 namespace {
 
 using namespace host;
+
+/// The aircraft is only recorded: the test raises its moves itself.
+struct Aircraft final : Subject<AircraftApi> {
+    using Subject::Subject;
+
+    EntityId addAircraft(const Vector3& position, double yaw) override {
+        record("addAircraft", position, yaw);
+        return server.world->spawn(server.world->makeThing(EntityType::Aircraft, position), EntityType::Aircraft);
+    }
+    void tryAllPlayerTakeAircraft(const Vector3& start, const Vector3& end, double speed) override {
+        record("tryAllPlayerTakeAircraft", start, end, speed);
+    }
+    void tryAllPlayerOffAircraft() override { record("tryAllPlayerOffAircraft"); }
+    void sendChangeAircraftUI(Rakssid target, bool isLanding) override {
+        record("sendChangeAircraftUI", target, isLanding);
+    }
+    void setFallingSpeed(double horizontalSpeed, double verticalSpeed) override {
+        record("setFallingSpeed", horizontalSpeed, verticalSpeed);
+    }
+};
 
 /// A gun that has a setting counts as one in the item registry.
 struct Guns final : Subject<GunApi> {
@@ -61,6 +88,24 @@ struct Monsters final : Subject<MonsterApi> {
     }
 };
 
+struct PoisonCircle final : Subject<PoisonCircleApi> {
+    using Subject::Subject;
+
+    void setPoisonCircleRange(const Vector3& safeMin, const Vector3& safeMax, const Vector3& boundaryMin,
+                              const Vector3& boundaryMax, double speed) override {
+        record("setPoisonCircleRange", safeMin, safeMax, boundaryMin, boundaryMax, speed);
+    }
+    void addAirDrop(const Vector3& position) override { record("addAirDrop", position); }
+};
+
+struct RoleChoice final : Subject<RoleChoiceApi> {
+    using Subject::Subject;
+
+    void sendSelectRoleData(Rakssid player, std::string_view json) override {
+        record("sendSelectRoleData", player, json);
+    }
+};
+
 struct RespawnShop final : Subject<RespawnShopApi> {
     using Subject::Subject;
 
@@ -98,6 +143,12 @@ struct Rules final : Subject<RulesApi> {
     void setMaxInventorySize(int size) override { record("setMaxInventorySize", size); }
     void setBreakBlockSoon(bool isSoon) override { record("setBreakBlockSoon", isSoon); }
     void setSneakShowName(bool isShown) override { record("setSneakShowName", isShown); }
+    void setAttackCoefficientX(double coefficient) override { record("setAttackCoefficientX", coefficient); }
+    void setShowGunEffectWithSingle(bool isShown) override { record("setShowGunEffectWithSingle", isShown); }
+    void setSceneSwitch(int scene, int option, bool firstSwitch, bool secondSwitch, bool thirdSwitch) override {
+        record("setSceneSwitch", scene, option, firstSwitch, secondSwitch, thirdSwitch);
+    }
+    void setMedicineHealAmount(int itemId, double health) override { record("setMedicineHealAmount", itemId, health); }
 };
 
 struct Signs final : Subject<SignApi> {
@@ -173,19 +224,52 @@ struct Tnt final : Subject<TntApi> {
     void fireTNT(const Vector3i& position) override { record("fireTNT", position); }
 };
 
+/// A vehicle has a rider while a living body of an open connection sits in it. Only vehicles of the world are ridden.
+struct Vehicles final : Subject<VehicleApi> {
+    using Subject::Subject;
+
+    bool hasPlayerByVehicle(EntityId vehicle) const override {
+        const auto connections = server.connections();
+        return std::ranges::any_of(connections, [vehicle](const auto& connection) {
+            const Body& body = connection->body();
+            return body.state.vehicle == vehicle && !body.state.isDead;
+        });
+    }
+    void resetVehiclePosition(EntityId vehicle, const Vector3& position) override {
+        record("resetVehiclePosition", vehicle, position);
+        if (const auto found = vehicleOf(vehicle)) found->position = position;
+    }
+    void tryAskVehicle(Rakssid player, EntityId vehicle, bool firstFlag, bool secondFlag) override {
+        record("tryAskVehicle", player, vehicle, firstFlag, secondFlag);
+        if (!vehicleOf(vehicle) || hasPlayerByVehicle(vehicle)) return;
+        with(player, [vehicle](Connection& connection) {
+            if (!connection.body().state.isDead) connection.body().state.vehicle = vehicle;
+        });
+    }
+
+    std::shared_ptr<Thing> vehicleOf(EntityId id) const {
+        auto thing = std::dynamic_pointer_cast<Thing>(server.world->getEntity(id));
+        return thing && thing->type == EntityType::Vehicle ? thing : nullptr;
+    }
+};
+
 } // namespace
 
 void addOptionalSubjects(ServerHost& server) {
+    server.add<AircraftApi, Aircraft>();
     server.add<BehaviorTreeApi, BehaviorTrees>();
     server.add<GunApi, Guns>();
     server.add<MonsterApi, Monsters>();
     server.add<RespawnShopApi, RespawnShop>();
     server.add<PaidPickupApi, PaidPickups>();
+    server.add<PoisonCircleApi, PoisonCircle>();
+    server.add<RoleChoiceApi, RoleChoice>();
     server.add<RulesApi, Rules>();
     server.add<SignApi, Signs>();
     server.add<SkillApi, Skills>();
     server.add<SortedSetApi, SortedSets>();
     server.add<TntApi, Tnt>();
+    server.add<VehicleApi, Vehicles>();
 }
 
 } // namespace gamelayer::standin

@@ -93,6 +93,9 @@ struct Match final : Subject<MatchApi> {
     void changePlayerTeam(Rakssid viewer, UserId changed, int team) override {
         record("changePlayerTeam", viewer, changed, team);
     }
+    void updateMemberLeftAndKill(Rakssid player, int playersLeft, int kills) override {
+        record("updateMemberLeftAndKill", player, playersLeft, kills);
+    }
 
     static void sendOff(Connection& connection, std::optional<MessageId> message, GameOverCode code) {
         if (!connection.screen.gameOverCode) {
@@ -115,6 +118,9 @@ struct Messages final : Subject<MessageApi> {
         record("broadCastMsg", target, kind, seconds, text);
     }
     void sendKillMsg(Rakssid target, std::string_view json) override { record("sendKillMsg", target, json); }
+    void notifyGetItem(Rakssid player, int itemId, int itemMeta, int itemNum) override {
+        record("notifyGetItem", player, itemId, itemMeta, itemNum);
+    }
 };
 
 struct Network final : Subject<NetworkApi> {
@@ -199,6 +205,7 @@ struct Players final : Subject<PlayerApi> {
         });
     }
     void sendRespawnCountDown(Rakssid player, int seconds) override { record("sendRespawnCountDown", player, seconds); }
+    void sendRefreshActor(EntityId entity) override { record("sendRefreshActor", entity); }
 };
 
 struct RoomManager final : Subject<RoomManagerApi> {
@@ -232,7 +239,7 @@ struct Shop final : Subject<ShopApi> {
 
     void addCommodity(int listIndex, int goodsType, const Commodity& goods) override {
         record("addCommodity", listIndex, goodsType, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
-               goods.price, goods.desc, goods.notify, goods.image);
+               goods.price, goods.desc, goods.notify, goods.image, goods.videoAd);
     }
     void changeCommodityList(EntityId merchant, Rakssid player, int listIndex) override {
         record("changeCommodityList", merchant, player, listIndex);
