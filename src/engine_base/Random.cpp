@@ -67,6 +67,14 @@ std::uint64_t Random::next() {
 
 std::int64_t Random::draw(std::int64_t low, std::int64_t high) {
     if (low > high) throw UsageError(fmt::format("no whole number lies between {} and {}", low, high));
+    if (!scripted.empty()) {
+        const std::int64_t value = scripted.front();
+        scripted.pop_front();
+        if (value < low || value > high) {
+            throw UsageError(fmt::format("the scripted draw {} lies outside {} to {}", value, low, high));
+        }
+        return value;
+    }
     const std::uint64_t count = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) + 1;
     std::uint64_t bits = next();
     if (count == 0) return static_cast<std::int64_t>(bits);

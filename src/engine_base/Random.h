@@ -3,8 +3,10 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace gamelayer {
 
@@ -39,10 +41,15 @@ public:
     /// A version 4 UUID in its usual text form.
     std::string uuid();
 
+    /// For a test: the next whole-number draws give these, in order, before the generator takes over again. A draw
+    /// whose bounds do not hold its value throws.
+    void script(std::vector<std::int64_t> draws) { scripted.insert(scripted.end(), draws.begin(), draws.end()); }
+
 private:
     std::int64_t draw(std::int64_t low, std::int64_t high);
 
     std::array<std::uint64_t, 4> state{};
+    std::deque<std::int64_t> scripted;
 };
 
 } // namespace gamelayer

@@ -51,7 +51,7 @@ public:
     void reportUserIntegral(UserId userId, double integral);
     void reportUserEnter(UserId userId);
     /// The end of his match. What is not above 0 is left out.
-    void reportUserData(UserId userId, int kills, int rank, int isCount);
+    void reportUserData(UserId userId, int kills, int rank = 0, int isCount = 0);
 
     /// The leaving report: ends his analytics session, reports his time and takes his app points.
     void onPlayerLogout(BasePlayer& player);

@@ -1,11 +1,14 @@
 #include "playtest/Actor.h"
 
+#include "host/server/ItemApi.h"
 #include "host/server/NetworkApi.h"
 #include "host/server/PlatformApi.h"
 #include "host/server/PlayerApi.h"
 #include "host/server/RespawnShopApi.h"
+#include "host/server/RoleChoiceApi.h"
 #include "host/server/ShopApi.h"
 #include "host/server/SkillApi.h"
+#include "host/server/VehicleApi.h"
 #include "host/server/World.h"
 #include "playtest/Rig.h"
 
@@ -115,6 +118,42 @@ bool Actor::exchangeItem(const Vector3i& chest, int type, const ItemStackInfo& s
     const Settling settling{*rig};
     return isConnected() && link().raise<PlayerExchangeItemEvent>(rakssid(), type, stack.id, stack.meta, stack.num,
                                                                   stack.bullets, chest);
+}
+
+void Actor::chooseRole(int role) const {
+    const Settling settling{*rig};
+    if (isConnected()) link().raise<PlayerSelectRoleEvent>(rakssid(), role);
+}
+
+void Actor::buyVehicle(int vehicleId) const {
+    const Settling settling{*rig};
+    if (!isConnected()) return;
+    body().state.ownVehicles.push_back(vehicleId);
+    link().raise<PlayerBuyVehicleSuccessEvent>(rakssid(), vehicleId);
+}
+
+bool Actor::board(EntityId vehicle) const {
+    return isConnected() && rig->host.seat(connection(), vehicle);
+}
+
+void Actor::openDoor(const Vector3i& door) const {
+    const Settling settling{*rig};
+    if (isConnected()) link().raise<PlayerOpenDoorEvent>(body().hashCode(), door);
+}
+
+bool Actor::closeContainer(const Vector3i& container) const {
+    const Settling settling{*rig};
+    return isConnected() && link().raise<PlayerCloseContainerEvent>(rakssid(), container);
+}
+
+bool Actor::openFurnace() const {
+    const Settling settling{*rig};
+    return isConnected() && link().raise<FurnaceOpenEvent>();
+}
+
+bool Actor::drinkPotion(int itemId) const {
+    const Settling settling{*rig};
+    return isConnected() && link().raise<PotionConvertGlassBottleEvent>(body().hashCode(), itemId);
 }
 
 std::vector<ItemStackInfo> Actor::openChest(const Vector3i& block) const {

@@ -77,6 +77,18 @@ public:
     void declineRespawn() const;
     /// Code 1: he watched it to its end.
     void finishAdvert(int advertType, int code = 1) const;
+    /// Chooses a role on the role screen; the number goes unchecked, as from a client.
+    void chooseRole(int role) const;
+    /// Buys a vehicle of that kind from the host, which gives it him.
+    void buyVehicle(int vehicleId) const;
+    /// Gets into the vehicle if he is alive and nobody rides it, and answers whether he did.
+    bool board(EntityId vehicle) const;
+    void openDoor(const Vector3i& door) const;
+    /// Answers what the layer answered.
+    bool closeContainer(const Vector3i& container) const;
+    bool openFurnace() const;
+    /// Drinks a potion of that item, which may turn into a glass bottle.
+    bool drinkPotion(int itemId) const;
     /// Sends common data as his client would.
     void send(std::string_view key, std::string_view data = {}) const;
 

@@ -28,5 +28,17 @@ TEST(Random, DrawsAreUniformWithBothEndsIncluded) {
     EXPECT_THROW(random.index(0), UsageError);
 }
 
+TEST(Random, ScriptedDrawsComeFirstInOrderWithinTheirBoundsAndThenTheGeneratorGoesOn) {
+    Random scripted{5}, plain{5};
+    scripted.script({3, 0});
+    EXPECT_EQ(scripted.between(1, 6), 3);
+    EXPECT_EQ(scripted.index(2), 0U);
+    EXPECT_EQ(scripted.between(1, 100), plain.between(1, 100));
+
+    scripted.script({7});
+    EXPECT_THROW(scripted.between(1, 6), UsageError);
+    EXPECT_EQ(scripted.between(1, 6), plain.between(1, 6));
+}
+
 } // namespace
 } // namespace gamelayer

@@ -104,7 +104,10 @@ void InventoryUtil::fillItem(host::Inventory& chest, const ChestLoot& loot, int 
 
 int InventoryUtil::fillItemByType(host::Inventory& chest, int slotBegin, const LootTable& table, int cap) {
     int slot = slotBegin;
-    for (const DrawnItem& item : randomItem(table)) chest.initByItem(slot++, item.id, std::min(item.num, cap), 0);
+    // Whatever finds no slot is drawn all the same, so that the draws of later chests stay as they were.
+    for (const DrawnItem& item : randomItem(table)) {
+        if (slot < chest.getSizeInventory()) chest.initByItem(slot++, item.id, std::min(item.num, cap), 0);
+    }
     return slot;
 }
 

@@ -52,7 +52,8 @@ public:
     static bool isPlayerInvHasEnoughSlot(const PlayerOperations& player, int num);
     static int getPlayerInvSlotFullNum(const PlayerOperations& player);
 
-    /// Draws each category and fills the slots from 0 on. It does not empty the chest first.
+    /// Draws each category and fills the slots from 0 on, up to the chest's last slot. It does not empty the chest
+    /// first.
     void fillItem(host::Inventory& chest, const ChestLoot& loot, int cap = fullStack);
     /// Gives the next free slot.
     int fillItemByType(host::Inventory& chest, int slotBegin, const LootTable& table, int cap = fullStack);

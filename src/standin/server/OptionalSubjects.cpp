@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine_base/define/EntityType.h"
 #include "engine_base/util/NumberUtil.h"
 #include "host/server/AircraftApi.h"
@@ -224,32 +222,18 @@ struct Tnt final : Subject<TntApi> {
     void fireTNT(const Vector3i& position) override { record("fireTNT", position); }
 };
 
-/// A vehicle has a rider while a living body of an open connection sits in it. Only vehicles of the world are ridden.
 struct Vehicles final : Subject<VehicleApi> {
     using Subject::Subject;
 
-    bool hasPlayerByVehicle(EntityId vehicle) const override {
-        const auto connections = server.connections();
-        return std::ranges::any_of(connections, [vehicle](const auto& connection) {
-            const Body& body = connection->body();
-            return body.state.vehicle == vehicle && !body.state.isDead;
-        });
-    }
+    bool hasPlayerByVehicle(EntityId vehicle) const override { return server.hasRider(vehicle); }
     void resetVehiclePosition(EntityId vehicle, const Vector3& position) override {
         record("resetVehiclePosition", vehicle, position);
-        if (const auto found = vehicleOf(vehicle)) found->position = position;
+        const auto thing = std::dynamic_pointer_cast<Thing>(server.world->getEntity(vehicle));
+        if (thing && thing->type == EntityType::Vehicle) thing->position = position;
     }
     void tryAskVehicle(Rakssid player, EntityId vehicle, bool firstFlag, bool secondFlag) override {
         record("tryAskVehicle", player, vehicle, firstFlag, secondFlag);
-        if (!vehicleOf(vehicle) || hasPlayerByVehicle(vehicle)) return;
-        with(player, [vehicle](Connection& connection) {
-            if (!connection.body().state.isDead) connection.body().state.vehicle = vehicle;
-        });
-    }
-
-    std::shared_ptr<Thing> vehicleOf(EntityId id) const {
-        auto thing = std::dynamic_pointer_cast<Thing>(server.world->getEntity(id));
-        return thing && thing->type == EntityType::Vehicle ? thing : nullptr;
+        with(player, [&](Connection& connection) { server.seat(connection, vehicle); });
     }
 };
 

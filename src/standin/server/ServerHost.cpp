@@ -1,5 +1,8 @@
 #include "standin/server/ServerHost.h"
 
+#include <algorithm>
+
+#include "engine_base/define/EntityType.h"
 #include "host/server/AnalyticsApi.h"
 #include "host/server/NetworkApi.h"
 #include "host/server/PlatformApi.h"
@@ -370,6 +373,20 @@ SoundApi& ServerHost::sounds() {
 
 TimerApi& ServerHost::timers() {
     return core->timers;
+}
+
+bool ServerHost::hasRider(EntityId vehicle) const {
+    return std::ranges::any_of(open, [vehicle](const auto& entry) {
+        const Body& body = entry.second->body();
+        return body.state.vehicle == vehicle && !body.state.isDead;
+    });
+}
+
+bool ServerHost::seat(Connection& rider, EntityId vehicle) {
+    const auto thing = std::dynamic_pointer_cast<Thing>(world->getEntity(vehicle));
+    if (!thing || thing->type != EntityType::Vehicle || hasRider(vehicle) || rider.body().state.isDead) return false;
+    rider.body().state.vehicle = vehicle;
+    return true;
 }
 
 } // namespace gamelayer::standin

@@ -44,6 +44,10 @@ public:
     /// The open connections, oldest first.
     std::vector<std::shared_ptr<Connection>> connections() const;
     void forget(Rakssid rakssid) { open.erase(rakssid); }
+    /// Whether a living body of an open connection rides the vehicle.
+    bool hasRider(EntityId vehicle) const;
+    /// He gets into the vehicle if he is alive, the id names a vehicle of the world and nobody rides it.
+    bool seat(Connection& rider, EntityId vehicle);
 
     /// The messages that were sent or shown at a send-off so far, by number.
     struct SentMessage {

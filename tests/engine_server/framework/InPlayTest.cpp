@@ -5,6 +5,7 @@
 #include "engine_server/task/ITask.h"
 #include "host/EventBus.h"
 #include "host/server/NetworkApi.h"
+#include "host/server/VehicleApi.h"
 
 namespace gamelayer::server::framework {
 namespace {
@@ -218,7 +219,10 @@ TEST(StandIn, ALossOfHealthKillsOnceWithoutAHitAndARespawnGivesANewEmptyBody) {
         const Actor ann = game.join();
         const PlayerPtr player = playerOf(game, ann);
         const EntityId firstBody = player->getEntityId();
+        const std::shared_ptr<PlayerEntity> oldBody = ann.body().shared_from_this();
         player->addItem(3, 10);
+        ann.body().enderChest->put(0, {4, 0, 1});
+        ann.body().addOwnVehicle(7);
 
         player->setCurrency(2.5);
         player->subHealth(20);
@@ -233,7 +237,47 @@ TEST(StandIn, ALossOfHealthKillsOnceWithoutAHitAndARespawnGivesANewEmptyBody) {
         ann.buyRespawn();
         EXPECT_NE(player->getEntityId(), firstBody);
         EXPECT_EQ(player->getItemNumById(3), 0);
+        EXPECT_THAT(ann.body().enderChest->contents(), IsEmpty());
+        EXPECT_THAT(ann.body().state.ownVehicles, IsEmpty());
+
+        // The old body takes whatever the layer still does to it, and raises nothing.
+        game.trace.clear();
+        oldBody->heal(-30);
+        oldBody->setEntityHealth(0);
+        oldBody->addItem(3, 1, 0, false, 0);
+        game.settle();
+        EXPECT_THAT(game.callTexts({"PlayerDieEvent", "PlayerAttackedEvent"}), IsEmpty());
+        EXPECT_FALSE(ann.body().isDead());
+        EXPECT_EQ(player->getItemNumById(3), 0);
     }
+}
+
+TEST(StandIn, AVehicleHasARiderWhileALivingPlayerSitsInIt) {
+    Playtest game{plainMode};
+    const auto [ann, bob] = game.join<2>();
+    host::VehicleApi& vehicles = game.host.require<host::VehicleApi>();
+    const EntityId car = game.host.world->addVehicle({1, 2, 3}, 5, 90);
+    const EntityId merchant = game.host.world->addMerchant({0, 0, 0}, 0, "shop");
+    EXPECT_FALSE(vehicles.hasPlayerByVehicle(car));
+
+    vehicles.tryAskVehicle(ann.rakssid(), merchant, true, true);
+    EXPECT_FALSE(vehicles.hasPlayerByVehicle(merchant));
+    vehicles.tryAskVehicle(ann.rakssid(), car, true, true);
+    vehicles.tryAskVehicle(bob.rakssid(), car, true, true);
+    EXPECT_TRUE(vehicles.hasPlayerByVehicle(car));
+    EXPECT_EQ(bob.body().state.vehicle, std::nullopt);
+
+    vehicles.resetVehiclePosition(car, {7, 8, 9});
+    EXPECT_EQ(game.host.world->getEntity(car)->getPosition(), (Vector3{7, 8, 9}));
+    ann.body().getOffVehicle();
+    EXPECT_FALSE(vehicles.hasPlayerByVehicle(car));
+
+    vehicles.tryAskVehicle(bob.rakssid(), car, true, false);
+    ann.kill(bob);
+    EXPECT_FALSE(vehicles.hasPlayerByVehicle(car));
+    vehicles.tryAskVehicle(ann.rakssid(), car, true, false);
+    ann.leave();
+    EXPECT_FALSE(vehicles.hasPlayerByVehicle(car));
 }
 
 TEST(StandIn, ACancelledDeathKeepsTheHealthThatTheHandlerGaveAndIsNotRaisedAgain) {

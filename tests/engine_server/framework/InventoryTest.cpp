@@ -114,6 +114,16 @@ TEST_F(InventoryTest, AChestIsPlacedAndFilledCategoryByCategory) {
     EXPECT_THAT(util.randomItem(config.loot.food), ElementsAre(FieldsAre(297, 3, ElementsAre(FieldsAre(262, 8)))));
 }
 
+TEST_F(InventoryTest, AFillStopsAtTheChestsLastSlot) {
+    const RandomChest config = RandomChest::read(readYaml(chestYaml, "chest.yml"));
+    standin::Slots chest{game.host.link, Value("small chest"), 2};
+    game.trace.clear();
+
+    util.fillItem(chest, config.loot);
+    EXPECT_THAT(chest.stacks, ElementsAre(ItemStackInfo{297, 0, 3}, testing::Field(&ItemStackInfo::id, 332)));
+    EXPECT_THAT(game.calls("initByItem"), SizeIs(2));
+}
+
 TEST_F(InventoryTest, ADrawTakesDifferentEntriesByWeight) {
     const LootTable loot{{{1, 0, {1, 1}}, {2, 1, {2, 4}}, {3, 3, {2, 4}}}, {1, 2}};
     std::map<int, int> firsts;
