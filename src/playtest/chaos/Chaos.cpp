@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine_server/RewardManager.h"
+#include "host/server/SortedSetApi.h"
 
 namespace gamelayer::playtest {
 namespace {
@@ -32,6 +33,11 @@ Chaos::Chaos(const Scenario& playedScenario, const ChaosOptions& options)
       clientRate(random.pick(clientRates)),
       ownRig(scenario, rigOptions(options)) {
     ownRig.room().rewardManager().roundStartEvent.registerCallBack([this] { onRoundStart(); });
+    // Only where the layer keeps boards, so that the runs of other modes stay as they were.
+    const standin::Link& link = *ownRig.host.link;
+    if (link.hears<host::ZScoreFromRedisDBEvent>() || link.hears<host::ZRangeFromRedisDBEvent>()) {
+        platform.troubleSortedSets(random.fork());
+    }
 }
 
 Chaos::~Chaos() {

@@ -5,6 +5,7 @@
 
 #include "playtest/chaos/Traffic.h"
 #include "standin/platform/GameDataService.h"
+#include "standin/platform/SortedSetStore.h"
 
 namespace gamelayer::playtest {
 namespace {
@@ -17,6 +18,8 @@ constexpr std::array failureRates{0.0, 0.03, 0.1, 0.4};
 /// Everything, whatever names the first user, and single services.
 constexpr std::array outagePatterns{"",           "1001",   "/api/v2/game/data", "GET /api/v2/game/data", "/pay/",
                                     "/game/api/", "/user/", "/activity/"};
+constexpr std::array sortedSetLossRates{0.0, 0.02, 0.2};
+constexpr std::array sortedSetHoldRates{0.0, 0.05, 0.3};
 constexpr std::array errorCodes{0, 2, 4, 500, -1};
 constexpr std::array wrongEnvelopes{
     R"({"code":"1"})",         R"({"code":null,"message":[]})", R"({"code":1e99,"data":"x"})",
@@ -40,6 +43,28 @@ HostilePlatform::HostilePlatform(standin::WebPlatform& webPlatform, Random gener
     // Saves get more than their share, and for longer: three failed cycles can take two minutes.
     if (random.chance(0.5)) planOutage("POST /api/v2/game/data", 200'000);
     platform.setFaultPlan(std::bind_front(&HostilePlatform::faultOf, this));
+}
+
+void HostilePlatform::recover() {
+    platform.recover();
+    if (sortedSetRandom) platform.service<standin::SortedSetStore>().recover();
+}
+
+void HostilePlatform::troubleSortedSets(Random generator) {
+    Random& draws = sortedSetRandom.emplace(generator);
+    const double loseRate = draws.pick(sortedSetLossRates);
+    const double holdRate = draws.pick(sortedSetHoldRates);
+    platform.service<standin::SortedSetStore>().setFaultPlan(
+        [this, &draws, loseRate, holdRate](std::string_view, std::string_view) {
+            using Fault = standin::SortedSetStore::ReplyFault;
+            if (Duration{platform.clock().milliseconds()} >= end) return std::optional<Fault>{};
+            Fault fault;
+            if (draws.chance(delayRate))
+                fault.delay = Duration{draws.between<Duration::rep>(0, longestDelay.count() / 2)};
+            fault.isLost = draws.chance(loseRate);
+            fault.isHeld = !fault.isLost && draws.chance(holdRate);
+            return std::optional{fault};
+        });
 }
 
 std::optional<WebFault> HostilePlatform::faultOf(const WebRequest& request) {

@@ -21,8 +21,11 @@ public:
     HostilePlatform(const HostilePlatform&) = delete;
     HostilePlatform& operator=(const HostilePlatform&) = delete;
 
-    /// Makes it well now. Replies that are late already stay so, by `longestDelay` at most.
-    void recover() { platform.recover(); }
+    /// Makes it well now. Replies that are late already stay so, by `longestDelay` at most; held replies of the
+    /// sorted sets go out.
+    void recover();
+    /// Delays, holds and loses replies of the sorted sets too, with a generator of their own.
+    void troubleSortedSets(Random generator);
 
     static constexpr Duration longestDelay{20'000};
 
@@ -43,6 +46,7 @@ private:
     Random random;
     Mangler mangler;
     Duration end;
+    std::optional<Random> sortedSetRandom;
     double delayRate;
     double failureRate;
     std::vector<Outage> outages;

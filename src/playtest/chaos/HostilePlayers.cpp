@@ -7,14 +7,18 @@
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/EntityType.h"
 #include "engine_base/define/ItemID.h"
+#include "host/server/AircraftApi.h"
 #include "host/server/DroppedItems.h"
+#include "host/server/ItemApi.h"
 #include "host/server/PaidPickupApi.h"
 #include "host/server/PlatformApi.h"
 #include "host/server/PlayerApi.h"
 #include "host/server/Projectiles.h"
 #include "host/server/RespawnShopApi.h"
+#include "host/server/RoleChoiceApi.h"
 #include "host/server/ShopApi.h"
 #include "host/server/SkillApi.h"
+#include "host/server/VehicleApi.h"
 #include "host/server/World.h"
 #include "standin/platform/PayService.h"
 
@@ -43,6 +47,12 @@ HostilePlayers::HostilePlayers(Rig& playedRig, const Scenario& scenario, Random 
         link.hears<PlayerChangeItemInHandEvent>() || link.hears<PlayerSkillTypeEvent>() ||
         link.hears<PlayerExchangeItemEvent>()) {
         deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::trade);
+    }
+    if (link.hears<PlayerSelectRoleEvent>() || link.hears<PlayerBuyVehicleSuccessEvent>() ||
+        link.hears<PlayerOpenDoorEvent>() || link.hears<PlayerCloseContainerEvent>() ||
+        link.hears<FurnaceOpenEvent>() || link.hears<PotionConvertGlassBottleEvent>() ||
+        link.hears<AircraftMoveEvent>()) {
+        deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::explore);
     }
 }
 
@@ -270,6 +280,37 @@ void HostilePlayers::trade(const Actor& actor) {
             return actor.raise<PlayerChangeItemInHandEvent>(any(), any());
         case 4: return actor.raise<PlayerSkillTypeEvent>(any(), random.chance(0.5));
         default: actor.raise<PlayerExchangeItemEvent>(any(), any(), any(), any(), any(), blockNear(actor));
+    }
+}
+
+/// He chooses roles, buys vehicles and opens what the open world holds with the numbers of a forged client, rides
+/// what he finds, and the aircraft flies anywhere.
+void HostilePlayers::explore(const Actor& actor) {
+    constexpr std::array numbers{-1, 0, 1, 2, 3, 5, 10000, 1 << 30};
+    const auto any = [&] { return random.pick(numbers); };
+    switch (random.between(1, 8)) {
+        case 1: tell(actor, "chooses a role"); return actor.chooseRole(any());
+        case 2: tell(actor, "buys a vehicle"); return actor.buyVehicle(any());
+        case 3:
+            if (random.chance(0.8)) return actor.openDoor(blockNear(actor));
+            return rig.raise<PlayerOpenDoorEvent>(EntityId{any()}, blockNear(actor));
+        case 4: return void(actor.closeContainer(blockNear(actor)));
+        case 5: return void(actor.openFurnace());
+        case 6: return void(actor.drinkPotion(random.chance(0.7) ? random.between(483, 484) : any()));
+        case 7: {
+            const auto vehicles = rig.host.world->things(EntityType::Vehicle);
+            if (vehicles.empty()) return;
+            tell(actor, "gets into a vehicle");
+            return void(actor.board(random.pick(vehicles)->hashCode()));
+        }
+        default: {
+            const auto aircraft = rig.host.world->things(EntityType::Aircraft);
+            const EntityId flying = aircraft.empty() ? EntityId{any()} : random.pick(aircraft)->hashCode();
+            const Vector3i near = blockNear(actor);
+            const Vector3 at{static_cast<double>(near.x), static_cast<double>(near.y) + 100,
+                             static_cast<double>(near.z)};
+            return rig.raise<AircraftMoveEvent>(flying, random.chance(0.8) ? at : Vector3{1e9, -1e9, 0});
+        }
     }
 }
 

@@ -48,6 +48,7 @@ private:
     void pickUp(const Actor& actor);
     void echo(const Actor& actor);
     void trade(const Actor& actor);
+    void explore(const Actor& actor);
 
     Rig& rig;
     Random random;
