@@ -158,8 +158,10 @@ struct TinyEngine final : HostApi,
     void sendSettlement(Rakssid, string_view, string_view) override {}
     void sendPlayerTeamInfo(string_view) override {}
     void changePlayerTeam(Rakssid, UserId, int) override {}
+    void updateMemberLeftAndKill(Rakssid, int, int) override {}
     void broadCastMsgByType(Rakssid, DisplayKind, int, MessageId, string_view) override {}
     void broadCastMsg(Rakssid, DisplayKind, int, string_view) override {}
+    void notifyGetItem(Rakssid, int, int, int) override {}
     void sendKillMsg(Rakssid, string_view) override {}
     void sendPlayerDBDataReady(Rakssid) override {}
     void sendInitMoney(Rakssid, std::int64_t, std::int64_t, std::int64_t) override {}
@@ -172,6 +174,7 @@ struct TinyEngine final : HostApi,
     void sendRankData(Rakssid, EntityId, string_view) override {}
     void resetPos(Rakssid, const Vector3&) override {}
     void resetPosWithYaw(Rakssid, const Vector3&, double) override {}
+    void sendRefreshActor(EntityId) override {}
     void sendRespawnCountDown(Rakssid, int) override {}
     std::optional<UserAttr> getUserAttrInfo(UserId) const override { return {}; }
     void sendUserOut(UserId, string_view) override {}
