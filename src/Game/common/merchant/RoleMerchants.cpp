@@ -26,6 +26,7 @@ host::Commodity newCommodity(const Field& goods) {
         .desc = goods["desc"].text(),
         .notify = goods["notify"].integerOr(0),
         .image = goods["image"].textOr(""),
+        .videoAd = goods["videoAd"].booleanOr(false),
     };
 }
 
@@ -43,14 +44,17 @@ RoleMerchants::RoleMerchants(Room& merchantRoom, const Field& stores, int begin,
     }
 }
 
-void RoleMerchants::initGoods(int base, const Field& goods, int listsPerStore) const {
+void RoleMerchants::initGoods(int base, const Field& goods, int listsPerStore) {
     const MerchantUtil merchantUtil{room.host().shop()};
     for (const Field& side : goods.entries()) {
         const int list = side.integerKey();
         if (list < 1 || list > listsPerStore) side.fail(fmt::format("expected a side from 1 to {}", listsPerStore));
         for (const Field& group : side.entries()) {
-            for (const Field& entry : group.items())
-                merchantUtil.addCommodity(base + list, group.integerKey(), newCommodity(entry));
+            for (const Field& entry : group.items()) {
+                const host::Commodity commodity = newCommodity(entry);
+                if (commodity.videoAd) videoAdItems.insert(commodity.itemId);
+                merchantUtil.addCommodity(base + list, group.integerKey(), commodity);
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "Game/common/Server.h"
@@ -16,14 +17,16 @@ namespace gamelayer::common {
 class RoleMerchants {
 public:
     /// Creates a merchant for each store `{initPos: [x, y, z, yaw], name, goods: {side: {goodsType: [goods]}}}`, each
-    /// goods `{price: [itemId, itemMeta, itemNum, coinId, price], desc, image, notify}`, and fills its lists. The first
-    /// store's base is `begin`.
+    /// goods `{price: [itemId, itemMeta, itemNum, coinId, price], desc, image, notify, videoAd}`, and fills its lists.
+    /// The first store's base is `begin`.
     RoleMerchants(Room& room, const Field& stores, int begin, int listsPerStore);
 
     /// The base after the last store, where the merchants of another place begin.
     int end() const { return nextBegin; }
     /// Every merchant here shows that player the goods of that side.
     void syncPlayer(Rakssid player, int side) const;
+    /// Whether goods of that item are also offered for a watched video advert.
+    bool isVideoAdItem(int itemId) const { return videoAdItems.contains(itemId); }
 
 private:
     struct GameMerchant {
@@ -31,11 +34,12 @@ private:
         EntityId id;
     };
 
-    void initGoods(int base, const Field& goods, int listsPerStore) const;
+    void initGoods(int base, const Field& goods, int listsPerStore);
 
     Room& room;
     std::vector<GameMerchant> merchants;
     int nextBegin;
+    std::set<int> videoAdItems;
 };
 
 } // namespace gamelayer::common

@@ -1,5 +1,7 @@
 #include "Game/common/weapon/GunSettings.h"
 
+#include <algorithm>
+
 #include "engine_base/value/Field.h"
 
 namespace gamelayer::common {
@@ -31,6 +33,16 @@ GunSettings GunSettings::read(const Field& weapon, int defaultBulletId) {
 void GunSettings::prepareWeapon(host::GunApi& api) const {
     for (const host::GunPluginSetting& gun : guns) api.setGunSetting(gun);
     for (const BulletClip& clip : bullets) api.setBulletClipSetting(clip.id, clip.capacity);
+}
+
+int GunSettings::getGunMaxBullet(int gunId) const {
+    const auto gun = std::ranges::find(guns, gunId, &host::GunPluginSetting::gunId);
+    return gun != guns.end() ? gun->maxBulletNum : 10;
+}
+
+int GunSettings::getBulletIdByWeapon(int gunId, int fallback) const {
+    const auto gun = std::ranges::find(guns, gunId, &host::GunPluginSetting::gunId);
+    return gun != guns.end() ? gun->bulletId : fallback;
 }
 
 } // namespace gamelayer::common
