@@ -1,0 +1,40 @@
+#include "Game/g1014/server/GameConfig.h"
+
+#include "engine_base/value/Field.h"
+#include "engine_server/util/FileUtil.h"
+
+namespace gamelayer::g1014 {
+
+ScoreConfig ScoreConfig::read(const Field& score) {
+    const Field given = score.required();
+    return {.ticket = given["ticket"].number(),
+            .captureCriminal = given["captureCriminal"].number(),
+            .killPolice = given["killPolice"].number(),
+            .criminalIncident = given["criminalIncident"].number()};
+}
+
+GameConfig GameConfig::read(Room& room, const Field& config) {
+    const auto file = [&room](std::string_view name) { return room.fileUtil().getConfigFromYml(name); };
+    const std::vector<double> initPos = config["initPos"].numbers(3);
+    GameConfig read{
+        .initPos = {initPos[0], initPos[1], initPos[2]},
+        .rankUpdateTime = config["rankUpdateTime"].seconds(),
+        .gameTipShowTime = config["gameTipShowTime"].seconds(),
+        .respawnAdMaxTimes = config["respawnAdMaxTimes"].integerOr(999),
+        .shopAdRefreshTime = config["shopAdRefreshTime"].secondsOr(1800),
+        .shop = common::ShopList::read(config["shop"]),
+        .weapon = common::GunSettings::read(config["weapon"], common::GunSettings::defaultBulletId),
+        .score = ScoreConfig::read(config["score"]),
+        .criminal = CriminalConfig::read(file("criminal")),
+        .police = PoliceConfig::read(file("police")),
+        .rankNpc = file("rankNpc")["rankNpc"].required().list([](const Field& npc) {
+            const std::vector<double> place = npc["initPos"].numbers(4);
+            return RankNpc{.pos = {place[0], place[1], place[2]}, .yaw = place[3], .name = npc["name"].text()};
+        }),
+    };
+    // It divides the world's ticks.
+    if (read.rankUpdateTime == 0) config["rankUpdateTime"].fail("expected a number of seconds above 0");
+    return read;
+}
+
+} // namespace gamelayer::g1014
