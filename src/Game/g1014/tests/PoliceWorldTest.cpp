@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include "engine_base/define/ItemID.h"
 #include "engine_base/value/Field.h"
+#include "host/server/PlatformApi.h"
 #include "standin/platform/GameDataService.h"
 #include "standin/platform/SortedSetStore.h"
 #include "support/Playtest.h"
@@ -29,6 +32,20 @@ struct World : Playtest {
             if ((*entry)[0].int64() == actor.rakssid().value()) return entry->json(1);
         }
         return {};
+    }
+
+    /// A user of whom that record is stored joins.
+    Actor joinWith(int subKey, std::string_view json) {
+        const standin::User user = newUser();
+        documents().preset({"g1014", user.attr.userId, std::to_string(subKey)}, parseJson(json).as_object());
+        return join(user);
+    }
+
+    /// The texts of that message that went out.
+    std::vector<std::string> texts(host::MessageId message) const {
+        std::vector<std::string> sent;
+        for (const standin::TraceEntry& entry : messages(message)) sent.push_back(entry[entry.args.size() - 1].text());
+        return sent;
     }
 
     /// The team numbers that the clients were last told, by user.
@@ -66,6 +83,112 @@ TEST(PoliceWorld, NewcomersSeeLevelOneOfBothRolesAndStartAsTheyChoose) {
     EXPECT_EQ(ann.position().z, 10);
     EXPECT_EQ(bob.position(), (Vector3{-20, 64.5, -20}));
     EXPECT_EQ(bob.itemCount(270), 1);
+}
+
+TEST(PoliceWorld, WagesFollowTheClockUpToTheDaysCap) {
+    World game;
+    const Actor ann = game.join();
+    ann.chooseRole(police);
+    game.run(4min);
+
+    // 100 a minute, 250 a day.
+    EXPECT_THAT(game.texts({154, "addWage"}), ElementsAre("100\t150", "100\t50", "50\t0"));
+    EXPECT_EQ(ann.body().getCurrency(), 250);
+}
+
+TEST(PoliceWorld, ACaptureWithHandcuffsPaysByThreatAndReplacesTheCriminalsBoardEntry) {
+    World game;
+    const Actor ann = game.join();
+    const Actor bob =
+        game.joinWith(criminal, R"({"threat": 40, "money": 7, "position": {"x": -20, "y": 64, "z": -21}})");
+    ann.chooseRole(police);
+    bob.chooseRole(criminal);
+    game.settle();
+    EXPECT_EQ(game.teams()[bob.userId().value()], 2);
+
+    ann.holdItem(0);
+    ann.kill(bob);
+    game.settle();
+
+    // 40 x 0.5 + 10 merit, and 40 x 2 x 1.5 money.
+    EXPECT_THAT(game.texts({96, "showPoliceInfo"}), Contains("30"));
+    EXPECT_EQ(ann.body().getCurrency(), 120);
+    EXPECT_EQ(game.timesSent({100, "captureCriminal"}), 1);
+    EXPECT_THAT(game.callTexts({"ZRemove", "ZIncrBy"}),
+                ElementsAre(_, _, fmt::format("ZRemove(\"g1014.criminal\", \"{}\")", bob.userId().value()),
+                            fmt::format("ZIncrBy(\"g1014.criminal\", \"{}\", 0)", bob.userId().value())));
+}
+
+TEST(PoliceWorld, AWatchedRespawnAdvertGivesBackTheDeathsStateAndAClosedTipMakesAPrisonerAgain) {
+    World game;
+    const Actor ann = game.join();
+    const Actor bob = game.joinWith(criminal, R"({"threat": 40, "money": 7, "position": {"x": -20, "y": 64, "z": -21},
+                                                   "inventory": {"item": [{"id": 5, "num": 3, "meta": 12}]}})");
+    ann.chooseRole(police);
+    bob.chooseRole(criminal);
+    game.settle();
+    EXPECT_EQ(bob.itemCount(5), 3);
+
+    ann.kill(bob);
+    EXPECT_THAT(game.commonData(bob, "RespawnAd"), SizeIs(1));
+    bob.raise<host::WatchAdvertFinishedEvent>(101401, std::string_view{}, 1);
+    // A second report of the same advert counts nothing more.
+    bob.raise<host::WatchAdvertFinishedEvent>(101401, std::string_view{}, 1);
+    game.run(3s);
+    ASSERT_TRUE(bob.isStanding());
+    EXPECT_EQ(bob.itemCount(5), 3);
+    EXPECT_EQ(bob.body().getCurrency(), 7);
+    EXPECT_EQ(bob.body().getHealth(), 20);
+    EXPECT_EQ(game.teams()[bob.userId().value()], 2);
+
+    ann.kill(bob);
+    bob.send("CloseVideoAdTip", "Type=101401");
+    game.run(3s);
+    ASSERT_TRUE(bob.isStanding());
+    EXPECT_EQ(bob.itemCount(5), 0);
+    EXPECT_EQ(bob.itemCount(270), 1);
+    EXPECT_EQ(bob.body().getCurrency(), 0);
+    EXPECT_EQ(bob.position(), (Vector3{-20, 64.5, -20}));
+    // His counters: one advert today.
+    ann.leave();
+    bob.leave();
+    EXPECT_EQ(asInteger(member(game.stored(bob, 10), "respawnAdTimes")), 1);
+    EXPECT_EQ(asInteger(member(game.stored(bob, criminal), "threat")), 0);
+}
+
+TEST(PoliceWorld, AnOfficerWhoComesBackFindsHisRecordAndHisClosedOffer) {
+    const auto stage = std::make_shared<Stage>();
+    standin::User ann;
+    {
+        World game{{.stage = stage}};
+        ann = game.newUser();
+        const Actor officer = game.join(ann);
+        officer.chooseRole(police);
+        game.run(61s);
+        officer.buyVehicle(7);
+        officer.raise<host::WatchAdvertFinishedEvent>(101402, std::string_view{"ItemId=306"}, 1);
+        // Not offered: nothing.
+        officer.raise<host::WatchAdvertFinishedEvent>(101402, std::string_view{"ItemId=1"}, 1);
+        game.settle();
+        EXPECT_EQ(officer.itemCount(306), 1);
+        EXPECT_EQ(officer.itemCount(1), 0);
+        officer.move({30, 64, 30});
+        officer.leave();
+    }
+    World game{{.stage = stage}};
+    const Actor officer = game.join(ann);
+    EXPECT_EQ(game.summary(officer)["police"]["money"].number(), 100);
+    officer.chooseRole(police);
+    game.settle();
+    EXPECT_EQ(officer.body().getCurrency(), 100);
+    EXPECT_EQ(officer.itemCount(306), 1);
+    EXPECT_EQ(officer.itemCount(ItemID::HAND_CUFFS), 1);
+    EXPECT_EQ(officer.position(), (Vector3{30, 64.5, 30}));
+    EXPECT_THAT(officer.body().state.ownVehicles, ElementsAre(7));
+    const auto offers = game.commonData(officer, "VideoAd");
+    EXPECT_THAT(std::vector(offers.end() - 4, offers.end()),
+                ElementsAre("itemId=306&adType=101402&isShow=false", "itemId=307&adType=101402&isShow=true",
+                            "itemId=308&adType=101402&isShow=true", "itemId=309&adType=101402&isShow=true"));
 }
 
 } // namespace
