@@ -8,6 +8,7 @@
 #include "Game/common/Server.h"
 #include "engine_base/util/VectorUtil.h"
 #include "engine_server/Room.h"
+#include "engine_server/task/ITask.h"
 
 namespace gamelayer {
 class Field;

@@ -28,9 +28,6 @@ inline bool isCriminalSide(int role) {
 /// The document of a player's advert counters.
 inline constexpr int VIDEO_AD_DATA = 10;
 
-/// The location whose leaving is an escape.
-inline constexpr int LOCATION_JAIL = 2;
-
 namespace Sound {
 inline constexpr SoundId RoleApplied{10015};
 inline constexpr SoundId Ready{10016};

@@ -16,25 +16,34 @@ ScoreConfig ScoreConfig::read(const Field& score) {
 GameConfig GameConfig::read(Room& room, const Field& config) {
     const auto file = [&room](std::string_view name) { return room.fileUtil().getConfigFromYml(name); };
     const std::vector<double> initPos = config["initPos"].numbers(3);
-    GameConfig read{
+    // It divides the world's ticks.
+    if (config["rankUpdateTime"].seconds() == 0) config["rankUpdateTime"].fail("expected a number of seconds above 0");
+    return {
         .initPos = {initPos[0], initPos[1], initPos[2]},
         .rankUpdateTime = config["rankUpdateTime"].seconds(),
         .gameTipShowTime = config["gameTipShowTime"].seconds(),
         .respawnAdMaxTimes = config["respawnAdMaxTimes"].integerOr(999),
         .shopAdRefreshTime = config["shopAdRefreshTime"].secondsOr(1800),
         .shop = common::ShopList::read(config["shop"]),
-        .weapon = common::GunSettings::read(config["weapon"], common::GunSettings::defaultBulletId),
+        .weapon = readWeaponConfig(config["weapon"]),
         .score = ScoreConfig::read(config["score"]),
         .criminal = CriminalConfig::read(file("criminal")),
         .police = PoliceConfig::read(file("police")),
+        .chest = ChestConfig(room, file("chest")),
+        .merchant = MerchantConfig(room, file("merchant")),
+        .produce = ProduceConfig(room, file("produce")),
+        .block = BlockConfig(room, file("block")),
+        .location = LocationConfig(file("location")),
+        .vehicle = VehicleConfig(room, file("vehicle")),
+        .door = DoorConfig(room, file("door")),
+        .damage = DamageConfig(file("damage")),
+        .strongbox = StrongboxConfig(room, file("strongbox")),
         .rankNpc = file("rankNpc")["rankNpc"].required().list([](const Field& npc) {
             const std::vector<double> place = npc["initPos"].numbers(4);
             return RankNpc{.pos = {place[0], place[1], place[2]}, .yaw = place[3], .name = npc["name"].text()};
         }),
+        .transferGate = TransferGateConfig(room, file("transferGate")),
     };
-    // It divides the world's ticks.
-    if (read.rankUpdateTime == 0) config["rankUpdateTime"].fail("expected a number of seconds above 0");
-    return read;
 }
 
 } // namespace gamelayer::g1014

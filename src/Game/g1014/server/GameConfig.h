@@ -6,6 +6,8 @@
 #include "Game/common/weapon/GunSettings.h"
 #include "Game/g1014/server/Define.h"
 #include "Game/g1014/server/RoleConfig.h"
+#include "Game/g1014/server/WorldLoot.h"
+#include "Game/g1014/server/WorldObjects.h"
 #include "engine_base/util/VectorUtil.h"
 #include "engine_server/Room.h"
 
@@ -32,7 +34,7 @@ struct RankNpc {
     std::string name;
 };
 
-/// The map: `config.yml` and the files that it comes with, read in the order that places the world's objects.
+/// The map: `config.yml` and the files that it comes with.
 struct GameConfig {
     /// Whole blocks: the host's spawn point, and where a player without a role is put.
     Vector3 initPos;
@@ -46,9 +48,20 @@ struct GameConfig {
     common::GunSettings weapon;
     ScoreConfig score;
 
+    // The further files, in the order in which they are read: merchants are made as their file is read.
     CriminalConfig criminal;
     PoliceConfig police;
+    ChestConfig chest;
+    MerchantConfig merchant;
+    ProduceConfig produce;
+    BlockConfig block;
+    LocationConfig location;
+    VehicleConfig vehicle;
+    DoorConfig door;
+    DamageConfig damage;
+    StrongboxConfig strongbox;
     std::vector<RankNpc> rankNpc;
+    TransferGateConfig transferGate;
 
     static GameConfig read(Room& room, const Field& config);
 };

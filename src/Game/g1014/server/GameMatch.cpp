@@ -12,6 +12,7 @@
 #include "engine_server/listener/BaseListener.h"
 #include "engine_server/messages/IMessages.h"
 #include "engine_server/messages/MsgSender.h"
+#include "engine_server/pay/WalletUtils.h"
 #include "engine_server/world/EngineWorld.h"
 #include "host/EventBus.h"
 #include "host/server/GunApi.h"
@@ -37,11 +38,19 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
       room(matchRoom),
       sortedSetApi(room.host().require<host::SortedSetApi>()),
       roleChoiceApi(room.host().require<host::RoleChoiceApi>()),
+      chestListener(room, config.chest, [this](Rakssid opener, const Chest& chest) { onChestRefilled(opener, chest); }),
       // The world counts its ticks from 0.
       gameTimeTask(room, [this](Ticks ticks) { onTick(ticks - 1); }) {
     registerListeners();
     config.weapon.prepareWeapon(room.host().require<host::GunApi>());
     config.shop.prepareShop(room.engineWorld());
+    config.chest.prepareChest();
+    // Before the doors and strongboxes stand, after the chests.
+    config.block.prepareAutoChangeBlock();
+    config.vehicle.prepareVehicle();
+    config.door.prepareDoor();
+    config.strongbox.prepareStrongbox();
+    WalletUtils::addCoinMappings(room.host().shop(), config.merchant.coinMapping());
     for (const RankNpc& npc : config.rankNpc)
         rankNpcIds.push_back(room.engineWorld().addRankNpc(npc.pos, npc.yaw, npc.name));
     initMatch();
@@ -119,6 +128,9 @@ void GameMatch::registerListeners() {
     room.gameEvents().CloseVideoAdTipEvent.registerCallBack(
         [this](UserId userId, Payload& payload) { onCloseVideoAdTip(userId, payload.text()); });
     common::refuseGlassBottles(events);
+    listenToBlocks(room, config.block, [this](Rakssid breaker) {
+        if (const auto player = players.byRakssid(breaker)) player->onBreakSand();
+    });
 }
 
 void GameMatch::initMatch() {
@@ -133,6 +145,8 @@ void GameMatch::onTick(Ticks ticks) {
     saveAllPlayerRankData();
     checkVehicle();
     ifUpdateRank();
+    config.block.onTick();
+    config.produce.addPropToWorld(ticks);
 }
 
 void GameMatch::showGameTip() {
@@ -156,6 +170,7 @@ void GameMatch::addPoliceWage() {
 
 void GameMatch::checkVehicle() {
     if (curTick == 0 || curTick % 600 != 0) return;
+    config.vehicle.checkAndResetPosition();
 }
 
 // The role screen and the role choice.
@@ -268,10 +283,12 @@ int GameMatch::getPlayerNumForRole(int role) const {
     return players.count([role](const GamePlayer& player) { return player.role == role; });
 }
 
-void GameMatch::prepareStore(const GamePlayer&) {}
+void GameMatch::prepareStore(const GamePlayer& player) {
+    config.merchant.prepareStore(player.rakssid, player.role);
+}
 
-bool GameMatch::isMerchantAdItem(int) const {
-    return false;
+bool GameMatch::isMerchantAdItem(int itemId) const {
+    return config.merchant.isVideoAdItem(itemId);
 }
 
 // Player events.
@@ -305,7 +322,7 @@ bool GameMatch::onPlayerHurt(host::PlayerEntity& hurtEntity, host::PlayerEntity*
     if (isCriminalSide(hurt->role) && isCriminalSide(attacker->role)) return false;
     if (hurt->role == ROLE_PENDING || attacker->role == ROLE_PENDING) return false;
     if (attacker->getHeldItemId() == ItemID::HAND_CUFFS && hurt->role == ROLE_PRISONER) return false;
-    (void)damage;
+    if (const auto itemDamage = config.damage.getDamage(attacker->getHeldItemId())) damage = *itemDamage;
     return true;
 }
 
@@ -328,8 +345,39 @@ bool GameMatch::onPlayerDied(host::PlayerEntity& deadEntity, host::PlayerEntity*
     return true;
 }
 
-void GameMatch::onPlayerMove(GamePlayer&, const Vector3&) {}
+void GameMatch::onPlayerMove(GamePlayer& player, const Vector3& to) {
+    const Location* noted = player.location;
+    // Through the distance rule of his moves.
+    config.transferGate.sendThrough(to, player.oldMapTeleport,
+                                    [&player](const Vector3& target) { player.teleportPos(target); });
+    if (!noted) {
+        const auto& locations = config.location.locations();
+        const auto entered = std::ranges::find_if(locations, [&](const Location& l) { return l.area.inArea(to); });
+        if (entered == locations.end()) return;
+        player.enterLocation(*entered);
+        player.onEnterJail();
+    } else if (!noted->area.inArea(to)) {
+        player.quitLocation();
+    }
+}
 
-void GameMatch::onPlayerOpenDoor(EntityId, const Vector3i&) {}
+void GameMatch::onPlayerOpenDoor(EntityId opener, const Vector3i& position) {
+    const auto player = players.byEntityId(opener);
+    if (!player || player->role == ROLE_POLICE) return;
+    const Door* door = config.door.getDoor(position);
+    if (!door || door->name == 0) return;
+    room.msgSender().sendMsg(Messages::openDoor(TextFormat::getTipType(door->name)));
+    player->addThreat(door->threat);
+}
+
+void GameMatch::onChestRefilled(Rakssid opener, const Chest& chest) {
+    const auto player = players.byRakssid(opener);
+    if (!player) return;
+    player->addThreat(chest.threat);
+    player->subMerit(chest.merit);
+    player->addScore(config.score.criminalIncident);
+    player->openChest(chest.name);
+    player->policeOpenChestMsg(chest.name);
+}
 
 } // namespace gamelayer::g1014

@@ -26,7 +26,7 @@ public:
     /// The host's switches of the mode and the documents that a player needs before he enters.
     static void onLoad(Room& room);
 
-    const GameConfig config;
+    GameConfig config;
     Room& room;
     Players<GamePlayer> players{room.playerManager()};
 
@@ -80,6 +80,7 @@ private:
     void onPlayerMove(GamePlayer& player, const Vector3& to);
     void onPlayerOpenDoor(EntityId opener, const Vector3i& position);
     void onPlayerSelectRole(Rakssid rakssid, int chosen);
+    void onChestRefilled(Rakssid opener, const Chest& chest);
 
     // Rankings.
     void savePlayerRankScore(GamePlayer& player);
@@ -105,6 +106,7 @@ private:
     /// The boards: police and criminals, by user id.
     std::map<UserId, std::shared_ptr<RankEntry>> policeBoard;
     std::map<UserId, std::shared_ptr<RankEntry>> criminalBoard;
+    ChestListener chestListener;
     GameTimeTask gameTimeTask;
 };
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Game/g1014/server/GameMatch.h"
-#include "Game/g1014/server/Location.h"
 #include "engine_base/Random.h"
 #include "engine_base/util/DateUtil.h"
 #include "engine_base/util/StringUtil.h"
@@ -411,7 +410,7 @@ void GamePlayer::quitLocation() {
 }
 
 bool GamePlayer::onPrisonBreak() {
-    if (!location || location->id != LOCATION_JAIL || !isPrisonerBelowLevelTwo()) return false;
+    if (!location || location->id != LocationConfig::JAIL || !isPrisonerBelowLevelTwo()) return false;
     addThreat(levelTwoThreshold());
     onQuitJail();
     return true;

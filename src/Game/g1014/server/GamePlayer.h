@@ -9,12 +9,13 @@
 #include "Game/g1014/server/Define.h"
 #include "Game/g1014/server/RoleConfig.h"
 #include "Game/g1014/server/RoleRecord.h"
+#include "Game/g1014/server/WorldObjects.h"
 #include "engine_server/player/BasePlayer.h"
 
 namespace gamelayer::g1014 {
 
 class GameMatch;
-struct Location;
+using Location = LocationConfig::Location;
 
 /// An entry of a rank board. A player's own entry is the one on the board, so both carry the number of the last
 /// broadcast.

@@ -6,11 +6,6 @@
 #include <string>
 #include <vector>
 
-// clang-format off
-// Ahead of the shared headers: the producers name `Ticks` without including it.
-#include "engine_server/task/ITask.h"
-// clang-format on
-
 #include "Game/common/Server.h"
 #include "Game/common/loot/TypedLoot.h"
 #include "Game/common/merchant/RoleMerchants.h"

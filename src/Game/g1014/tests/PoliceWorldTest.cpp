@@ -80,8 +80,8 @@ TEST(PoliceWorld, NewcomersSeeLevelOneOfBothRolesAndStartAsTheyChoose) {
 
     EXPECT_EQ(game.teams(), (std::map<std::int64_t, int>{{ann.userId().value(), 1}, {bob.userId().value(), 3}}));
     EXPECT_EQ(ann.itemCount(ItemID::HAND_CUFFS), 1);
-    EXPECT_EQ(ann.position().z, 10);
-    EXPECT_EQ(bob.position(), (Vector3{-20, 64.5, -20}));
+    EXPECT_EQ(ann.position().z, -15);
+    EXPECT_EQ(bob.position(), (Vector3{15, 64.5, -15}));
     EXPECT_EQ(bob.itemCount(270), 1);
 }
 
@@ -100,7 +100,7 @@ TEST(PoliceWorld, ACaptureWithHandcuffsPaysByThreatAndReplacesTheCriminalsBoardE
     World game;
     const Actor ann = game.join();
     const Actor bob =
-        game.joinWith(criminal, R"({"threat": 40, "money": 7, "position": {"x": -20, "y": 64, "z": -21}})");
+        game.joinWith(criminal, R"({"threat": 40, "money": 7, "position": {"x": 15, "y": 64, "z": -16}})");
     ann.chooseRole(police);
     bob.chooseRole(criminal);
     game.settle();
@@ -122,7 +122,7 @@ TEST(PoliceWorld, ACaptureWithHandcuffsPaysByThreatAndReplacesTheCriminalsBoardE
 TEST(PoliceWorld, AWatchedRespawnAdvertGivesBackTheDeathsStateAndAClosedTipMakesAPrisonerAgain) {
     World game;
     const Actor ann = game.join();
-    const Actor bob = game.joinWith(criminal, R"({"threat": 40, "money": 7, "position": {"x": -20, "y": 64, "z": -21},
+    const Actor bob = game.joinWith(criminal, R"({"threat": 40, "money": 7, "position": {"x": 15, "y": 64, "z": -16},
                                                    "inventory": {"item": [{"id": 5, "num": 3, "meta": 12}]}})");
     ann.chooseRole(police);
     bob.chooseRole(criminal);
@@ -148,7 +148,7 @@ TEST(PoliceWorld, AWatchedRespawnAdvertGivesBackTheDeathsStateAndAClosedTipMakes
     EXPECT_EQ(bob.itemCount(5), 0);
     EXPECT_EQ(bob.itemCount(270), 1);
     EXPECT_EQ(bob.body().getCurrency(), 0);
-    EXPECT_EQ(bob.position(), (Vector3{-20, 64.5, -20}));
+    EXPECT_EQ(bob.position(), (Vector3{15, 64.5, -15}));
     // His counters: one advert today.
     ann.leave();
     bob.leave();
@@ -172,7 +172,7 @@ TEST(PoliceWorld, AnOfficerWhoComesBackFindsHisRecordAndHisClosedOffer) {
         game.settle();
         EXPECT_EQ(officer.itemCount(306), 1);
         EXPECT_EQ(officer.itemCount(1), 0);
-        officer.move({30, 64, 30});
+        officer.move({25, 64, 25});
         officer.leave();
     }
     World game{{.stage = stage}};
@@ -183,7 +183,7 @@ TEST(PoliceWorld, AnOfficerWhoComesBackFindsHisRecordAndHisClosedOffer) {
     EXPECT_EQ(officer.body().getCurrency(), 100);
     EXPECT_EQ(officer.itemCount(306), 1);
     EXPECT_EQ(officer.itemCount(ItemID::HAND_CUFFS), 1);
-    EXPECT_EQ(officer.position(), (Vector3{30, 64.5, 30}));
+    EXPECT_EQ(officer.position(), (Vector3{25, 64.5, 25}));
     EXPECT_THAT(officer.body().state.ownVehicles, ElementsAre(7));
     const auto offers = game.commonData(officer, "VideoAd");
     EXPECT_THAT(std::vector(offers.end() - 4, offers.end()),
