@@ -5,6 +5,7 @@
 #include "host/server/PlatformApi.h"
 #include "standin/platform/GameDataService.h"
 #include "standin/platform/SortedSetStore.h"
+#include "support/Matchers.h"
 #include "support/Playtest.h"
 
 namespace gamelayer::g1014 {
@@ -12,6 +13,7 @@ namespace {
 
 using namespace playtest;
 using namespace testing;
+using test::IsJson;
 
 constexpr int police = 1;
 constexpr int criminal = 2;
@@ -58,6 +60,18 @@ struct World : Playtest {
         return told;
     }
 };
+
+TEST(PoliceWorld, AtStartTheWorldPlacesItsObjects) {
+    World game;
+    EXPECT_THAT(game.callTexts({"setBlock"}),
+                ElementsAre("setBlock([3,64,-3], 54, 2, 0, true)", "setBlock([-3,64,-3], 54, 0, 0, true)",
+                            "setBlock([15,64,-9], 64, 1, 0, true)", "setBlock([-15,64,-9], 64, 0, 0, true)",
+                            "setBlock([-12,64,-12], 130, 2, 0, true)", "setBlock([8,64,8], 130, 3, 0, true)"));
+    EXPECT_THAT(game.calls("addMerchant"), SizeIs(2));
+    EXPECT_THAT(game.callTexts({"addRankNpc", "addVehicle", "startRedisDBService", "setInitPos"}),
+                ElementsAre("addVehicle([0,64,10], 1, 90)", "addRankNpc([2,64,2], 90, \"ranks\")",
+                            "startRedisDBService()", "setInitPos([0,64,0])"));
+}
 
 TEST(PoliceWorld, NewcomersSeeLevelOneOfBothRolesAndStartAsTheyChoose) {
     World game;
@@ -162,6 +176,9 @@ TEST(PoliceWorld, AnOfficerWhoComesBackFindsHisRecordAndHisClosedOffer) {
     {
         World game{{.stage = stage}};
         ann = game.newUser();
+        game.documents().preset(
+            {"g1014", ann.attr.userId, "1"},
+            parseJson(R"({"merit": 120, "enderInv": {"item": [{"id": 4, "num": 9}], "gun": {}}})").as_object());
         const Actor officer = game.join(ann);
         officer.chooseRole(police);
         game.run(61s);
@@ -177,18 +194,91 @@ TEST(PoliceWorld, AnOfficerWhoComesBackFindsHisRecordAndHisClosedOffer) {
     }
     World game{{.stage = stage}};
     const Actor officer = game.join(ann);
-    EXPECT_EQ(game.summary(officer)["police"]["money"].number(), 100);
+    const Field summary = game.summary(officer)["police"];
+    // A wage of his level 2.
+    EXPECT_EQ(summary["money"].number(), 150);
+    EXPECT_EQ(summary["merit"].number(), 120);
+    EXPECT_EQ(summary["lv"].integer(), 2);
     officer.chooseRole(police);
     game.settle();
-    EXPECT_EQ(officer.body().getCurrency(), 100);
+    EXPECT_EQ(officer.body().getCurrency(), 150);
     EXPECT_EQ(officer.itemCount(306), 1);
-    EXPECT_EQ(officer.itemCount(ItemID::HAND_CUFFS), 1);
     EXPECT_EQ(officer.position(), (Vector3{25, 64.5, 25}));
     EXPECT_THAT(officer.body().state.ownVehicles, ElementsAre(7));
+    EXPECT_EQ(officer.body().enderChest->getItemNum(4, host::Inventory::anyMeta), 9);
     const auto offers = game.commonData(officer, "VideoAd");
     EXPECT_THAT(std::vector(offers.end() - 4, offers.end()),
                 ElementsAre("itemId=306&adType=101402&isShow=false", "itemId=307&adType=101402&isShow=true",
                             "itemId=308&adType=101402&isShow=true", "itemId=309&adType=101402&isShow=true"));
+}
+
+TEST(PoliceWorld, APrisonerBreaksOutLootsAChestOpensANamedDoorAndTakesAGate) {
+    World game;
+    const Actor bob = game.join();
+    bob.chooseRole(criminal);
+    bob.move({15, 64, -14});
+    EXPECT_THAT(game.texts({94, "enterLocation"}), ElementsAre("#1102#"));
+    EXPECT_THAT(game.callTexts({"changeClothes"}), Contains(HasSubstr("201")));
+
+    bob.move({25, 64, -14});
+    EXPECT_THAT(game.texts({153, "criminalLevelUp"}), ElementsAre("thief"));
+    EXPECT_EQ(game.teams().at(bob.userId().value()), 3);
+    EXPECT_THAT(game.callTexts({"changePlayerTeam"}),
+                ElementsAre(fmt::format("changePlayerTeam(0, {}, 2)", bob.userId().value())));
+    EXPECT_THAT(game.calls("resetClothes"), SizeIs(1));
+
+    bob.openChest({3, 64, -3});
+    bob.openDoor({15, 64, -9});
+    EXPECT_THAT(game.texts({99, "getChestLocationName"}), ElementsAre("#1301#"));
+    EXPECT_THAT(game.texts({103, "openDoor"}), ElementsAre("#1201#"));
+    // 20 for the escape, 10 for the chest and 5 for the door.
+    EXPECT_THAT(game.texts({97, "showCriminalInfo"}), Contains("35"));
+
+    bob.move({40, 64, 40});
+    EXPECT_THAT(bob.position(), AnyOf(Vector3{0, 64.5, 0}, Vector3{2, 64.5, 2}));
+}
+
+TEST(PoliceWorld, OverTenMinutesEveryPeriodicJobRuns) {
+    World game;
+    auto [ann, bob] = game.join<2>();
+    ann.chooseRole(police);
+    bob.chooseRole(criminal);
+    game.run(30s);
+    EXPECT_THAT(game.calls("ZIncrBy"), SizeIs(1));
+    game.run(1s);
+    // Tick 30: both flush, the officer with 0 too.
+    EXPECT_THAT(game.calls("ZIncrBy"), SizeIs(3));
+    EXPECT_THAT(game.calls("sendRankData"), Not(IsEmpty()));
+
+    ann.raise<host::WatchAdvertFinishedEvent>(101402, std::string_view{"ItemId=306"}, 1);
+    EXPECT_EQ(ann.itemCount(306), 1);
+    game.run(60s);
+    // The officer's record at the save of the 90th second.
+    EXPECT_THAT(member(game.stored(ann, police), "merit"), IsJson("0"));
+
+    game.run(509s);
+    EXPECT_THAT(game.calls("resetVehiclePosition"), IsEmpty());
+    game.run(1s);
+    EXPECT_THAT(game.callTexts({"resetVehiclePosition"}), SizeIs(1));
+    EXPECT_THAT(game.calls("spawnItemInWorld"), Not(IsEmpty()));
+    const auto timed = game.callTexts({"setBlock"});
+    EXPECT_THAT(timed, Contains("setBlock([12,64,-12], 20, 0, 0, true)"));
+    EXPECT_THAT(timed, Contains("setBlock([12,64,-12], 0, 0, 0, true)"));
+}
+
+TEST(PoliceWorld, LeavingPaysTheScoreInGoldAndReportsTheKills) {
+    World game;
+    auto [ann, bob] = game.join<2>();
+    ann.chooseRole(police);
+    bob.chooseRole(criminal);
+    game.run(61s);
+    ann.leave();
+
+    const auto golds = game.platform.requests("/settlement/golds");
+    ASSERT_THAT(golds, SizeIs(1));
+    EXPECT_EQ(golds[0].param("golds"), "1");
+    // The remaining player is told the teams without him.
+    EXPECT_EQ(game.teams(), (std::map<std::int64_t, int>{{bob.userId().value(), 3}}));
 }
 
 } // namespace
