@@ -12,6 +12,9 @@ class Field;
 namespace host {
 class Inventory;
 }
+namespace server {
+class InventoryUtil;
+}
 } // namespace gamelayer
 
 namespace gamelayer::common {
