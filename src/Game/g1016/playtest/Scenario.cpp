@@ -25,7 +25,8 @@ void buildGround(Rig& rig) {
 }
 
 /// The aircraft flies its line, and everybody jumps over the landing box. Then they loot, fight, and follow the safe
-/// area, though now and then one of them strays into the poison.
+/// area, though now and then one of them strays into the poison. Air drops lie where the chests are, so they are
+/// looted too.
 class Royale final : public Script {
 public:
     explicit Royale(Rig& playedRig) : rig(playedRig) {}
@@ -35,7 +36,9 @@ public:
         if (!hasLanded) return fly();
         if (second % 5 == 0) followSafeArea();
         if (second % 3 == 0) Brawl::lootAChest(rig);
-        if (second % 7 == 0) Brawl::killSomebody(rig);
+        // They fight now and then while the zone shrinks, and in earnest once the last drop has fallen.
+        const bool isFinalZone = rig.calls("addAirDrop").size() >= 4;
+        if (isFinalZone ? second % 5 == 0 : second % 60 == 0 && rig.standing().size() > 2) Brawl::killSomebody(rig);
         if (second % 13 == 0) buyCoins();
     }
 
