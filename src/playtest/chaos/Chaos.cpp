@@ -91,9 +91,11 @@ void Chaos::everySecond() {
         // Half of them fall on a tick, where they meet what the layer does there.
         const auto delay = random.chance(0.5) ? random.between(1, 1000) : 100 * random.between(0, 10);
         ownRig.scheduler.after(std::chrono::milliseconds{delay}, [this] { strike(); });
-    } else if (!hasBegun && elapsed % 10s == 0s &&
-               std::ranges::count_if(ownRig.actors(), &Actor::isConnected) < scenario.players) {
-        // A room may wait for players for ever. It gets them, so that every run must reach the stop.
+    } else if (!hasBegun && elapsed % 10s == 0s && std::ranges::count_if(ownRig.actors(), [](const Actor& actor) {
+                                                       return actor.isConnected() && !actor.isWatcher();
+                                                   }) < scenario.players) {
+        // A room may wait for players for ever. It gets them, so that every run must reach the stop; those who stay
+        // to watch are no players.
         ownRig.join();
     }
 }

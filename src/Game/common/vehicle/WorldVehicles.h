@@ -11,6 +11,9 @@ class Field;
 namespace host {
 class VehicleApi;
 }
+namespace server {
+class EngineWorld;
+}
 } // namespace gamelayer
 
 namespace gamelayer::common {

@@ -1,0 +1,181 @@
+#include <algorithm>
+
+#include "Game/g1016/server/Define.h"
+#include "engine_server/messages/IMessages.h"
+#include "host/server/AircraftApi.h"
+#include "support/MatchChecks.h"
+
+namespace gamelayer::g1016 {
+namespace {
+
+using namespace IMessages;
+using namespace playtest;
+using namespace test;
+using namespace testing;
+
+constexpr EntityId aircraft{1};
+
+bool inSpawnArea(const Vector3& at) {
+    const bool first = at.x >= -6 && at.x <= 6 && at.z >= -6 && at.z <= 6;
+    const bool second = at.x >= 15 && at.x <= 20 && at.z >= 10 && at.z <= 16;
+    return (first || second) && at.x == std::floor(at.x) && at.z == std::floor(at.z);
+}
+
+/// The centre of the latest safe area that the clients were shown.
+Vector3 safeCentre(const Rig& game) {
+    const auto shown = game.calls("setPoisonCircleRange");
+    if (shown.empty()) return {0, 64, 0};
+    const Vector3 low = shown.back()[0].vector3(), high = shown.back()[1].vector3();
+    return {(low.x + high.x) / 2, 64, (low.z + high.z) / 2};
+}
+
+/// Runs second by second, the players always in the middle of the safe area.
+void runInSafety(Rig& game, const std::vector<Actor>& safe, int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+        for (const Actor& actor : safe) actor.move(safeCentre(game));
+        game.run(1s);
+    }
+}
+
+TEST(BattleRoyale, ThreeSpawnWaitUnhurtAndBoardWhileALateComerIsRefused) {
+    Playtest game{"g1016"};
+    auto [ann, bob, cat] = game.join<3>();
+    for (const Actor& actor : {ann, bob, cat}) {
+        EXPECT_TRUE(inSpawnArea(actor.position())) << actor.name();
+        EXPECT_THAT(actor.position().y, AnyOf(70.5, 72.5));
+        EXPECT_EQ(actor.body().getHealth(), 100);
+    }
+    EXPECT_FALSE(ann.hit(bob));
+    EXPECT_THAT(game.calls("setBlock"), IsEmpty());
+
+    game.runUntilPhase("Running");
+    const std::int64_t waitBegins = game.messages(msgCanStartGame).at(0).milliseconds;
+    const auto started = game.calls("sendStartGame");
+    ASSERT_THAT(started, SizeIs(2));
+    EXPECT_EQ(started[0].milliseconds - waitBegins, 5000);
+    EXPECT_EQ(started[1].milliseconds - waitBegins, 11000);
+    EXPECT_THAT(game.messages(msgGameStartTimeHint), SizeIs(10));
+    EXPECT_THAT(game.callTexts({"tryAllPlayerTakeAircraft", "setFallingSpeed"}),
+                ElementsAre(EndsWith(", 10)"), "setFallingSpeed(0.6, 0.4)"));
+    EXPECT_THAT(game.calls("addAircraft"), SizeIs(1));
+    EXPECT_THAT(game.callTexts({"setBlock"}),
+                ElementsAre("setBlock([10,64,-3], 54, 2, 0, true)", "setBlock([-10,64,3], 54, 0, 0, true)"));
+    EXPECT_THAT(game.calls("addVehicle"), SizeIs(1));
+    EXPECT_TRUE(ann.hit(bob));
+    EXPECT_EQ(game.join().screen().gameOverCode, GameOverCode::GameStarted);
+}
+
+TEST(BattleRoyale, TheAircraftSwitchesTheScreensOverTheLandingBoxAndPutsEverybodyOffBeyondIt) {
+    Playtest game{"g1016"};
+    game.join<2>();
+    game.runUntilPhase("Running");
+    game.raise<host::AircraftMoveEvent>(aircraft, Vector3{-40, 100, -40});
+    EXPECT_THAT(game.calls("sendChangeAircraftUI"), IsEmpty());
+    game.raise<host::AircraftMoveEvent>(aircraft, Vector3{0, 100, 0});
+    game.raise<host::AircraftMoveEvent>(aircraft, Vector3{30, 110, 30});
+    EXPECT_THAT(game.callTexts({"sendChangeAircraftUI"}), ElementsAre("sendChangeAircraftUI(0, true)"));
+    EXPECT_THAT(game.calls("tryAllPlayerOffAircraft"), IsEmpty());
+    game.raise<host::AircraftMoveEvent>(aircraft, Vector3{31, 100, 31});
+    game.raise<host::AircraftMoveEvent>(aircraft, Vector3{0, 100, 0});
+    EXPECT_THAT(game.calls("tryAllPlayerOffAircraft"), SizeIs(1));
+    EXPECT_THAT(game.calls("sendChangeAircraftUI"), SizeIs(1));
+}
+
+TEST(BattleRoyale, AKillLeavesTheDeadMansChestAndRewardsHimAloneWithHisPlace) {
+    Playtest game{"g1016"};
+    auto [ann, bob, cat] = game.join<3>();
+    game.runUntilPhase("Running");
+    bob.body().addItem(297, 5, 3, false, 0);
+    bob.body().addGunItem(2001, 1, 0, 12, false);
+    bob.body().addGunItem(2002, 1, 0, 0, false);
+    bob.move({7.5, 64, -2.5});
+    ann.kill(bob);
+
+    EXPECT_EQ(game.timesSent(msgPlayerKillPlayer), 1);
+    EXPECT_EQ(bob.lastPlayerSettlement()["rank"].integer(), 3);
+    EXPECT_EQ(bob.lastPlayerSettlement()["isWin"].integer(), 0);
+    EXPECT_EQ(timesRewarded(game, bob), 1);
+    EXPECT_EQ(bob.itemCount(297), 0);
+    EXPECT_THAT(ann.openChest({7, 64, -3}),
+                ElementsAre(host::ItemStackInfo{297, 0, 5, 0}, host::ItemStackInfo{2001, 0, 1, 0},
+                            host::ItemStackInfo{2010, 0, 12, 0}, host::ItemStackInfo{2002, 0, 1, 0}));
+
+    const auto loot = ann.openChest({10, 64, -3});
+    EXPECT_THAT(loot, Not(IsEmpty()));
+    EXPECT_EQ(ann.openChest({10, 64, -3}), loot);
+    EXPECT_TRUE(ann.isStanding());
+}
+
+TEST(BattleRoyale, FivePhasesCloseWithFourDropsAndThePoisonKillsWhoStaysOutside) {
+    Playtest game{"g1016"};
+    auto [ann, bob, cat] = game.join<3>();
+    game.runUntilPhase("Running");
+    runInSafety(game, {ann, bob, cat}, 200);
+
+    EXPECT_THAT(game.calls("setPoisonCircleRange"), SizeIs(10));
+    EXPECT_EQ(game.timesSent(Messages::prepareSafeAreaTip), 5);
+    EXPECT_EQ(game.timesSent(Messages::preparePoisonAreaTip), 5);
+    EXPECT_EQ(game.timesSent(Messages::safeAreaTimeTip), 1);
+    EXPECT_EQ(game.timesSent(Messages::poisonTimeTip), 1);
+    const auto drops = game.calls("addAirDrop");
+    ASSERT_THAT(drops, SizeIs(4));
+    EXPECT_EQ(game.timesSent(Messages::prepareAirSupportTip), 4);
+    const Vector3 drop = drops[0][0].vector3();
+    EXPECT_EQ(drop.y, 64);
+    EXPECT_THAT(ann.openChest(VectorUtil::toVector3i(drop)), SizeIs(2));
+
+    cat.move({45, 64, 45});
+    for (int second = 0; second < 30 && cat.isStanding(); ++second) runInSafety(game, {ann, bob}, 1);
+    EXPECT_FALSE(cat.isStanding());
+    EXPECT_GT(game.timesSent(Messages::poisonAttackTip), 0);
+    EXPECT_EQ(game.timesSent(msgPlayerKillPlayer), 0);
+    runInSafety(game, {ann, bob}, 10);
+    // The map's two chests, four drops, and one chest of his death though the poison still hits him.
+    EXPECT_EQ(game.callTexts({"setBlock"}).size(), 2 + 4 + 1);
+    EXPECT_EQ(game.phase(), "Running");
+}
+
+TEST(BattleRoyale, TheLastOneAliveWinsAndTheServerClosesAfterThePause) {
+    Playtest game{"g1016"};
+    auto [ann, bob, cat] = game.join<3>();
+    game.runUntilPhase("Running");
+    ann.kill(cat);
+    game.run(5s);
+    ann.kill(bob);
+
+    EXPECT_THAT(game.messages(msgWinnerInfo), SizeIs(1));
+    EXPECT_EQ(game.messages(msgWinnerInfo)[0][4].text(), "ann");
+    EXPECT_EQ(game.phase(), "GameOver");
+    EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 1);
+    EXPECT_EQ(ann.lastSettlement()["own"]["kills"].integer(), 2);
+    EXPECT_THAT(ann.lastSettlement()["players"].items(), SizeIs(3));
+    EXPECT_EQ(game.platform.requests("/settlement/list").size(), 1);
+    EXPECT_EQ(timesRewarded(game, bob), 1);
+    EXPECT_EQ(timesRewarded(game, cat), 1);
+
+    game.runUntilStopped();
+    EXPECT_THAT(game.messages(msgCloseServerTimeHint), SizeIs(10));
+    EXPECT_THAT(game.callTexts({"sendGameover"}),
+                ElementsAre(HasSubstr(", 23, "), HasSubstr(", 23, "), HasSubstr(", 23, ")));
+    EXPECT_EQ(reportOf(game, ann).kills, 2);
+    EXPECT_EQ(reportOf(game, ann).rank, 1);
+    EXPECT_EQ(game.calls("stopServer").at(0).milliseconds - game.calls("sendGameover").at(0).milliseconds, 5000);
+}
+
+TEST(BattleRoyale, ATimeOutWithSurvivorsHasNoWinner) {
+    const EditedMap map{"g1016"};
+    map.replace("gameTime: 400", "gameTime: 40");
+    Playtest game{"g1016", {.map = map.path()}};
+    auto [ann, bob, cat] = game.join<3>();
+    game.runUntilPhase("Running");
+    ann.kill(cat);
+    game.runUntilStopped();
+    EXPECT_EQ(game.timesSent(msgWinnerInfo), 0);
+    EXPECT_EQ(game.timesSent(msgNoPlayerWins), 1);
+    for (const Actor& actor : {ann, bob}) {
+        for (const Field& item : actor.lastSettlement()["players"].items()) EXPECT_EQ(item["isWin"].integer(), 0);
+    }
+}
+
+} // namespace
+} // namespace gamelayer::g1016
