@@ -101,19 +101,17 @@ private:
 
     /// The dead watch the respawn advert, turn it down or see it fail.
     void answerRespawnOffer(const Actor& actor) {
-        const std::size_t offers = rig.commonData(actor, "RespawnAd").size();
-        std::size_t& answered = offersAnswered[actor.userId()];
-        if (offers == answered) return;
-        answered = offers;
+        if (!actor.screen().offersAdvert) return;
         const double draw = rig.random.between(0, 99);
         if (draw < 50) {
-            actor.raise<host::WatchAdvertFinishedEvent>(respawnAd, std::string_view{}, 1);
+            actor.finishAdvert(respawnAd, 1);
             rig.narrate(fmt::format("{} watches the respawn advert", actor.name()));
         } else if (draw < 80) {
+            actor.screen().offersAdvert = false;
             actor.send("CloseVideoAdTip", "Type=101401");
             rig.narrate(fmt::format("{} closes the respawn advert", actor.name()));
         } else {
-            actor.raise<host::WatchAdvertFinishedEvent>(respawnAd, std::string_view{}, 0);
+            actor.finishAdvert(respawnAd, 0);
         }
     }
 
@@ -148,7 +146,6 @@ private:
     Rig& rig;
     std::map<UserId, int> teams;
     std::set<UserId> chosen;
-    std::map<UserId, std::size_t> offersAnswered;
     std::size_t teamsTold = 0;
     std::size_t changesSeen = 0;
 };
