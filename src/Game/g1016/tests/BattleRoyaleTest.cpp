@@ -58,6 +58,17 @@ TEST(BattleRoyale, ThreeSpawnWaitUnhurtAndBoardWhileALateComerIsRefused) {
     EXPECT_THAT(game.callTexts({"tryAllPlayerTakeAircraft", "setFallingSpeed"}),
                 ElementsAre(EndsWith(", 10)"), "setFallingSpeed(0.6, 0.4)"));
     EXPECT_THAT(game.calls("addAircraft"), SizeIs(1));
+    // Each boarding player in turn loses his name tag, is fed and hears how many are left, before the fall's speeds.
+    std::vector<std::string> boarding;
+    for (const std::string& call :
+         game.callTexts({"setShowName", "setFoodLevel", "updateMemberLeftAndKill", "setFallingSpeed"}))
+        boarding.push_back(call.substr(0, call.find('(')));
+    const std::vector<std::string> perPlayer{"setShowName", "setFoodLevel", "updateMemberLeftAndKill"};
+    std::vector<std::string> expected;
+    for (int player = 0; player < 3; ++player) expected.insert(expected.end(), perPlayer.begin(), perPlayer.end());
+    expected.push_back("setFallingSpeed");
+    ASSERT_GE(boarding.size(), expected.size());
+    EXPECT_EQ(std::vector(boarding.end() - static_cast<std::ptrdiff_t>(expected.size()), boarding.end()), expected);
     EXPECT_THAT(game.callTexts({"setBlock"}),
                 ElementsAre("setBlock([10,64,-3], 54, 2, 0, true)", "setBlock([-10,64,3], 54, 0, 0, true)"));
     EXPECT_THAT(game.calls("addVehicle"), SizeIs(1));
