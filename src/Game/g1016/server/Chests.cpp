@@ -58,6 +58,7 @@ bool Chests::fillPlayerChest(const Vector3i& pos, host::ChestInventory& inv) {
 
 bool Chests::fillAirSupport(const Vector3i& pos, host::ChestInventory& inv) {
     if (!airSupportPos.erase(pos)) return false;
+    if (!support.insert(pos).second) return true;
     inv.clearChest();
     config.airSupport.loot.fillItem(room.inventoryUtil(), inv, config.airSupport.types);
     return true;

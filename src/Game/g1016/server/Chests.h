@@ -40,6 +40,8 @@ private:
     std::map<Vector3i, const ConfiguredChest*> chest;
     /// Drops placed and not yet filled.
     std::set<Vector3i> airSupportPos;
+    /// Drops filled: a later drop on the same block keeps what the players left there.
+    std::set<Vector3i> support;
     std::map<Vector3i, InventorySnapshot> playerChestCache;
 };
 

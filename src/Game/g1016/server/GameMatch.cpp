@@ -127,11 +127,12 @@ void GameMatch::onAirPlane() {
     const Vector3 end = flight.getEndPoint(start, centre);
     aircraft.addAircraft(start, 0);
     aircraft.tryAllPlayerTakeAircraft(start, end, flight.speeds.at(1));
+    const int living = getLifePlayer();
     for (const auto& player : players.all()) {
         player->setShowName(" ");
         player->resetFood();
+        room.host().match().updateMemberLeftAndKill(player->rakssid, living, player->kills);
     }
-    updateMemberLeftAndKill();
     aircraft.setFallingSpeed(config.horizontalSpeed, config.verticalSpeed);
 }
 

@@ -58,6 +58,17 @@ TEST(BattleRoyale, ThreeSpawnWaitUnhurtAndBoardWhileALateComerIsRefused) {
     EXPECT_THAT(game.callTexts({"tryAllPlayerTakeAircraft", "setFallingSpeed"}),
                 ElementsAre(EndsWith(", 10)"), "setFallingSpeed(0.6, 0.4)"));
     EXPECT_THAT(game.calls("addAircraft"), SizeIs(1));
+    // Each boarding player in turn loses his name tag, is fed and hears how many are left, before the fall's speeds.
+    std::vector<std::string> boarding;
+    for (const std::string& call :
+         game.callTexts({"setShowName", "setFoodLevel", "updateMemberLeftAndKill", "setFallingSpeed"}))
+        boarding.push_back(call.substr(0, call.find('(')));
+    const std::vector<std::string> perPlayer{"setShowName", "setFoodLevel", "updateMemberLeftAndKill"};
+    std::vector<std::string> expected;
+    for (int player = 0; player < 3; ++player) expected.insert(expected.end(), perPlayer.begin(), perPlayer.end());
+    expected.push_back("setFallingSpeed");
+    ASSERT_GE(boarding.size(), expected.size());
+    EXPECT_EQ(std::vector(boarding.end() - static_cast<std::ptrdiff_t>(expected.size()), boarding.end()), expected);
     EXPECT_THAT(game.callTexts({"setBlock"}),
                 ElementsAre("setBlock([10,64,-3], 54, 2, 0, true)", "setBlock([-10,64,3], 54, 0, 0, true)"));
     EXPECT_THAT(game.calls("addVehicle"), SizeIs(1));
@@ -104,6 +115,84 @@ TEST(BattleRoyale, AKillLeavesTheDeadMansChestAndRewardsHimAloneWithHisPlace) {
     EXPECT_THAT(loot, Not(IsEmpty()));
     EXPECT_EQ(ann.openChest({10, 64, -3}), loot);
     EXPECT_TRUE(ann.isStanding());
+}
+
+TEST(BattleRoyale, AChestHoldsWhatItsLastVictimCarriedAndALaterDeathOfTheDeadChangesNothing) {
+    Playtest game{"g1016"};
+    auto [ann, bob, cat] = game.join<3>();
+    game.runUntilPhase("Running");
+    bob.body().addItem(297, 5, 0, false, 0);
+    bob.move({7.5, 64, -2.5});
+    ann.kill(bob);
+    ASSERT_THAT(game.calls("setBlock"), SizeIs(2 + 1));
+
+    // The host gives him a body back, which the match does not take for his own; its death is no second death.
+    bob.connection().respawnLater();
+    game.run(1s);
+    ASSERT_TRUE(bob.isStanding());
+    cat.kill(bob);
+    EXPECT_THAT(game.calls("setBlock"), SizeIs(2 + 1));
+    EXPECT_EQ(game.timesSent(msgPlayerKillPlayer), 1);
+    EXPECT_EQ(game.phase(), "Running");
+
+    // A second player dying on the same block leaves his own inventory there in place of the first one's.
+    cat.body().addItem(484, 2, 0, false, 0);
+    cat.move({7.2, 64, -2.9});
+    ann.kill(cat);
+    EXPECT_THAT(ann.openChest({7, 64, -3}), ElementsAre(host::ItemStackInfo{484, 0, 2, 0}));
+    EXPECT_EQ(ann.lastSettlement()["own"]["kills"].integer(), 2);
+    EXPECT_EQ(cat.lastSettlement()["own"]["kills"].integer(), 0);
+}
+
+TEST(BattleRoyale, EachPoisonPhaseWaitsForTheOneBeforeToClose) {
+    const EditedMap map{"g1016"};
+    // A slow first phase, which takes far longer to close than the second one's delay.
+    map.replace("{id: 1, damage: 1, damageOnTime: 2, moveSpeed: 4}",
+                "{id: 1, damage: 1, damageOnTime: 2, moveSpeed: 0.1}", "map.yml");
+    Playtest game{"g1016", {.map = map.path()}};
+    auto [ann, bob, cat] = game.join<3>();
+    game.runUntilPhase("Running");
+    runInSafety(game, {ann, bob, cat}, 360);
+
+    const auto shown = game.messages(Messages::prepareSafeAreaTip);
+    const auto begun = game.messages(Messages::preparePoisonAreaTip);
+    ASSERT_THAT(begun, SizeIs(Ge(2)));
+    ASSERT_THAT(shown, SizeIs(Ge(begun.size())));
+    const int delays[] = {35, 20, 20, 15, 15};
+    for (std::size_t phase = 0; phase < begun.size(); ++phase) {
+        EXPECT_EQ(begun[phase].milliseconds - shown[phase].milliseconds, delays[phase] * 1000) << phase + 1;
+        if (phase > 0) {
+            EXPECT_GT(shown[phase].milliseconds, begun[phase - 1].milliseconds) << phase + 1;
+        }
+    }
+    // The first boundary moves 20 blocks on its slowest sides at a tenth of a block a second.
+    EXPECT_GE(shown[1].milliseconds - begun[0].milliseconds, 100'000);
+}
+
+TEST(BattleRoyale, ADropThatFallsOnAnOpenedDropKeepsWhatThePlayersLeft) {
+    const EditedMap map{"g1016"};
+    // From the second safe area on the squares are one point, so the second and later drops share a column, and the
+    // search from the ground's top block puts them on the same block.
+    for (const std::string_view size :
+         {"{id: 2, size: 40}", "{id: 3, size: 20}", "{id: 4, size: 10}", "{id: 5, size: 4}"})
+        map.replace(size, std::string{size.substr(0, size.find("size:"))} + "size: 0}", "map.yml");
+    map.replace("height: [70, 55]", "height: [63, 55]", "airsupport.yml");
+    Playtest game{"g1016", {.map = map.path()}};
+    auto [ann, bob, cat] = game.join<3>();
+    game.runUntilPhase("Running");
+    const auto runUntilDrops = [&](std::size_t count) {
+        for (int second = 0; second < 300 && game.calls("addAirDrop").size() < count; ++second)
+            runInSafety(game, {ann, bob, cat}, 1);
+        return game.calls("addAirDrop");
+    };
+    const Vector3i second = VectorUtil::toVector3i(runUntilDrops(2).at(1)[0].vector3());
+    const auto loot = ann.openChest(second);
+    ASSERT_THAT(loot, Not(IsEmpty()));
+    const auto drops = runUntilDrops(3);
+    ASSERT_THAT(drops, SizeIs(3));
+    ASSERT_EQ(VectorUtil::toVector3i(drops[2][0].vector3()), second);
+    EXPECT_EQ(ann.openChest(second), loot);
+    EXPECT_THAT(game.calls("clearChest"), SizeIs(1));
 }
 
 TEST(BattleRoyale, FivePhasesCloseWithFourDropsAndThePoisonKillsWhoStaysOutside) {
