@@ -6,6 +6,7 @@
 #include "Game/g1014/server/GameMatch.h"
 #include "engine_base/Random.h"
 #include "engine_base/util/DateUtil.h"
+#include "engine_base/util/NumberUtil.h"
 #include "engine_base/util/StringUtil.h"
 #include "engine_server/ReportManager.h"
 #include "engine_server/RewardManager.h"
@@ -152,7 +153,8 @@ void GamePlayer::restoreFromData(const RoleRecord& record) {
     fillEnderInvetory(record.enderInv);
     if (record.vehicles) addVehicles(*record.vehicles);
     setHealth(record.hp.value_or(fullHealth));
-    setFoodLevel(static_cast<int>(record.food.value_or(fullFood)));
+    // A stored level that no whole number of food can hold counts as none.
+    setFoodLevel(record.food ? truncateTo(*record.food).value_or(fullFood) : fullFood);
     vehicles = record.vehicles.value_or(std::vector<int>{});
 }
 
@@ -170,6 +172,7 @@ void GamePlayer::resetInv() {
 }
 
 void GamePlayer::fillInvetory(const RoleRecord& record) {
+    if (!record.hasInventory) return;
     const common::GunSettings& weapon = match.config.weapon;
     clearInv();
     for (const InventoryEntry& armor : record.inventory.armor) {

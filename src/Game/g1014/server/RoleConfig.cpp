@@ -15,7 +15,8 @@ namespace {
 Tier readTier(const Field& row, std::string_view threshold) {
     return {.lv = row["lv"].integer(),
             .name = row["name"].text(),
-            .nameKey = row["nameKey"].text(),
+            // The role screen shows "" for a level without one.
+            .nameKey = row["nameKey"].textOr(""),
             .threshold = row[threshold].number()};
 }
 

@@ -44,6 +44,7 @@ RoleRecord RoleRecord::fromValue(const Value& stored) {
     const Value& inventory = member(stored, "inventory");
     return {
         .isFirst = member(stored, "__first").is_bool() && member(stored, "__first").as_bool(),
+        .hasInventory = isTable(inventory),
         .inventory = server::InventorySnapshot::fromValue(inventory),
         .oldGuns = readOldGuns(member(inventory, "gun")),
         .enderInv = server::InventorySnapshot::fromValue(member(stored, "enderInv")),

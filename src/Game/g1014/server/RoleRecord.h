@@ -21,6 +21,8 @@ struct OldGunBullets {
 struct RoleRecord {
     /// Nothing was stored yet.
     bool isFirst = false;
+    /// A stored one may hold no inventory: then the player keeps what he has.
+    bool hasInventory = true;
     server::InventorySnapshot inventory;
     /// For each gun of `inventory.gun`, in its order.
     std::vector<OldGunBullets> oldGuns;
