@@ -329,6 +329,8 @@ bool GameMatch::onPlayerHurt(host::PlayerEntity& hurtEntity, host::PlayerEntity*
 bool GameMatch::onPlayerDied(host::PlayerEntity& deadEntity, host::PlayerEntity* killerEntity) {
     const auto dead = players.byEntity(&deadEntity);
     if (!dead) return false;
+    // A death told again before his respawn must not take a snapshot of his emptied inventory over his last one.
+    if (!dead->isLife) return true;
     auto killer = players.byEntity(killerEntity);
     if (killer == dead) killer = nullptr;
     if (killer) {

@@ -4,6 +4,8 @@
 
 #include "engine_base/value/Field.h"
 #include "host/server/PlatformApi.h"
+#include "host/server/PlayerApi.h"
+#include "host/server/PlayerEntity.h"
 #include "standin/platform/GameDataService.h"
 #include "standin/platform/SortedSetStore.h"
 #include "support/EditedMap.h"
@@ -236,6 +238,22 @@ TEST(PoliceWorldRules, AStoredRecordIsTakenAsFarAsItHoldsSomething) {
     game.settle();
     EXPECT_EQ(ann.body().state.foodLevel, 20);
     EXPECT_EQ(ann.body().getHealth(), 12);
+}
+
+TEST(PoliceWorldRules, ADeathReportedAgainForTheDeadLeavesWhatHisAdvertGivesBack) {
+    World game;
+    const Actor bob = game.joinWith(criminal, R"({"threat": 40, "inventory": {"item": [{"id": 5, "num": 3}]}})");
+    bob.chooseRole(criminal);
+    game.settle();
+
+    bob.die();
+    // The host tells of the same body's death once more, while he waits for the offer.
+    game.raise<host::PlayerDieEvent>(static_cast<host::PlayerEntity&>(bob.body()), false, nullptr);
+    EXPECT_THAT(game.commonData(bob, "RespawnAd"), SizeIs(1));
+    game.watchAdvert(bob, respawnAd);
+    game.run(3s);
+    ASSERT_TRUE(bob.isStanding());
+    EXPECT_EQ(bob.itemCount(5), 3);
 }
 
 } // namespace
