@@ -2,35 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "Game/common/merchant/GameMerchant.h"
 #include "engine_base/value/Field.h"
 #include "engine_server/inventory/MerchantUtil.h"
 #include "engine_server/world/EngineWorld.h"
 #include "host/server/HostApi.h"
 
 namespace gamelayer::common {
-
-namespace {
-
-host::Commodity newCommodity(const Field& goods) {
-    const std::vector<double> price = goods["price"].numbers(5);
-    const auto whole = [&](std::size_t index) {
-        if (const auto number = toInteger(price[index])) return *number;
-        goods["price"][index].fail("expected a whole number");
-    };
-    return {
-        .itemId = whole(0),
-        .itemMeta = whole(1),
-        .itemNum = whole(2),
-        .coinId = whole(3),
-        .price = price[4],
-        .desc = goods["desc"].text(),
-        .notify = goods["notify"].integerOr(0),
-        .image = goods["image"].textOr(""),
-        .videoAd = goods["videoAd"].booleanOr(false),
-    };
-}
-
-} // namespace
 
 RoleMerchants::RoleMerchants(Room& merchantRoom, const Field& stores, int begin, int listsPerStore)
     : room(merchantRoom), nextBegin(begin) {
@@ -51,7 +29,7 @@ void RoleMerchants::initGoods(int base, const Field& goods, int listsPerStore) {
         if (list < 1 || list > listsPerStore) side.fail(fmt::format("expected a side from 1 to {}", listsPerStore));
         for (const Field& group : side.entries()) {
             for (const Field& entry : group.items()) {
-                const host::Commodity commodity = newCommodity(entry);
+                const host::Commodity commodity = readCommodity(entry);
                 if (commodity.videoAd) videoAdItems.insert(commodity.itemId);
                 merchantUtil.addCommodity(base + list, group.integerKey(), commodity);
             }
@@ -61,7 +39,7 @@ void RoleMerchants::initGoods(int base, const Field& goods, int listsPerStore) {
 
 void RoleMerchants::syncPlayer(Rakssid player, int side) const {
     const MerchantUtil merchantUtil{room.host().shop()};
-    for (const GameMerchant& merchant : merchants)
+    for (const Store& merchant : merchants)
         merchantUtil.changeCommodityList(merchant.id, player, merchant.begin + side);
 }
 

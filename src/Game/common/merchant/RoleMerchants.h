@@ -29,7 +29,7 @@ public:
     bool isVideoAdItem(int itemId) const { return videoAdItems.contains(itemId); }
 
 private:
-    struct GameMerchant {
+    struct Store {
         int begin;
         EntityId id;
     };
@@ -37,7 +37,7 @@ private:
     void initGoods(int base, const Field& goods, int listsPerStore);
 
     Room& room;
-    std::vector<GameMerchant> merchants;
+    std::vector<Store> merchants;
     int nextBegin;
     std::set<int> videoAdItems;
 };

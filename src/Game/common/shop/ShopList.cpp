@@ -40,4 +40,11 @@ void ShopList::prepareShop(server::EngineWorld& world) const {
     }
 }
 
+std::set<int> ShopList::itemIds() const {
+    std::set<int> items;
+    for (const GoodsGroup& group : groups)
+        for (const host::Goods& goods : group.goods) items.insert(goods.itemId);
+    return items;
+}
+
 } // namespace gamelayer::common

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct ShopList {
     static ShopList read(const Field& shop);
     /// Hands every tab and its goods to the host's shop, in file order.
     void prepareShop(server::EngineWorld& world) const;
+    /// The items of every goods, each once.
+    std::set<int> itemIds() const;
 };
 
 } // namespace gamelayer::common
