@@ -10,7 +10,7 @@ namespace {
 host::Goods readShopGoods(const Field& entry) {
     const Field price = entry["price"].required();
     if (price.size() > 7) price.fail("expected at most 7 values");
-    return {.itemId = price[0].integerOr(0),
+    return {.itemId = price[0].integer(),
             .itemMeta = price[1].integerOr(0),
             .itemNum = price[2].integerOr(0),
             .coinId = price[3].integerOr(0),

@@ -26,7 +26,8 @@ struct GoodsGroup {
 
 /// The goods of the world's shop, from a list of tabs
 /// `[{type, icon, name, goods: [{desc, price: [itemId, itemMeta, itemNum, coinId, price1, price2, limit]}]}]`. The
-/// tab's `icon` and `name` may be left out, and so may the last values of a price, which the host then gets as 0.
+/// tab's `icon` and `name` may be left out, and so may the values of a price after the item, which the host then gets
+/// as 0.
 struct ShopList {
     std::vector<GoodsGroup> groups;
 
