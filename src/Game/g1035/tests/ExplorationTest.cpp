@@ -1,0 +1,281 @@
+#include <fmt/core.h>
+
+#include "engine_base/define/BlockID.h"
+#include "engine_base/define/ItemID.h"
+#include "engine_base/value/Field.h"
+#include "host/server/ItemApi.h"
+#include "host/server/TolvrinPanelApi.h"
+#include "host/server/WorldBlocks.h"
+#include "standin/platform/GameDataService.h"
+#include "standin/server/Body.h"
+#include "standin/server/World.h"
+#include "support/EditedMap.h"
+#include "support/Matchers.h"
+#include "support/Playtest.h"
+
+namespace gamelayer::g1035 {
+namespace {
+
+using namespace playtest;
+using namespace testing;
+
+constexpr int weightedPlate = 217;
+constexpr Vector3i cagedChest{14, 61, 6};
+constexpr Vector3i plateA{12, 61, 2};
+constexpr Vector3i plateB{16, 61, 2};
+constexpr Vector3 insideGate{4, 64, 0};
+
+/// The round on its own map, whose rooms the scenario builds.
+struct Exploration : Playtest {
+    explicit Exploration(RigOptions options = {}) : Playtest("g1035", std::move(options)) {}
+
+    standin::GameDataService& documents() { return platform.service<standin::GameDataService>(); }
+    Value stored(const Actor& actor) { return documents().stored({"g1031", actor.userId(), "10"}); }
+
+    /// A user whose document of the home mode holds that money joins.
+    Actor joinWithMoney(double money) {
+        const standin::User user = newUser();
+        documents().preset({"g1031", user.attr.userId, "10"}, Object{{"money", money}});
+        return join(user);
+    }
+
+    /// Two join, one asks to begin, and the countdown runs out.
+    std::array<Actor, 2> playing() {
+        auto both = join<2>();
+        run(1s);
+        raise<host::TolvrinerExBeginEvent>(both[0].rakssid());
+        runUntilPhase("Start");
+        return both;
+    }
+
+    void press(const Actor& actor, const Vector3i& plate, int power = 15) {
+        raise<host::BlockPressurePlateWeightedEvent>(actor.body().hashCode(), power, weightedPlate, plate);
+    }
+    /// True when the opening looted the chest.
+    bool loot(const Actor& actor, const Vector3i& chest) {
+        return !raise<host::ChestOpenSpHandleEvent>(chest, actor.body().hashCode());
+    }
+    void handIn(const Actor& actor, int itemId, int num) { actor.raise<host::TolvrinerExTaskFinishEvent>(itemId, num); }
+
+    /// The arguments of that message, each time that it went out.
+    std::vector<std::string> texts(host::MessageId message) const {
+        std::vector<std::string> sent;
+        for (const standin::TraceEntry& entry : messages(message)) sent.push_back(entry[entry.args.size() - 1].text());
+        return sent;
+    }
+
+    std::vector<Field> mails() const {
+        std::vector<Field> sent;
+        for (const auto& request : platform.requests("mailType")) sent.push_back(request.json());
+        return sent;
+    }
+    /// The last haul panel that he was shown.
+    Field haul(const Actor& actor) const {
+        const auto shown = calls("showTolvrinExItem");
+        for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry)
+            if ((*entry)[0].int64() == actor.rakssid().value()) return entry->json(2);
+        return {};
+    }
+    std::vector<int> tips(int kind) const {
+        std::vector<int> values;
+        for (const auto& entry : calls("showTolvrinExTip"))
+            if (entry[0].integer() == kind) values.push_back(entry[1].integer());
+        return values;
+    }
+};
+
+TEST(Exploration, ExplorersGetTheirMoneyAndKitFromTheHomeModesDocument) {
+    Exploration game;
+    const Actor ann = game.joinWithMoney(120);
+    const Actor bob = game.join();
+    game.settle();
+
+    EXPECT_EQ(ann.body().getCurrency(), 120);
+    EXPECT_EQ(bob.body().getCurrency(), 0);
+    for (const Actor& explorer : {ann, bob}) {
+        EXPECT_EQ(explorer.itemCount(ItemID::PICKAXE_STONE), 1);
+        EXPECT_EQ(explorer.itemCount(BlockID::TORCH_WOOD), 5);
+        EXPECT_EQ(explorer.body().getMaxHealth(), 200);
+        EXPECT_EQ(explorer.position(), (Vector3{0, 64.5, 0}));
+    }
+}
+
+TEST(Exploration, AReconnectingExplorerIsBackAtTheStartWithoutASecondKitAndKeepsHisMoney) {
+    Exploration game;
+    const Actor ann = game.joinWithMoney(120);
+    game.settle();
+    ann.body().addCurrency(30);
+    ann.move({7, 64, 7});
+    ann.reconnect();
+    game.settle();
+
+    EXPECT_EQ(ann.itemCount(ItemID::PICKAXE_STONE), 1);
+    EXPECT_EQ(ann.itemCount(BlockID::TORCH_WOOD), 5);
+    EXPECT_EQ(ann.body().getCurrency(), 150);
+    EXPECT_EQ(ann.position(), (Vector3{0, 64.5, 0}));
+    EXPECT_EQ(ann.body().getMaxHealth(), 200);
+}
+
+TEST(Exploration, AShopPurchaseHandsOverAllThatWasBought) {
+    Exploration game;
+    const Actor ann = game.join();
+    game.settle();
+    EXPECT_FALSE(ann.raise<host::PlayerBuyGoodsAddItemEvent>(BlockID::TORCH_WOOD, 0, 16));
+    EXPECT_EQ(ann.itemCount(BlockID::TORCH_WOOD), 5 + 16);
+    EXPECT_FALSE(ann.raise<host::PlayerBuyGoodsAddItemEvent>(ItemID::PICKAXE_IRON, 3, 1));
+    EXPECT_EQ(ann.body().inventory->getItemNum(ItemID::PICKAXE_IRON, 0), 1);
+}
+
+TEST(Exploration, TheRoomClosesAtTheStartCountAndWaitsForABeginRequest) {
+    Exploration game;
+    const Actor ann = game.join();
+    game.raise<host::TolvrinerExBeginEvent>(ann.rakssid());
+    EXPECT_EQ(game.timesSent({10035007, "PlayerNotEnough"}), 1);
+
+    game.join();
+    game.run(1s);
+    EXPECT_EQ(game.phase(), "WaitingPlayerToStart");
+    EXPECT_EQ(game.timesSent({75, "msgCanStartGame"}), 1);
+    EXPECT_EQ(game.timesSent({10035003, "WaitPlayerToStartHint"}), 1);
+    EXPECT_THAT(game.calls("sendStartGame"), SizeIs(1));
+
+    // A login after the start count is refused, even after someone left.
+    ann.leave();
+    game.settle();
+    const Actor late = game.join();
+    EXPECT_FALSE(late.connection().isPlaying());
+
+    game.run(30s);
+    EXPECT_EQ(game.phase(), "WaitingPlayerToStart");
+}
+
+TEST(Exploration, ARoomThatEverybodyLeavesBeforeTheBeginCloses) {
+    Exploration game;
+    auto [ann, bob] = game.join<2>();
+    game.run(1s);
+    ann.leave();
+    bob.leave();
+    game.runUntilStopped();
+    EXPECT_THAT(game.calls("stopServer"), SizeIs(1));
+}
+
+TEST(Exploration, TheCountdownRunsFromTheBeginRequestAndPlayShowsTheTasks) {
+    Exploration game;
+    auto [ann, bob] = game.join<2>();
+    game.run(1s);
+    game.raise<host::TolvrinerExBeginEvent>(bob.rakssid());
+    game.run(1s);
+    EXPECT_THAT(game.texts({10035002, "readyToStartTimeHint"}), ElementsAre("4"));
+    game.runUntilPhase("Start");
+
+    const auto shown = game.calls("showTolvrinExTask");
+    ASSERT_THAT(shown, SizeIs(1));
+    const Field tasks = shown[0].json(1);
+    EXPECT_THAT(tasks["task_list"].items(), SizeIs(2));
+    EXPECT_EQ(tasks["task_list"][0]["task_status"].integer(), 0);
+    EXPECT_THAT(game.tips(1), ElementsAre(40));
+    EXPECT_THAT(game.tips(3), ElementsAre(2));
+}
+
+TEST(Exploration, ABreakNeedsATool) {
+    Exploration game;
+    auto [ann, bob] = game.playing();
+    EXPECT_TRUE(ann.breakBlock({11, 61, 0}));
+    bob.holdItem(1); // the torches
+    EXPECT_FALSE(bob.breakBlock({12, 61, 0}));
+    // Outside the exploration space nothing breaks.
+    EXPECT_FALSE(ann.breakBlock({0, 63, 45}));
+}
+
+TEST(Exploration, BothPlatesOpenTheCageAndTheChestFillsTheHaul) {
+    Exploration game;
+    auto [ann, bob] = game.playing();
+    game.press(ann, plateA);
+    EXPECT_THAT(game.texts({10035006, "PressureTip"}), ElementsAre("1"));
+    EXPECT_NE(game.host.world->getBlockId({13, 61, 5}), BlockID::AIR);
+
+    game.press(bob, plateB);
+    for (const Vector3i& bar : {Vector3i{13, 61, 5}, Vector3i{15, 62, 7}, Vector3i{14, 62, 6}})
+        EXPECT_EQ(game.host.world->getBlockId(bar), BlockID::AIR);
+    EXPECT_EQ(game.host.world->getBlockId(cagedChest), BlockID::CHEST);
+
+    ASSERT_TRUE(game.loot(ann, cagedChest));
+    EXPECT_EQ(game.host.world->getBlockId(cagedChest), BlockID::AIR);
+    const Field haul = game.haul(ann);
+    EXPECT_THAT(haul["item_list"].items(), Not(IsEmpty()));
+    EXPECT_THAT(game.tips(3), ElementsAre(2, 1));
+    EXPECT_THAT(game.calls("sendTolvrinGain"), SizeIs(1));
+    // A looted chest gives nothing again.
+    EXPECT_FALSE(game.loot(bob, cagedChest));
+}
+
+TEST(Exploration, AMerchantPurchaseGoesIntoTheHaulAndAHandInPaysAndLengthensPlay) {
+    // The first group: five torches for task 1, then three stones for task 2.
+    const test::EditedMap map{"g1035"};
+    map.replace("taskInfo: [1, 2]", "taskInfo: [1, 1]");
+    Exploration game{{.map = map.path()}};
+    auto [ann, bob] = game.playing();
+    const Actor::Purchase bought = ann.buyCommodity(1, 12, 5);
+    EXPECT_TRUE(bought.isAllowed);
+    EXPECT_FALSE(bought.isAddGoods);
+    EXPECT_EQ(game.haul(ann)["item_list"][0]["itemNum"].integer(), 5);
+    EXPECT_EQ(game.haul(ann)["item_list"][0]["itemImg"].text(), "lantern.png");
+
+    game.run(10s);
+    game.handIn(bob, BlockID::TORCH_WOOD, 3);
+    EXPECT_EQ(bob.itemCount(BlockID::TORCH_WOOD), 5);
+    game.handIn(bob, BlockID::TORCH_WOOD, 5);
+    EXPECT_EQ(bob.itemCount(BlockID::TORCH_WOOD), 0);
+    EXPECT_EQ(bob.body().getCurrency(), 20);
+    EXPECT_EQ(game.tips(1).back(), 40 + 30 - 10);
+
+    // The same task for another player is done already.
+    game.handIn(ann, BlockID::TORCH_WOOD, 5);
+    EXPECT_EQ(game.timesSent({10035004, "TaskHasFinished"}), 1);
+    EXPECT_EQ(ann.body().getCurrency(), 0);
+}
+
+TEST(Exploration, ADeathKeepsTheInventoryAndTakesTheExplorerBackToTheStart) {
+    Exploration game;
+    auto [ann, bob] = game.playing();
+    ann.breakBlock({11, 61, 0});
+    ann.move({12, 64, 12});
+    ann.fallOutOfWorld();
+    game.run(4s);
+    ASSERT_FALSE(ann.body().isDead());
+    EXPECT_EQ(ann.itemCount(ItemID::PICKAXE_STONE), 1);
+    EXPECT_EQ(ann.itemCount(BlockID::TORCH_WOOD), 5);
+    EXPECT_EQ(ann.position(), (Vector3{0, 64.5, 0}));
+}
+
+TEST(Exploration, AtTheEndOneLeavesByTheGateAndEachGetsOneMailAndGoesHome) {
+    Exploration game;
+    auto [ann, bob] = game.playing();
+    ann.buyCommodity(1, 12, 5);
+    bob.buyCommodity(2, 20, 1);
+    // The gate does nothing during play.
+    ann.move(insideGate);
+    EXPECT_THAT(game.calls("sendEnterOtherGame"), IsEmpty());
+
+    game.runUntilPhase("GameOver");
+    ann.move({4, 64, 1});
+    ann.move(insideGate);
+    game.run(1s);
+    EXPECT_THAT(game.calls("sendEnterOtherGame"), SizeIs(1));
+    game.runUntilStopped();
+
+    const auto mails = game.mails();
+    ASSERT_THAT(mails, SizeIs(2));
+    for (const Field& mail : mails) {
+        EXPECT_EQ(mail["mailType"].integer(), 1);
+        EXPECT_EQ(mail["gameType"].text(), "g1031");
+        EXPECT_EQ(mail["title"].text(), "Your exploration haul");
+    }
+    EXPECT_EQ(parseJson(mails[0]["content"].text()).as_object().at("msg").as_string(), "Goods found while exploring");
+    EXPECT_THAT(game.calls("stopServer"), SizeIs(1));
+    EXPECT_EQ(game.stored(ann).as_object().at("money").to_number<double>(), 0);
+    EXPECT_TRUE(game.stored(bob).as_object().contains("achievements"));
+}
+
+} // namespace
+} // namespace gamelayer::g1035
