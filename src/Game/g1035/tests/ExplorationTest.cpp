@@ -277,5 +277,19 @@ TEST(Exploration, AtTheEndOneLeavesByTheGateAndEachGetsOneMailAndGoesHome) {
     EXPECT_TRUE(game.stored(bob).as_object().contains("achievements"));
 }
 
+TEST(Exploration, AnExplorerWhoseSaveIsStillInFlightAtTheEndReachesTheHomeModeOnceItLands) {
+    Exploration game;
+    auto [ann, bob] = game.playing();
+    ann.buyCommodity(1, 12, 5);
+    game.runUntilPhase("GameOver");
+    game.platform.fail("POST /api/v2/game/data", standin::WebFault::delayed(2s), 4);
+    game.runUntilStopped();
+
+    std::vector<std::int64_t> moved;
+    for (const auto& entry : game.calls("sendEnterOtherGame")) moved.push_back(entry[0].int64());
+    EXPECT_THAT(moved, UnorderedElementsAre(ann.rakssid().value(), bob.rakssid().value()));
+    EXPECT_THAT(game.mails(), SizeIs(1));
+}
+
 } // namespace
 } // namespace gamelayer::g1035
