@@ -291,5 +291,170 @@ TEST(Exploration, AnExplorerWhoseSaveIsStillInFlightAtTheEndReachesTheHomeModeOn
     EXPECT_THAT(game.mails(), SizeIs(1));
 }
 
+TEST(Exploration, AWoodenPlateLaunchesOnlyInARoomThatHasAJump) {
+    Exploration game;
+    auto [ann, bob] = game.playing();
+    standin::World& world = *game.host.world;
+    const Vector3i jumpRoomPlate{3, 61, 11}; // the room with a jump
+    const Vector3i cageRoomPlate{11, 61, 1}; // a room without one
+    const Vector3i outsidePlate{-5, 64, -5}; // in no room
+    const Vector3i weightedInJumpRoom{4, 61, 11};
+    for (const Vector3i& plate : {jumpRoomPlate, cageRoomPlate, outsidePlate})
+        world.setBlock(plate, BlockID::PRESSURE_PLATE_PLANKS, 0, 0, true);
+    world.setBlock(weightedInJumpRoom, weightedPlate, 0, 0, true);
+
+    EXPECT_TRUE(ann.pressPlate(jumpRoomPlate));
+    const auto jumps = game.calls("specialJump");
+    ASSERT_THAT(jumps, SizeIs(1));
+    EXPECT_EQ(jumps[0][0].int64(), ann.rakssid().value());
+    EXPECT_EQ(jumps[0][1].number(), 0);
+    EXPECT_EQ(jumps[0][2].number(), 1.2);
+    EXPECT_EQ(jumps[0][3].number(), 0);
+
+    // Rising, in a room without a jump, outside the rooms, or another plate: the plate moves and nobody flies.
+    EXPECT_TRUE(ann.pressPlate(jumpRoomPlate, false));
+    EXPECT_TRUE(bob.pressPlate(cageRoomPlate));
+    EXPECT_TRUE(bob.pressPlate(outsidePlate));
+    EXPECT_TRUE(bob.pressPlate(weightedInJumpRoom));
+    EXPECT_THAT(game.calls("specialJump"), SizeIs(1));
+
+    // Something that is no explorer does not move the plate.
+    EXPECT_FALSE(
+        game.raise<host::BlockSwitchEvent>(EntityId{987654}, true, BlockID::PRESSURE_PLATE_PLANKS, jumpRoomPlate));
+}
+
+TEST(Exploration, TntBreaksOnlyDuringPlayTheBlocksOfEveryMetaInsideTheSpace) {
+    Exploration game;
+    const Vector3 at{12, 61, 0};
+    const auto explode = [&] {
+        host::ExplosionAttributes attr{.isBreakBlock = false, .isCanHurt = true, .customExplosionSize = 0};
+        EXPECT_FALSE(game.raise<host::BlockTNTExplodeEvent>(EntityId{1}, at, attr));
+        return attr;
+    };
+    const struct {
+        Vector3i at;
+        int blockId;
+        bool duringPlay;
+    } blocks[] = {
+        {{12, 61, 0}, BlockID::STONE, true},   // listed with meta -1, inside
+        {{11, 61, 4}, 48, true},               // a marker block
+        {{12, 61, 1}, BlockID::DIRT, false},   // listed with meta 0 only
+        {{12, 61, 1}, BlockID::GRASS, false},  // not listed
+        {{-10, 61, 0}, BlockID::STONE, false}, // on the space's lower x bound
+        {{12, 72, 0}, BlockID::STONE, false},  // above the space
+    };
+    const auto check = [&](bool isPlay) {
+        for (const auto& [pos, blockId, duringPlay] : blocks) {
+            const bool expected = isPlay && duringPlay;
+            EXPECT_EQ(game.raise<host::BlockTNTExplodeBreakBlockEvent>(pos, blockId), expected)
+                << blockId << " at " << VectorUtil::hashVector3(pos) << (isPlay ? " in play" : "");
+        }
+        // Ores give nothing, and pickaxes harvest nothing, of what may be broken by TNT, but only during play.
+        EXPECT_EQ(game.raise<host::BlockOreDroppedEvent>(BlockID::STONE), !isPlay);
+        EXPECT_EQ(game.raise<host::ItemPickaxeCanHarvestEvent>(BlockID::STONE), !isPlay);
+        EXPECT_TRUE(game.raise<host::BlockOreDroppedEvent>(BlockID::DIRT));
+        EXPECT_TRUE(game.raise<host::ItemPickaxeCanHarvestEvent>(BlockID::DIRT));
+    };
+
+    // Before play the host's own explosion stands.
+    auto [ann, bob] = game.join<2>();
+    game.run(1s);
+    host::ExplosionAttributes before = explode();
+    EXPECT_FALSE(before.isBreakBlock);
+    EXPECT_TRUE(before.isCanHurt);
+    EXPECT_EQ(before.customExplosionSize, 0);
+    check(false);
+
+    game.raise<host::TolvrinerExBeginEvent>(ann.rakssid());
+    game.runUntilPhase("Start");
+    const host::ExplosionAttributes during = explode();
+    EXPECT_TRUE(during.isBreakBlock);
+    EXPECT_FALSE(during.isCanHurt);
+    EXPECT_EQ(during.customExplosionSize, 3);
+    check(true);
+
+    game.runUntilPhase("GameOver");
+    EXPECT_FALSE(explode().isBreakBlock);
+    check(false);
+}
+
+TEST(Exploration, GuidesStandWithTheirTextsAndTheMerchantShowsItsGoodsToEachExplorer) {
+    const test::EditedMap map{"g1035"};
+    map.replace("g1035.guide.tip1#g1035.guide.tip2", "#g1035.guide.tip1##g1035.guide.tip2#", "sessionNpc.csv");
+    Exploration game{{.map = map.path()}};
+
+    const auto talking = game.calls("addSessionNpc");
+    ASSERT_THAT(talking, SizeIs(1));
+    EXPECT_EQ(talking[0][0].vector3(), (Vector3{-2, 64, 2}));
+    EXPECT_EQ(talking[0][1].number(), 90);
+    EXPECT_EQ(talking[0][2].integer(), 9);
+    EXPECT_EQ(talking[0][3].text(), "guide.actor");
+    const auto names = game.calls("setNameLang");
+    const auto contents = game.calls("setSessionContent");
+    ASSERT_THAT(names, SizeIs(1));
+    ASSERT_THAT(contents, SizeIs(1));
+    EXPECT_EQ(names[0][1].text(), "g1035.guide");
+    const Field content = contents[0].json(1);
+    EXPECT_EQ(content["title"].text(), "g1035.guide.title");
+    EXPECT_EQ(content["sureContent"].text(), "g1035.guide.ok");
+    EXPECT_EQ(content["interactionType"].integer(), 1);
+    std::vector<std::string> tips;
+    for (const Field& tip : content["tips"].items()) tips.push_back(tip.text());
+    EXPECT_THAT(tips, ElementsAre("g1035.guide.tip1", "g1035.guide.tip2"));
+
+    // The figure without texts has no name and cannot be bumped into.
+    const auto figures = game.calls("addActorNpc");
+    ASSERT_THAT(figures, SizeIs(1));
+    EXPECT_EQ(figures[0][2].text(), "statue.actor");
+    const auto solid = game.calls("setCanCollided");
+    ASSERT_THAT(solid, SizeIs(1));
+    EXPECT_FALSE(solid[0][1].boolean());
+    EXPECT_NE(solid[0][0].int64(), names[0][0].int64());
+
+    // The merchant stood before anybody came; each explorer sees its goods once he is ready.
+    const Actor ann = game.join();
+    game.settle();
+    const auto lists = game.calls("changeCommodityList");
+    ASSERT_THAT(lists, Not(IsEmpty()));
+    EXPECT_EQ(lists.back()[1].int64(), ann.rakssid().value());
+}
+
+TEST(Exploration, TheCurrentItemPanelShowsWhatIsLeftOfATool) {
+    Exploration game;
+    auto [ann, bob] = game.playing();
+    constexpr int stonePickaxe = ItemID::PICKAXE_STONE; // durable 60
+    const std::string pickaxeText = "Stone pickaxe: breaks stone and marker blocks";
+    host::Inventory& inventory = *ann.body().inventory;
+    inventory.initByItem(2, stonePickaxe, 1, 10);
+    inventory.initByItem(3, stonePickaxe, 1, 70);
+    inventory.initByItem(4, ItemID::PICKAXE_IRON, 1, 0);
+    const auto shown = [&] {
+        const auto panels = game.calls("showTolvrinExCurrentItemInfo");
+        EXPECT_THAT(panels, Not(IsEmpty()));
+        const standin::TraceEntry& last = panels.back();
+        EXPECT_EQ(last[0].int64(), ann.rakssid().value());
+        return std::tuple{last[1].boolean(), last[2].text(), last[3].integer(), last[4].integer()};
+    };
+    const struct {
+        int slot;
+        std::tuple<bool, std::string, int, int> panel;
+    } cases[] = {
+        {0, {true, pickaxeText, 0, 60}},                                 // the kit's pickaxe, unworn
+        {2, {true, pickaxeText, 0, 50}}, {3, {true, pickaxeText, 0, 0}}, // worn past its durability
+        {4, {true, "", 0, 250}},                                         // a tool without a description
+        {1, {true, "Torch", 1, 0}},                                      // no tool
+        {5, {false, "", 1, 0}},                                          // an empty slot hides the panel
+    };
+    for (const auto& [slot, panel] : cases) {
+        ann.raise<host::ChangeCurrentItemInfoEvent>(slot);
+        EXPECT_EQ(shown(), panel) << "slot " << slot;
+    }
+
+    // A break counts its own wear ahead.
+    ann.holdItem(2);
+    ASSERT_TRUE(ann.breakBlock({12, 61, 0}));
+    EXPECT_EQ(shown(), std::tuple(true, pickaxeText, 0, 49));
+}
+
 } // namespace
 } // namespace gamelayer::g1035
