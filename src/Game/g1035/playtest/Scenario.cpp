@@ -52,12 +52,16 @@ public:
             if (actor.isConnected() && actor.connection().isPlaying() && actor.body().isDead())
                 actor.connection().respawnLater();
         }
-        const auto standing = rig.standing();
+        // Watchers are no explorers: the room takes no begin request from them.
+        std::vector<Actor> standing;
+        std::ranges::copy_if(rig.standing(), std::back_inserter(standing),
+                             [](const Actor& actor) { return !actor.isWatcher(); });
         if (standing.empty()) return;
         const std::string_view phase = rig.phase();
         if (phase == "WaitingPlayerToStart" && second % 3 == 0) {
-            rig.raise<host::TolvrinerExBeginEvent>(standing.front().rakssid());
-            rig.narrate(fmt::format("{} asks to begin", standing.front().name()));
+            const Actor& asking = rig.random.pick(standing);
+            rig.raise<host::TolvrinerExBeginEvent>(asking.rakssid());
+            rig.narrate(fmt::format("{} asks to begin", asking.name()));
         } else if (phase == "Start") {
             explore(rig.random.pick(standing));
         } else if (phase == "GameOver" && !walked) {

@@ -6,6 +6,7 @@
 #include "host/server/ItemApi.h"
 #include "host/server/TolvrinPanelApi.h"
 #include "host/server/WorldBlocks.h"
+#include "playtest/chaos/Chaos.h"
 #include "standin/platform/GameDataService.h"
 #include "standin/server/Body.h"
 #include "standin/server/World.h"
@@ -147,6 +148,21 @@ TEST(Exploration, TheRoomClosesAtTheStartCountAndWaitsForABeginRequest) {
 
     game.run(30s);
     EXPECT_EQ(game.phase(), "WaitingPlayerToStart");
+}
+
+TEST(Exploration, AWatcherCannotBeginTheMatchAndTheScriptedExplorersStillDo) {
+    Exploration game;
+    auto [ann, bob] = game.join<2>();
+    const Actor watcher = game.follow(ann);
+    game.run(1s);
+    game.raise<host::TolvrinerExBeginEvent>(watcher.rakssid());
+    game.run(10s);
+    EXPECT_EQ(game.phase(), "WaitingPlayerToStart");
+
+    // A run whose first one standing was a watcher once waited for ever.
+    const playtest::Scenario scenario = playtest::findScenario(playtest::scenarios(), "g1035");
+    playtest::Chaos chaos{scenario, {.seed = 17}};
+    EXPECT_THAT(chaos.play().breaches(), IsEmpty());
 }
 
 TEST(Exploration, ARoomThatEverybodyLeavesBeforeTheBeginCloses) {
