@@ -75,7 +75,8 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
       monstersApi(room.host().require<host::MonsterApi>()),
       sortedSetApi(room.host().require<host::SortedSetApi>()),
       respawnShopApi(room.host().require<host::RespawnShopApi>()),
-      rankNpcs(room, {}),
+      // Levels cleared are shown for the week and for all time.
+      rankNpcs(room, {.allTimeKeys = {"level"}}),
       scenes(makeScenes(*this, config.scenes)),
       gameTimeTask(
           room, [this] { curStatus = Status::Waiting; }, [this](Ticks ticks) { onTick(ticks); }) {
