@@ -6,6 +6,7 @@
 #include "engine_base/define/ItemID.h"
 #include "engine_base/value/Field.h"
 #include "host/server/MonsterApi.h"
+#include "host/server/RespawnShopApi.h"
 #include "host/server/SortedSetApi.h"
 #include "standin/platform/GameDataService.h"
 #include "standin/platform/SortedSetStore.h"
@@ -197,6 +198,167 @@ TEST(WaveDefence, ALevelCountsDownThenSendsBatchesAgainstTheBasement) {
     game.run(40s);
     // Four zombies in all, never more.
     EXPECT_EQ(game.calls("addCreature").size(), 1 + 4);
+}
+
+TEST(WaveDefence, DefendersShareAMonsterByTheirDamageAndTheKillerHasMore) {
+    Defence game;
+    auto [ann, bob] = game.join<2>();
+    game.runUntilMonsters();
+    const EntityId zombie = game.monsters().front();
+    // Attack 10 against defence 1.1 takes 9.009 of the zombie's 11; the killing hit only the 1.991 left.
+    ann.attackCreature(zombie);
+    bob.attackCreature(zombie);
+    EXPECT_THAT(game.monsters(), Not(Contains(zombie)));
+    EXPECT_THAT(game.callTexts({"killCreature"}), ElementsAre(fmt::format("killCreature({})", zombie.value())));
+    // Gold 6 and experience 20 by shares of 9.009 / 11 and 1.991 / 11, and a fifth of the experience more for bob.
+    EXPECT_EQ(ann.body().getCurrency(), 4);
+    EXPECT_EQ(bob.body().getCurrency(), 1);
+    const auto bars = game.calls("updateExp");
+    EXPECT_NEAR(bars[bars.size() - 2][2].number(), 20 * 0.8 * 9.009009 / 11, 1e-3);
+    EXPECT_NEAR(bars.back()[2].number(), 20 * 0.8 * 1.990991 / 11 + 4, 1e-3);
+    EXPECT_THAT(game.callTexts({"updateMonsterInfo"}), Contains("updateMonsterInfo(1, 3, 9)"));
+
+    // A hit of type 0 does not count.
+    game.runUntilMonsters();
+    const EntityId next = game.monsters().front();
+    EXPECT_FALSE(ann.attackCreature(next, 0));
+    EXPECT_TRUE(ann.attackCreature(next));
+}
+
+TEST(WaveDefence, PurchasesSpendTheRecordsGoldAndABoostIsBoughtOnce) {
+    Defence game;
+    const Actor bob = game.joinWith(R"({"money": 200, "level": 0})");
+    game.settle();
+    bob.buyUpgradeProp(1);
+    EXPECT_EQ(bob.body().getCurrency(), 180);
+    EXPECT_EQ(game.panel(bob, "changeUpgradeProps")["props"][0]["level"].integer(), 1);
+    EXPECT_THAT(game.callTexts({"equipArmor"}), Contains(HasSubstr("302")));
+
+    // Level 3 is out of reach before level 2; buying level 2 puts it in his hand.
+    bob.buySwitchableProp(13);
+    EXPECT_EQ(bob.body().getCurrency(), 180);
+    bob.buySwitchableProp(12);
+    EXPECT_EQ(bob.body().getCurrency(), 150);
+    EXPECT_EQ(bob.itemCount(2002), 1);
+    EXPECT_EQ(bob.itemCount(2001), 0);
+    EXPECT_EQ(game.panel(bob, "changeSwitchableProps")["props"][1]["status"].integer(), 3);
+    // Back to the pistol, which he owns: nothing is charged.
+    bob.buySwitchableProp(11);
+    EXPECT_EQ(bob.itemCount(2001), 1);
+    EXPECT_EQ(bob.body().getCurrency(), 150);
+
+    const Actor::Purchase boost = bob.buyGoods(1, ItemID::PROP_GOLD);
+    EXPECT_TRUE(boost.isAllowed);
+    EXPECT_FALSE(boost.isAddGoods);
+    EXPECT_EQ(bob.itemCount(ItemID::PROP_GOLD), 0);
+    EXPECT_THAT(game.callTexts({"notifyGetItem"}),
+                ElementsAre(fmt::format("notifyGetItem({}, 502, 0, 1)", bob.rakssid().value())));
+    const Actor::Purchase again = bob.buyGoods(1, ItemID::PROP_GOLD);
+    EXPECT_FALSE(again.isAllowed);
+    EXPECT_EQ(again.message.number, 20058);
+    // Other goods are the host's to hand over.
+    EXPECT_TRUE(bob.buyGoods(1, 297).isAllowed);
+
+    bob.leave();
+    game.settle();
+    const Field record = game.stored(bob);
+    EXPECT_EQ(record["money"].number(), 150);
+    EXPECT_EQ(record["equipment"]["helmet"].integer(), 1);
+    EXPECT_THAT(record["arms"].value(), test::IsJson("[3, 2]"));
+    EXPECT_TRUE(record["isGoldAddition"].boolean());
+    EXPECT_FALSE(record["isExpAddition"].boolean());
+}
+
+TEST(WaveDefence, ADeadDefenderIsOfferedTheFirstRespawnAndComesBackEquipped) {
+    Defence game;
+    const Actor ann = game.joinWith(R"({"money": 0, "level": 1, "equipment": {"helmet": 2}, "arms": [2, 3]})");
+    game.runUntilPhase("Running");
+    const Vector3 entry{5, 64.5, 5};
+    EXPECT_EQ(ann.position(), entry);
+    // Players hurt nobody; only the monsters do.
+    EXPECT_FALSE(ann.suffer(5, "fall"));
+    ann.die();
+    EXPECT_THAT(game.messages({20063, "autoRespawnHint"}), SizeIs(1));
+    EXPECT_THAT(game.callTexts({"showBuyRespawn"}),
+                ElementsAre(fmt::format("showBuyRespawn({}, 0)", ann.rakssid().value())));
+    ann.raise<host::PlayerWatchRespawnEvent>();
+    EXPECT_THAT(game.calls("showBuyRespawn"), SizeIs(2));
+    ann.buyRespawn();
+    game.run(2s);
+    ASSERT_FALSE(ann.body().isDead());
+    EXPECT_EQ(ann.position(), entry);
+    EXPECT_EQ(ann.itemCount(2002), 1);
+    EXPECT_THAT(game.callTexts({"equipArmor"}), Contains(HasSubstr("306")));
+}
+
+TEST(WaveDefence, ClearingTheLastLevelWinsSettlesAndResetsToTheLobby) {
+    Defence game;
+    auto [ann, bob] = game.join<2>();
+    game.runUntilMonsters();
+    game.runUntil(
+        [&] {
+            if (!game.monsters().empty()) ann.attackCreature(game.monsters().front());
+            return game.phase() == "GameOver";
+        },
+        "the match's end", 3min);
+    EXPECT_THAT(game.messages({20056, "gameWin"}), SizeIs(1));
+    EXPECT_THAT(game.calls("addRankNpc"), SizeIs(2));
+    game.run(1s);
+    for (const Actor* actor : {&ann, &bob}) {
+        const Field settlement = actor->lastSettlement();
+        EXPECT_EQ(settlement["own"]["isWin"].integer(), 1);
+        EXPECT_EQ(settlement["players"][0]["name"].text(), ann.name());
+        EXPECT_EQ(settlement["players"][1]["rank"].integer(), 2);
+        EXPECT_GT(settlement["players"][0]["kills"].integer(), 0);
+    }
+    // Both cleared levels paid both players in the scene: 20 and 40 gold.
+    EXPECT_GE(bob.body().getCurrency(), 60);
+    game.runUntilPhase("Waiting");
+    EXPECT_EQ(ann.position(), (Vector3{0, 64.5, 0}));
+    EXPECT_THAT(game.messages({29, "msgGameResetHint"}), SizeIs(1));
+    EXPECT_THAT(game.calls("updateRealTimeRankInfo"), SizeIs(Ge(2U)));
+    const Field live = game.calls("updateRealTimeRankInfo").back().json(1);
+    EXPECT_EQ(live["ranks"][0]["column_2"].text(), ann.name());
+    EXPECT_EQ(live["ranks"][0]["column_1"].text(), "1");
+}
+
+TEST(WaveDefence, ABasementThatFallsLosesTheMatchAndTheServerStaysOpen) {
+    Defence game;
+    const Actor ann = game.join();
+    game.runUntilMonsters();
+    const EntityId basement = game.basement();
+    const EntityId zombie = game.monsters().front();
+    // A zombie of level 1 deals 4.4² / (4.4 + 2) = 3.025 to the basement's 100.
+    for (int hit = 0; hit < 34 && game.phase() == "Running"; ++hit)
+        game.raise<host::CreatureAttackCreatureEvent>(basement, zombie);
+    EXPECT_EQ(game.phase(), "GameOver");
+    EXPECT_THAT(game.messages({20057, "gameLose"}), SizeIs(1));
+    EXPECT_THAT(game.callTexts({"killCreature"}), Contains(fmt::format("killCreature({})", basement.value())));
+    EXPECT_EQ(game.calls("updateBasementLife").back().text(), "updateBasementLife(0, 0)");
+    // A creature that hits another creature does nothing.
+    game.raise<host::CreatureAttackCreatureEvent>(zombie, zombie);
+
+    game.runUntilPhase("Running");
+    ann.leave();
+    game.run(10min);
+    EXPECT_FALSE(game.hasStopped());
+    EXPECT_THAT(game.calls("closeServer"), IsEmpty());
+    EXPECT_TRUE(game.stored(ann)["exp"].value().is_number());
+}
+
+TEST(WaveDefence, TheClientSwitchesOffFiveControlsAndHidesTwoWindows) {
+    ClientPlaytest game{"g1019"};
+    RoomClient& ann = game.joinWithClient();
+    std::vector<std::string> switched;
+    for (const auto& pref : ann.calls("putBoolPrefs"))
+        if (!pref[1].boolean()) switched.push_back(pref[0].text());
+    EXPECT_THAT(switched,
+                ElementsAre("IsCanSprint", "IsCreatureCollision", "IsGunAction", "IsGunNorAttack", "IsShowGetGoodsBg"));
+    for (const char* name : {"MainControl-sneak", "Main-MoveState"}) {
+        EXPECT_FALSE(ann.windows()[name].visible);
+        EXPECT_EQ(ann.windows()[name].x, (host::client::Dim{0, 6000}));
+    }
+    EXPECT_TRUE(ann.windows()["Main-Watch-Battle-Respawn"].visible);
 }
 
 } // namespace
