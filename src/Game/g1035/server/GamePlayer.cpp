@@ -28,8 +28,7 @@ void GamePlayer::init() {
 }
 
 void GamePlayer::initDataFromDB(const Object& data) {
-    if (!hasDocument) money = asNumber(member(data, "money")).value_or(0);
-    hasDocument = true;
+    money = asNumber(member(data, "money")).value_or(0);
     initPlayer();
 }
 

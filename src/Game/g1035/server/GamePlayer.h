@@ -32,8 +32,7 @@ public:
     bool is_send_go_to_other_game = false;
 
     void init() override;
-    /// His document of the home mode has arrived; the money of a later copy, after a second login, is not taken
-    /// over the money that he has now.
+    /// His document of the home mode has arrived: again at each login, when the framework has saved it first.
     void initDataFromDB(const Object& data);
     void initPlayer();
     /// Health, the start, and the start kit, which each explorer gets once.
@@ -53,7 +52,6 @@ public:
 
 private:
     GameMatch& match;
-    bool hasDocument = false;
     bool hasKit = false;
 };
 

@@ -107,6 +107,8 @@ TEST(Exploration, AReconnectingExplorerIsBackAtTheStartWithoutASecondKitAndKeeps
     game.settle();
     ann.body().addCurrency(30);
     ann.move({7, 64, 7});
+    // The save made at his return is still on its way when the document is read again.
+    game.platform.fail("POST /api/v2/game/data", standin::WebFault::delayed(2s), 1);
     ann.reconnect();
     game.settle();
 
