@@ -127,6 +127,23 @@ TEST(Exploration, AShopPurchaseHandsOverAllThatWasBought) {
     EXPECT_EQ(ann.itemCount(BlockID::TORCH_WOOD), 5 + 16);
     EXPECT_FALSE(ann.raise<host::PlayerBuyGoodsAddItemEvent>(ItemID::PICKAXE_IRON, 3, 1));
     EXPECT_EQ(ann.body().inventory->getItemNum(ItemID::PICKAXE_IRON, 0), 1);
+
+    // What is given, as (item, count, meta, durability): the pickaxes wear from the durability of their tool entry.
+    constexpr int wool = 35;
+    EXPECT_FALSE(ann.raise<host::PlayerBuyGoodsAddItemEvent>(ItemID::PICKAXE_DIAMOND, 0, 1));
+    EXPECT_FALSE(ann.raise<host::PlayerBuyGoodsAddItemEvent>(wool, 2, 4));
+    std::vector<std::array<int, 4>> given;
+    for (const auto& entry : game.calls("addItem")) {
+        if (entry[1].integer() == ItemID::PICKAXE_STONE) continue; // the kit
+        given.push_back({entry[1].integer(), entry[2].integer(), entry[3].integer(), entry[5].integer()});
+    }
+    EXPECT_THAT(given,
+                ElementsAre(std::array{BlockID::TORCH_WOOD, 5, 0, 0}, // the kit
+                            std::array{BlockID::TORCH_WOOD, 16, 0, 0}, std::array{ItemID::PICKAXE_IRON, 1, 0, 250},
+                            std::array{ItemID::PICKAXE_DIAMOND, 1, 0, 1500}, std::array{wool, 4, 2, 0}));
+    // Somebody who is not playing gets nothing.
+    EXPECT_FALSE(game.raise<host::PlayerBuyGoodsAddItemEvent>(Rakssid{4242}, wool, 0, 1));
+    EXPECT_THAT(game.calls("addItem"), SizeIs(given.size() + 1));
 }
 
 TEST(Exploration, TheRoomClosesAtTheStartCountAndWaitsForABeginRequest) {
