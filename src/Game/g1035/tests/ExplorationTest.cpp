@@ -274,13 +274,25 @@ TEST(Exploration, ADeathKeepsTheInventoryAndTakesTheExplorerBackToTheStart) {
     Exploration game;
     auto [ann, bob] = game.playing();
     ann.breakBlock({11, 61, 0});
+    ann.body().inventory->initByItem(0, ItemID::PICKAXE_STONE, 1, 10); // worn
+    ann.body().inventory->initByItem(1, BlockID::TORCH_WOOD, 10, 0);
+    ann.holdItem(1);
     ann.move({12, 64, 12});
     ann.fallOutOfWorld();
+    EXPECT_EQ(ann.itemCount(ItemID::PICKAXE_STONE), 0);
     game.run(4s);
     ASSERT_FALSE(ann.body().isDead());
-    EXPECT_EQ(ann.itemCount(ItemID::PICKAXE_STONE), 1);
-    EXPECT_EQ(ann.itemCount(BlockID::TORCH_WOOD), 5);
+    EXPECT_EQ(ann.body().inventory->getItemNum(ItemID::PICKAXE_STONE, 10), 1);
+    EXPECT_EQ(ann.itemCount(BlockID::TORCH_WOOD), 10);
     EXPECT_EQ(ann.position(), (Vector3{0, 64.5, 0}));
+    EXPECT_EQ(ann.body().state.heldSlot, 0);
+    const auto given = game.calls("addItem");
+    ASSERT_THAT(given, Not(IsEmpty()));
+    const auto pickaxe = std::ranges::find_if(given, [](const standin::TraceEntry& entry) {
+        return entry[1].integer() == ItemID::PICKAXE_STONE && entry[3].integer() == 10;
+    });
+    ASSERT_NE(pickaxe, given.end());
+    EXPECT_EQ((*pickaxe)[5].integer(), 60); // it wears on from the durability of its tool entry
 }
 
 TEST(Exploration, AtTheEndOneLeavesByTheGateAndEachGetsOneMailAndGoesHome) {
