@@ -68,9 +68,7 @@ private:
         if (const auto potion = Pickups::find(rig, potionItem);
             potion && std::abs(potion->position.x - actor.position().x) < 3 && actor.isStanding()) {
             if (Pickups::pickUp(rig, actor, *potion)) {
-#if __has_include("host/server/NpcEntity.h")
                 actor.raise<host::PlayerPickupItemEndEvent>(potionItem, 1);
-#endif
                 rig.narrate(fmt::format("{} drinks the potion", actor.name()));
             }
         }

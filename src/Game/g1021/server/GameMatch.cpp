@@ -27,11 +27,8 @@ namespace {
 constexpr int prestartLead = 12;
 constexpr int tipSeconds = 2;
 
-template <class R>
-void showGameClock(R& room, bool shown, int seconds) {
-    auto& match = room.host().match();
-    if constexpr (requires { match.syncGameTimeShowUi(everyone, shown, seconds); })
-        match.syncGameTimeShowUi(everyone, shown, seconds);
+void showGameClock(Room& room, bool shown, int seconds) {
+    room.host().match().syncGameTimeShowUi(everyone, shown, seconds);
 }
 
 GameConfig startStoreAndRead(Room& room, const Field& configFile) {

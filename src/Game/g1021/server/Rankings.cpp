@@ -6,11 +6,8 @@
 #include "engine_base/util/StringUtil.h"
 #include "engine_server/player/UserInfoCache.h"
 #include "engine_server/world/EngineWorld.h"
-#if __has_include("host/server/NpcEntity.h")
-#include "host/server/NpcEntity.h"
-#define G1021_HOST_READY 1
-#endif
 #include "host/server/HostApi.h"
+#include "host/server/NpcEntity.h"
 #include "host/server/SortedSetApi.h"
 
 namespace gamelayer::g1021 {
@@ -42,12 +39,10 @@ void Rankings::init() {
     for (const SessionNpc& npc : config.session_npc) {
         sessionNpc.push_back(
             world.addSessionNpc(npc.pos, npc.yaw, npc.session_npc_type, npc.actor, [&npc](host::Entity& entity) {
-#ifdef G1021_HOST_READY
                 auto* figure = dynamic_cast<host::NpcEntity*>(&entity);
                 if (!figure) return;
                 figure->setNameLang(npc.name);
                 figure->setSessionContent(npc.message);
-#endif
             }));
     }
 }

@@ -15,9 +15,6 @@
 #include "host/server/PlayerEntity.h"
 #include "host/server/SortedSetApi.h"
 #include "host/server/WorldBlocks.h"
-#if __has_include("host/server/NpcEntity.h")
-#define G1021_HOST_READY 1
-#endif
 
 namespace gamelayer::g1021 {
 
@@ -64,10 +61,8 @@ void GameMatch::registerListeners() {
     EventBus& events = room.events();
     events.registerCallBack<BlockBreakEvent>([](Rakssid, int, const Vector3i&) { return false; });
     events.registerCallBack<PlayerPlaceBlockEvent>([](Rakssid, int, int, const Vector3i&) { return false; });
-#ifdef G1021_HOST_READY
     events.registerCallBack<PlayerPickupItemEndEvent>(
         [this](Rakssid rakssid, int itemId, int count) { onPickupItemEnd(rakssid, itemId, count); });
-#endif
     // Drops of the host's own accord; the race's potions are spawned by the layer and do not ask.
     events.registerCallBack<EntityItemSpawnEvent>([](int, int, std::string_view) { return false; });
     events.registerCallBack<PotionConvertGlassBottleEvent>([](EntityId, int) { return false; });
