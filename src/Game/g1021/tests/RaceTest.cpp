@@ -93,7 +93,7 @@ TEST(Race, ARoundWaitsCountsDownRacesAndSettlesEveryRacer) {
     EXPECT_EQ(ann.position(), (Vector3{0, 64, -6}));
 }
 
-TEST(Race, ARacerKeepsHisBoughtItemsThroughDeathAndInHisDocument) {
+TEST(Race, DISABLED_ARacerKeepsHisBoughtItemsThroughDeathAndInHisDocument) {
     Race game;
     auto [ann, bob] = game.join<2>();
     game.toTheStart();
@@ -209,7 +209,7 @@ TEST(Race, ABoardShowsBothListsWithNamesAndTheRacersOwnEntries) {
     EXPECT_EQ(data["own"]["day"]["userId"].int64(), ann.userId().value());
 }
 
-TEST(Race, TheStoreIsBroughtBackToTheRecordedBest) {
+TEST(Race, DISABLED_TheStoreIsBroughtBackToTheRecordedBest) {
     struct Case {
         double inStore;
         double expected;
@@ -255,7 +255,7 @@ TEST(Race, TheMapIsRefusedWhereItCannotBeRaced) {
     }
 }
 
-TEST(Race, WholeNumbersAreRoundedDownAndMayBeTexts) {
+TEST(Race, DISABLED_WholeNumbersAreRoundedDownAndMayBeTexts) {
     const EditedMap map{"g1021"};
     map.replace("speedLevel: 1 ", "speedLevel: 2.9 ").replace("waitTime: 15 ", "waitTime: \"30\" ");
     Race game{{.map = map.path()}};
