@@ -6,6 +6,7 @@
 #include "standin/platform/GameDataService.h"
 #include "standin/platform/SettlementService.h"
 #include "standin/platform/SortedSetStore.h"
+#include "support/ClientPlaytest.h"
 #include "support/EditedMap.h"
 #include "support/MatchChecks.h"
 #include "support/Matchers.h"
@@ -93,7 +94,7 @@ TEST(Race, ARoundWaitsCountsDownRacesAndSettlesEveryRacer) {
     EXPECT_EQ(ann.position(), (Vector3{0, 64, -6}));
 }
 
-TEST(Race, DISABLED_ARacerKeepsHisBoughtItemsThroughDeathAndInHisDocument) {
+TEST(Race, ARacerKeepsHisBoughtItemsThroughDeathAndInHisDocument) {
     Race game;
     auto [ann, bob] = game.join<2>();
     game.toTheStart();
@@ -109,7 +110,8 @@ TEST(Race, DISABLED_ARacerKeepsHisBoughtItemsThroughDeathAndInHisDocument) {
     EXPECT_EQ(ann.position(), checkpointB);
 
     ann.leave();
-    game.settle();
+    // The reports leave once a second.
+    game.run(1s);
     EXPECT_THAT(game.stored(ann), test::IsJson(fmt::format(R"({{"score_record": {{"{}": 12, "{}": 12}},
         "items": [[288, 5]]}})",
                                                            Race::histKey(), game.weekKey())));
@@ -209,22 +211,120 @@ TEST(Race, ABoardShowsBothListsWithNamesAndTheRacersOwnEntries) {
     EXPECT_EQ(data["own"]["day"]["userId"].int64(), ann.userId().value());
 }
 
-TEST(Race, DISABLED_TheStoreIsBroughtBackToTheRecordedBest) {
+TEST(Race, ARacerSeesHisBoardOnlyOnceBothOfHisOwnAnswersHaveCome) {
+    Race game;
+    game.settle();
+    game.store().setFaultPlan([](std::string_view operation, std::string_view key) {
+        return operation == "ZScore" && key == Race::histKey()
+                   ? std::optional{standin::SortedSetStore::ReplyFault{.isHeld = true}}
+                   : std::nullopt;
+    });
+    const Actor ann = game.join();
+    game.settle();
+    EXPECT_THAT(game.calls("sendRankData"), IsEmpty());
+    game.store().release();
+    game.settle();
+    EXPECT_THAT(game.calls("sendRankData"), SizeIs(1));
+}
+
+TEST(Race, AtTheCloseEachSideSendsTheBoardOnceBothOfItsAnswersHaveCome) {
+    Race game;
+    auto [ann, bob] = game.join<2>();
+    game.runUntilPhase("Start");
+    const auto sentBefore = game.calls("sendRankData").size();
+    game.store().setFaultPlan([](std::string_view operation, std::string_view) {
+        return operation == "ZRange" ? std::optional{standin::SortedSetStore::ReplyFault{.isHeld = true}}
+                                     : std::nullopt;
+    });
+    game.runUntilPhase("Wait");
+    // The racers' own answers came, and the lists of the last request stood ready.
+    EXPECT_EQ(game.calls("sendRankData").size(), sentBefore + 2);
+    ASSERT_EQ(game.store().heldCount(), 2);
+    game.store().release();
+    game.settle();
+    EXPECT_EQ(game.calls("sendRankData").size(), sentBefore + 2);
+    game.store().release();
+    game.settle();
+    EXPECT_EQ(game.calls("sendRankData").size(), sentBefore + 4);
+}
+
+TEST(Race, TheStoreIsBroughtBackToTheRecordedBestWhenTheRoundCloses) {
     struct Case {
-        double inStore;
-        double expected;
+        std::optional<double> inStore;
+        double increment;
     };
-    for (const Case& edit : {Case{15, 20}, Case{25, 20}, Case{0, 20}}) {
-        Race game{{.prepare = [&](Rig& rig) {
-            if (edit.inStore != 0)
-                rig.platform.service<standin::SortedSetStore>().incrementBy("g1021.hist.forest", "1001", edit.inStore);
-        }}};
+    // The answers at login come before his document, so the repair waits for the own entries asked at the close.
+    for (const Case& edit : {Case{15, +5}, Case{25, -5}, Case{std::nullopt, +20}}) {
+        SCOPED_TRACE(edit.increment);
+        Race game;
         const standin::User user = game.newUser();
+        if (edit.inStore) game.store().incrementBy(Race::histKey(), user.attr.userId.text(), *edit.inStore);
         game.documents().preset({"g1021", user.attr.userId, "1"},
                                 parseJson(R"({"score_record": {"g1021.hist.forest": 20}})").as_object());
         const Actor ann = game.join(user);
+        game.join();
+        game.runUntilPhase("Start");
+        game.runUntilPhase("Wait");
         game.settle();
-        EXPECT_EQ(game.best(Race::histKey(), ann), edit.expected);
+        EXPECT_EQ(game.best(Race::histKey(), ann), 20);
+        const auto increments = game.calls("ZIncrBy");
+        ASSERT_THAT(increments, SizeIs(1));
+        EXPECT_EQ(increments[0][2].number(), edit.increment);
+    }
+}
+
+TEST(Race, GoldFollowsTheThreeBandsOfTheRoundScore) {
+    struct Case {
+        int score;
+        double gold;
+    };
+    // The third band starts at 50, so the gold jumps from 30 to 51.
+    for (const Case& edit : {Case{0, 10}, Case{40, 20}, Case{41, 21}, Case{70, 30}, Case{71, 51}, Case{100, 65}}) {
+        SCOPED_TRACE(edit.score);
+        const EditedMap map{"g1021"};
+        map.replace("score: 5,", fmt::format("score: {},", edit.score));
+        Race game{{.map = map.path()}};
+        auto [ann, bob] = game.join<2>();
+        game.toTheStart();
+        ann.move(checkpointA);
+        game.runUntilPhase("Wait");
+        EXPECT_EQ(game.goldsPaid(ann), edit.gold);
+        EXPECT_EQ(ann.lastSettlement()["own"]["kills"].integer(), edit.score);
+    }
+}
+
+TEST(Race, TheMapPutsUpTheBoardFigureAndTheTalkingFigures) {
+    Race game;
+    const auto boards = game.calls("addRankNpc");
+    ASSERT_THAT(boards, SizeIs(1));
+    EXPECT_EQ(boards[0][1].number(), 180);
+    EXPECT_EQ(boards[0][2].text(), "g1021.rank.forest");
+    const auto figures = game.calls("addSessionNpc");
+    ASSERT_THAT(figures, SizeIs(1));
+    EXPECT_EQ(figures[0][1].number(), 90);
+    EXPECT_EQ(figures[0][2].integer(), 1);
+    EXPECT_EQ(figures[0][3].text(), "npc_guide.actor");
+    const auto names = game.calls("setNameLang");
+    const auto talks = game.calls("setSessionContent");
+    ASSERT_THAT(names, SizeIs(1));
+    ASSERT_THAT(talks, SizeIs(1));
+    EXPECT_EQ(names[0][1].text(), "g1021.npc.guide");
+    EXPECT_EQ(talks[0][1].text(), "g1021.npc.guide.talk");
+    EXPECT_EQ(names[0][0].int64(), talks[0][0].int64());
+}
+
+TEST(Race, TheClientCannotSprintAndHidesTheSneakControlAndTheMoveState) {
+    ClientPlaytest game{"g1021"};
+    RoomClient& ann = game.joinWithClient();
+    int sprintOff = 0;
+    for (const auto& pref : ann.calls("putBoolPrefs"))
+        sprintOff += pref[0].text() == "IsCanSprint" && !pref[1].boolean();
+    EXPECT_EQ(sprintOff, 1);
+    for (const std::string_view name : {"MainControl-sneak", "Main-MoveState"}) {
+        SCOPED_TRACE(name);
+        const auto& window = ann.windows()[name];
+        EXPECT_FALSE(window.visible);
+        EXPECT_EQ(window.x, (host::client::Dim{0, 6000}));
     }
 }
 
@@ -255,16 +355,20 @@ TEST(Race, TheMapIsRefusedWhereItCannotBeRaced) {
     }
 }
 
-TEST(Race, DISABLED_WholeNumbersAreRoundedDownAndMayBeTexts) {
+TEST(Race, WholeNumbersAreRoundedDownAndMayBeTexts) {
     const EditedMap map{"g1021"};
     map.replace("speedLevel: 1 ", "speedLevel: 2.9 ").replace("waitTime: 15 ", "waitTime: \"30\" ");
     Race game{{.map = map.path()}};
-    game.join<2>();
+    auto [ann, bob] = game.join<2>();
+    // The pre-start goes out 12 seconds before the wait of 30 ends.
     game.run(17s);
     EXPECT_THAT(game.calls("sendStartGame"), SizeIs(0));
     game.run(1s);
     EXPECT_THAT(game.calls("sendStartGame"), SizeIs(1));
-    EXPECT_THAT(game.callTexts({"setSpeedAddition"}), Contains(HasSubstr("2")));
+    std::vector<int> levels;
+    for (const auto& call : game.calls("setSpeedAdditionLevel"))
+        if (call[0].int64() == ann.rakssid().value()) levels.push_back(call[1].integer());
+    EXPECT_THAT(levels, ElementsAre(0, 2));
 }
 
 } // namespace
