@@ -179,6 +179,24 @@ TEST(Race, ARoundWhoseRacerLeftBeforeHisRewardCameStillEnds) {
     EXPECT_EQ(ann.lastSettlement()["players"].size(), 1);
 }
 
+TEST(Race, TheSettlementWaitsForTheLastGoldAnswer) {
+    Race game;
+    auto [ann, bob] = game.join<2>();
+    game.toTheStart();
+    game.platform.fail("settlement/golds", standin::WebFault::held(), 2);
+    game.runUntilPhase("Close");
+    game.settle();
+    ASSERT_EQ(game.platform.heldCount(), 2);
+    game.platform.release();
+    game.settle();
+    EXPECT_EQ(game.phase(), "Close");
+    EXPECT_THAT(game.calls("sendGameSettlement"), IsEmpty());
+    game.platform.release();
+    game.settle();
+    EXPECT_THAT(game.calls("sendGameSettlement"), SizeIs(2));
+    EXPECT_EQ(game.phase(), "Wait");
+}
+
 TEST(Race, AFailedRewardShowsNoGoldOfAnEarlierRound) {
     Race game;
     auto [ann, bob] = game.join<2>();
