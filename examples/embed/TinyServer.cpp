@@ -159,6 +159,7 @@ struct TinyEngine final : HostApi,
     void sendPlayerTeamInfo(string_view) override {}
     void changePlayerTeam(Rakssid, UserId, int) override {}
     void updateMemberLeftAndKill(Rakssid, int, int) override {}
+    void syncGameTimeShowUi(Rakssid, bool, int) override {}
     void broadCastMsgByType(Rakssid, DisplayKind, int, MessageId, string_view) override {}
     void broadCastMsg(Rakssid, DisplayKind, int, string_view) override {}
     void notifyGetItem(Rakssid, int, int, int) override {}
@@ -183,6 +184,7 @@ struct TinyEngine final : HostApi,
     void addCommodity(int, int, const Commodity&) override {}
     void changeCommodityList(EntityId, Rakssid, int) override {}
     void addCoinMapping(int, int) override {}
+    void shopOpenShopByEntityId(Rakssid, EntityId) override {}
     void sendPlaySound(Rakssid, SoundId) override {}
 };
 

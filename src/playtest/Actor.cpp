@@ -1,6 +1,7 @@
 #include "playtest/Actor.h"
 
 #include "host/server/ItemApi.h"
+#include "host/server/MonsterApi.h"
 #include "host/server/NetworkApi.h"
 #include "host/server/PlatformApi.h"
 #include "host/server/PlayerApi.h"
@@ -8,6 +9,7 @@
 #include "host/server/RoleChoiceApi.h"
 #include "host/server/ShopApi.h"
 #include "host/server/SkillApi.h"
+#include "host/server/TolvrinPanelApi.h"
 #include "host/server/VehicleApi.h"
 #include "host/server/World.h"
 #include "playtest/Rig.h"
@@ -65,7 +67,15 @@ bool Actor::suffer(double damage, std::string_view damageType) const {
 bool Actor::breakBlock(const Vector3i& block) const {
     const Settling settling{*rig};
     standin::World& world = *rig->host.world;
-    if (!isConnected() || !link().raise<BlockBreakEvent>(rakssid(), world.getBlockId(block), block)) return false;
+    const int blockId = world.getBlockId(block);
+    if (!isConnected() || !link().raise<BlockBreakEvent>(rakssid(), blockId, block)) return false;
+    // Raised for the modes that listen, so that the trace of the others stays as it was.
+    if (link().hears<BlockBreakWithMetaEvent>()) {
+        const int slot = body().state.heldSlot;
+        const int itemId = body().inventory->getItemStackInfo(slot).id;
+        if (!link().raise<BlockBreakWithMetaEvent>(rakssid(), blockId, world.getBlockMeta(block), block, itemId, slot))
+            return false;
+    }
     world.changeBlock(block, {});
     return true;
 }
@@ -98,6 +108,40 @@ Actor::Purchase Actor::buyGoods(int type, int itemId, bool isAddItem) const {
     PurchaseMessage message;
     const bool isAllowed = link().raise<PlayerBuyGoodsEvent>(rakssid(), type, itemId, message, isAddItem);
     return {isAllowed, message.value, isAddItem};
+}
+
+host::MessageId Actor::buySwitchableProp(int uniqueId) const {
+    PurchaseMessage message;
+    raise<PlayerBuySwitchablePropEvent>(uniqueId, message);
+    return message.value;
+}
+
+host::MessageId Actor::buyUpgradeProp(int uniqueId) const {
+    PurchaseMessage message;
+    raise<PlayerBuyUpgradePropEvent>(uniqueId, message);
+    return message.value;
+}
+
+bool Actor::attackCreature(EntityId creature, int attackType) const {
+    return isConnected() && raise<PlayerAttackCreatureEvent>(creature, attackType);
+}
+
+void Actor::beAttackedBy(EntityId creature) const {
+    const Settling settling{*rig};
+    if (isConnected()) link().raise<CreatureAttackPlayerEvent>(body().hashCode(), creature);
+}
+
+void Actor::handIn(int itemId, int itemNum) const {
+    if (isConnected()) raise<TolvrinerExTaskFinishEvent>(itemId, itemNum);
+}
+
+bool Actor::pressPlate(const Vector3i& plate, bool isDown) const {
+    const Settling settling{*rig};
+    if (!isConnected()) return false;
+    const int blockId = rig->host.world->getBlockId(plate);
+    const bool isMoved = link().raise<BlockSwitchEvent>(body().hashCode(), isDown, blockId, plate);
+    if (isMoved) link().raise<BlockPressurePlateWeightedEvent>(body().hashCode(), isDown ? 1 : 0, blockId, plate);
+    return isMoved;
 }
 
 void Actor::holdItem(int hotbarSlot) const {
@@ -159,7 +203,11 @@ bool Actor::drinkPotion(int itemId) const {
 std::vector<ItemStackInfo> Actor::openChest(const Vector3i& block) const {
     const Settling settling{*rig};
     standin::Slots& chest = rig->host.world->chestAt(block);
-    if (isConnected()) link().raise<ChestOpenEvent>(block, chest, rakssid());
+    if (!isConnected()) return chest.contents();
+    // A chest that the layer deals with itself shows nothing.
+    if (link().hears<ChestOpenSpHandleEvent>() && !link().raise<ChestOpenSpHandleEvent>(block, body().hashCode()))
+        return {};
+    link().raise<ChestOpenEvent>(block, chest, rakssid());
     return chest.contents();
 }
 

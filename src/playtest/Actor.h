@@ -63,6 +63,18 @@ public:
     Purchase buyCommodity(int type, int goodsId, int goodsNum) const;
     /// Buys from the world's shop, likewise.
     Purchase buyGoods(int type, int itemId, bool isAddItem = true) const;
+    /// Buys or switches to an entry of his switchable panel, or upgrades one of his upgrade panel, by its id. What
+    /// the layer left in the message comes back.
+    host::MessageId buySwitchableProp(int uniqueId) const;
+    host::MessageId buyUpgradeProp(int uniqueId) const;
+    /// Hits a creature; the creature's health is the layer's to keep.
+    bool attackCreature(EntityId creature, int attackType = 1) const;
+    /// Is hit by a creature, as its behaviour would decide.
+    void beAttackedBy(EntityId creature) const;
+    /// Hands items in on the task panel; the host takes nothing from him itself.
+    void handIn(int itemId, int itemNum) const;
+    /// Steps on the plate there (`isDown`) or off it, and answers whether the layer let the plate move.
+    bool pressPlate(const Vector3i& plate, bool isDown = true) const;
     /// Takes what that slot of the hot bar holds in hand.
     void holdItem(int hotbarSlot) const;
     /// His skill starts, or ends.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine_client/ui/IGUILayout.h"
+#include "engine_client/ui/Windows.h"
 #include "host/client/gui/WindowApi.h"
 
 namespace gamelayer::client {
@@ -90,6 +91,18 @@ void GUIManager::showWindowByName(std::string_view name) const {
 
 void GUIManager::hideWindowByName(std::string_view name) const {
     toolkit.rootLayout().hideWindowByName(name);
+}
+
+void GUIManager::hideHostWindow(std::string_view name) const {
+    constexpr double offScreen = 6000;
+    const Window window = getWindowByName(name);
+    if (!window) return;
+    window->SetXPosition(pixels(offScreen));
+    window->SetVisible(false);
+}
+
+void GUIManager::showHostWindow(std::string_view name) const {
+    if (const Window window = getWindowByName(name)) window->SetVisible(true);
 }
 
 void GUIManager::addLayout(const std::shared_ptr<IGUILayout>& screen, const Window& parent) {

@@ -120,6 +120,10 @@ void PlayerOperations::setUnlockedCommodities(const std::vector<int>& commoditie
     if (const auto body = entityPlayerMP) body->setUnlockedCommodities(commodities);
 }
 
+void PlayerOperations::setUnlockedCommodities(const std::vector<host::UnlockedCommodity>& commodities) {
+    if (const auto body = entityPlayerMP) body->setUnlockedCommodities(commodities);
+}
+
 void PlayerOperations::setPersonalShopArea(const Vector3& startPos, const Vector3& endPos) {
     if (const auto body = entityPlayerMP) body->setPersonalShopArea(startPos, endPos);
 }

@@ -58,6 +58,7 @@ public:
     void resetBackpack(int capacity, int maxCapacity);
     void setBagInfo(int curCapacity, int maxCapacity);
     void setUnlockedCommodities(const std::vector<int>& commodities);
+    void setUnlockedCommodities(const std::vector<host::UnlockedCommodity>& commodities);
     void setPersonalShopArea(const Vector3& startPos, const Vector3& endPos);
 
     // Guns.

@@ -20,4 +20,15 @@ struct PlayerPickupItemEvent : HostEvent<bool(Rakssid, int itemId, int itemNum, 
     static constexpr bool unanswered = true;
 };
 
+/// A player has picked an item up: it is in his inventory now.
+struct PlayerPickupItemEndEvent : HostEvent<void(Rakssid, int itemId, int itemNum)> {
+    static constexpr std::string_view name = "PlayerPickupItemEndEvent";
+};
+
+/// An entity dies of that kind of damage. False: it drops nothing.
+struct EntityDeathDropItemEvent : HostEvent<bool(EntityId, std::string_view damageType)> {
+    static constexpr std::string_view name = "EntityDeathDropItemEvent";
+    static constexpr bool unanswered = true;
+};
+
 } // namespace gamelayer::host

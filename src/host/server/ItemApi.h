@@ -47,6 +47,8 @@ public:
     virtual void initByItem(int slot, int id, int num, int meta) = 0;
     /// Takes up to so many of the item.
     virtual void removeItem(int id, int num, int meta) = 0;
+    /// Takes up to so many of the item, of any meta, as using them up would.
+    virtual void consumeInventoryItem(int id, int num) = 0;
     /// Takes up to so many from the slot.
     virtual void decrStackSize(int slot, int count) = 0;
     /// Empties every slot.
@@ -62,6 +64,13 @@ public:
 /// A player opens a chest. He sees what it holds when the handler has returned.
 struct ChestOpenEvent : HostEvent<void(Vector3i position, ChestInventory&, Rakssid opener)> {
     static constexpr std::string_view name = "ChestOpenEvent";
+};
+
+/// A player opens the chest at that position, before `ChestOpenEvent`. False: the layer has dealt with the chest
+/// itself (it may have removed it), and the host shows nothing.
+struct ChestOpenSpHandleEvent : HostEvent<bool(Vector3i position, EntityId opener)> {
+    static constexpr std::string_view name = "ChestOpenSpHandleEvent";
+    static constexpr bool unanswered = true;
 };
 
 /// A player moves items between his inventory and the chest at `chestPos`; `type` says which way. False keeps the

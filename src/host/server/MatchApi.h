@@ -51,6 +51,8 @@ public:
     virtual void changePlayerTeam(Rakssid viewer, UserId changed, int team) = 0;
     /// Refreshes one client's display of how many players are still alive and how many he has killed.
     virtual void updateMemberLeftAndKill(Rakssid player, int playersLeft, int kills) = 0;
+    /// Shows one client, or `everyone`, the game clock counting down from so many seconds, or hides it.
+    virtual void syncGameTimeShowUi(Rakssid target, bool isShown, int seconds) = 0;
 };
 
 } // namespace gamelayer::host

@@ -6,10 +6,18 @@
 #include "engine_base/Ids.h"
 #include "engine_base/util/VectorUtil.h"
 #include "host/HostEvent.h"
+#include "host/server/ShopApi.h"
 
 namespace gamelayer::host {
 
 class Inventory;
+
+/// A commodity that he has unlocked, with the meta that it was unlocked for.
+struct UnlockedCommodity {
+    int commodity = 0;
+    int meta = 0;
+    friend bool operator==(const UnlockedCommodity&, const UnlockedCommodity&) = default;
+};
 
 struct Enchantment {
     int id = 0;
@@ -60,6 +68,8 @@ public:
     virtual void setBagInfo(int curCapacity, int maxCapacity) = 0;
     /// The goods that merchants may sell him.
     virtual void setUnlockedCommodities(const std::vector<int>& commodities) = 0;
+    /// The same with the meta that each was unlocked for; the plain form above stands for meta 0.
+    virtual void setUnlockedCommodities(const std::vector<UnlockedCommodity>& commodities) = 0;
     /// The box in which his shop opens.
     virtual void setPersonalShopArea(const Vector3& startPos, const Vector3& endPos) = 0;
 
@@ -71,11 +81,52 @@ public:
     virtual void subGunRecoil(int gunId, double recoil) = 0;
     /// The bullets in the gun in that slot.
     virtual int getBulletNum(int stackIndex) const = 0;
+
+    /// Fills his panel of items that he can buy and switch between with a JSON text `{"props": [...]}`. A buy or a
+    /// switch raises `PlayerBuySwitchablePropEvent`.
+    virtual void changeSwitchableProps(std::string_view json) = 0;
+    /// Fills his panel of items that he can upgrade with a JSON text `{"props": [...]}`. An upgrade raises
+    /// `PlayerBuyUpgradePropEvent`.
+    virtual void changeUpgradeProps(std::string_view json) = 0;
 };
 
 /// A player now holds another item; 0 with empty hands.
 struct PlayerChangeItemInHandEvent : HostEvent<void(Rakssid, int itemId, int itemMeta)> {
     static constexpr std::string_view name = "PlayerChangeItemInHandEvent";
+};
+
+/// A player chooses an entry of his switchable panel by the "id" that the layer gave it. The host charges nothing:
+/// the layer decides, and may set `msg` for the host to show.
+struct PlayerBuySwitchablePropEvent : HostEvent<void(Rakssid, int uniqueId, PurchaseMessage& msg)> {
+    static constexpr std::string_view name = "PlayerBuySwitchablePropEvent";
+};
+
+/// A player chooses an entry of his upgrade panel by the "id" that the layer gave it. As above.
+struct PlayerBuyUpgradePropEvent : HostEvent<void(Rakssid, int uniqueId, PurchaseMessage& msg)> {
+    static constexpr std::string_view name = "PlayerBuyUpgradePropEvent";
+};
+
+/// A player selects that slot of the hot bar, or the host asks again what the selected slot shows.
+struct ChangeCurrentItemInfoEvent : HostEvent<void(Rakssid, int itemIndex)> {
+    static constexpr std::string_view name = "ChangeCurrentItemInfoEvent";
+};
+
+/// A player throws an item out of his inventory. False keeps it there.
+struct PlayerDropItemEvent : HostEvent<bool(Rakssid, int itemId, int itemMeta)> {
+    static constexpr std::string_view name = "PlayerDropItemEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// A player uses an item that teleports, such as the way home. The host moves nobody: the layer does.
+struct UseItemTeleportEvent : HostEvent<void(EntityId user, int itemId)> {
+    static constexpr std::string_view name = "UseItemTeleportEvent";
+};
+
+/// An entity hits another with what it holds; `itemDamage` is the item's meta. What the answer changes is the host's
+/// affair. The host raises it under this name, without the usual ending.
+struct HitEntityWithCurrentItem : HostEvent<bool(int itemId, int itemDamage, EntityId hit, EntityId from)> {
+    static constexpr std::string_view name = "HitEntityWithCurrentItem";
+    static constexpr bool unanswered = true;
 };
 
 } // namespace gamelayer::host

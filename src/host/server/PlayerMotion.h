@@ -31,6 +31,9 @@ public:
     /// Whether something pulls him through the air.
     virtual bool isFlyingByPulled() const = 0;
 
+    /// Throws him up and forward with those three numbers, in the host's own units, as a spring would.
+    virtual void specialJump(double first, double second, double third) = 0;
+
     /// He places the block that he holds.
     virtual void placeBlock(const Vector3i& block, const Vector3& hitPos, int face) = 0;
 

@@ -36,4 +36,9 @@ struct PlayerBuyRespawnResultEvent : HostEvent<void(Rakssid, int code)> {
     static constexpr int bought = 1;
 };
 
+/// A dead player asks for the respawn offer again.
+struct PlayerWatchRespawnEvent : HostEvent<void(Rakssid)> {
+    static constexpr std::string_view name = "PlayerWatchRespawnEvent";
+};
+
 } // namespace gamelayer::host

@@ -26,6 +26,16 @@ public:
     virtual void setSceneSwitch(int scene, int option, bool firstSwitch, bool secondSwitch, bool thirdSwitch) = 0;
     /// How much health one use of that medicine item gives back.
     virtual void setMedicineHealAmount(int itemId, double health) = 0;
+    /// Whether tools and weapons wear with use.
+    virtual void setCanDamageItem(bool canDamage) = 0;
+    /// Whether eating gives back health.
+    virtual void setFoodHeal(bool isHealing) = 0;
+    /// Whether a gun needs bullets in the inventory to fire.
+    virtual void setGunFireIsNeedBullet(bool isNeeded) = 0;
+    /// How hard that kind of block is to break, for the whole world. The values are the host's to read.
+    virtual void setBlockAttr(int blockId, double hardness) = 0;
+    /// How far a tool reaches and how fast it breaks blocks, in the host's own units.
+    virtual void setToolAttr(int itemId, double distance, double efficiency) = 0;
 };
 
 } // namespace gamelayer::host

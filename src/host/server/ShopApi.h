@@ -53,6 +53,9 @@ public:
     virtual void changeCommodityList(EntityId merchant, Rakssid player, int listIndex) = 0;
     /// Goods priced in that currency are paid with that inventory item.
     virtual void addCoinMapping(int coinId, int itemId) = 0;
+    /// Opens that merchant's goods for the player, as if he had talked to it. An id that names no merchant is
+    /// ignored.
+    virtual void shopOpenShopByEntityId(Rakssid player, EntityId merchant) = 0;
 };
 
 /// A player buys from a merchant, of that goods type. False refuses it; the host then shows him `msg.value`.
@@ -60,6 +63,11 @@ struct PlayerBuyCommodityEvent : HostEvent<bool(Rakssid, int type, const Commodi
                                                 CommodityAttributes& attr, PurchaseMessage& msg)> {
     static constexpr std::string_view name = "PlayerBuyCommodityEvent";
     static constexpr bool unanswered = true;
+};
+
+/// A player unlocks that commodity, with that meta, at a merchant; the layer keeps what he has unlocked.
+struct PlayerUnlockCommodityEvent : HostEvent<void(Rakssid, int commodity, int meta)> {
+    static constexpr std::string_view name = "PlayerUnlockCommodityEvent";
 };
 
 } // namespace gamelayer::host

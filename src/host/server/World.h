@@ -42,10 +42,17 @@ public:
     virtual void addGoodsToShop(int type, const Goods& goods) = 0;
 };
 
-/// A player buys goods of that tab from the world's shop; `isAddItem` says whether the host will give him the item.
-/// False refuses it; the host then shows him `msg.value`.
-struct PlayerBuyGoodsEvent : HostEvent<bool(Rakssid, int type, int itemId, PurchaseMessage& msg, bool isAddItem)> {
+/// A player buys goods of that tab from the world's shop; `isAddItem` says whether the host will give him the item, and
+/// a handler may set it false to give it himself. False refuses it; the host then shows him `msg.value`.
+struct PlayerBuyGoodsEvent : HostEvent<bool(Rakssid, int type, int itemId, PurchaseMessage& msg, bool& isAddItem)> {
     static constexpr std::string_view name = "PlayerBuyGoodsEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// Goods bought from the world's shop are to be handed over: so many of that item and meta. False: the layer has
+/// given them itself, and the host gives nothing.
+struct PlayerBuyGoodsAddItemEvent : HostEvent<bool(Rakssid, int itemId, int itemMeta, int itemNum)> {
+    static constexpr std::string_view name = "PlayerBuyGoodsAddItemEvent";
     static constexpr bool unanswered = true;
 };
 

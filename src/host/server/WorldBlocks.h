@@ -39,6 +39,49 @@ struct BlockBreakEvent : HostEvent<bool(Rakssid, int blockId, Vector3i)> {
     static constexpr bool unanswered = true;
 };
 
+/// A player breaks a block of that meta with the item in that slot of his hot bar; raised with `BlockBreakEvent`,
+/// and both must allow it. False keeps the block.
+struct BlockBreakWithMetaEvent
+    : HostEvent<bool(Rakssid, int blockId, int blockMeta, Vector3i, int itemId, int currentStackIndex)> {
+    static constexpr std::string_view name = "BlockBreakWithMetaEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// Whether placing a block of that item uses the item up.
+struct PlacingConsumeBlockEvent : HostEvent<bool(int itemId, int itemMeta)> {
+    static constexpr std::string_view name = "PlacingConsumeBlockEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// An entity presses (`downOrUp` true) or releases a switch block, such as a plate. False keeps it as it was.
+struct BlockSwitchEvent : HostEvent<bool(EntityId, bool downOrUp, int blockId, Vector3i)> {
+    static constexpr std::string_view name = "BlockSwitchEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// A weighted pressure plate now carries that power.
+struct BlockPressurePlateWeightedEvent : HostEvent<void(EntityId, int power, int blockId, Vector3i)> {
+    static constexpr std::string_view name = "BlockPressurePlateWeightedEvent";
+};
+
+/// An explosion is about to break that block. False keeps it.
+struct BlockTNTExplodeBreakBlockEvent : HostEvent<bool(Vector3i blockPos, int blockId)> {
+    static constexpr std::string_view name = "BlockTNTExplodeBreakBlockEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// Whether a broken block of that kind drops its ore.
+struct BlockOreDroppedEvent : HostEvent<bool(int blockId)> {
+    static constexpr std::string_view name = "BlockOreDroppedEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// Whether a pickaxe can harvest that kind of block.
+struct ItemPickaxeCanHarvestEvent : HostEvent<bool(int blockId)> {
+    static constexpr std::string_view name = "ItemPickaxeCanHarvestEvent";
+    static constexpr bool unanswered = true;
+};
+
 /// A player places a block. False refuses it.
 struct PlayerPlaceBlockEvent : HostEvent<bool(Rakssid, int itemId, int meta, Vector3i)> {
     static constexpr std::string_view name = "PlayerPlaceBlockEvent";
@@ -59,6 +102,10 @@ struct BlockStationaryNotStationaryEvent : HostEvent<bool(int blockId)> {
 
 struct ExplosionAttributes {
     bool isBreakBlock = true;
+    /// Whether it hurts those near it.
+    bool isCanHurt = true;
+    /// Its size in place of the host's own; 0 keeps the host's.
+    double customExplosionSize = 0;
 };
 
 /// TNT explodes. The handler may change what the explosion does.

@@ -8,8 +8,11 @@
 #include "engine_base/define/EntityType.h"
 #include "engine_base/define/ItemID.h"
 #include "host/server/AircraftApi.h"
+#include "host/server/DefencePanelApi.h"
 #include "host/server/DroppedItems.h"
+#include "host/server/HathrelPanelApi.h"
 #include "host/server/ItemApi.h"
+#include "host/server/MonsterApi.h"
 #include "host/server/PaidPickupApi.h"
 #include "host/server/PlatformApi.h"
 #include "host/server/PlayerApi.h"
@@ -18,6 +21,7 @@
 #include "host/server/RoleChoiceApi.h"
 #include "host/server/ShopApi.h"
 #include "host/server/SkillApi.h"
+#include "host/server/TolvrinPanelApi.h"
 #include "host/server/VehicleApi.h"
 #include "host/server/World.h"
 #include "standin/platform/PayService.h"
@@ -53,6 +57,14 @@ HostilePlayers::HostilePlayers(Rig& playedRig, const Scenario& scenario, Random 
         link.hears<FurnaceOpenEvent>() || link.hears<PotionConvertGlassBottleEvent>() ||
         link.hears<AircraftMoveEvent>()) {
         deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::explore);
+    }
+    if (link.hears<PlayerAttackCreatureEvent>() || link.hears<CreatureAttackPlayerEvent>() ||
+        link.hears<PlayerBuySwitchablePropEvent>() || link.hears<HathrelGradeEvent>() ||
+        link.hears<TolvrinerExBeginEvent>() || link.hears<TolvrinerExTaskFinishEvent>() ||
+        link.hears<BlockSwitchEvent>() || link.hears<PlayerUnlockCommodityEvent>() ||
+        link.hears<PlayerPickupItemEndEvent>() || link.hears<ChangeCurrentItemInfoEvent>() ||
+        link.hears<PlayerBuyGoodsAddItemEvent>() || link.hears<HathrelGuessSucEvent>()) {
+        deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::playHallGame);
     }
 }
 
@@ -310,6 +322,59 @@ void HostilePlayers::explore(const Actor& actor) {
             const Vector3 at{static_cast<double>(near.x), static_cast<double>(near.y) + 100,
                              static_cast<double>(near.z)};
             return rig.raise<AircraftMoveEvent>(flying, random.chance(0.8) ? at : Vector3{1e9, -1e9, 0});
+        }
+    }
+}
+
+/// He fights creatures, buys from panels, grades, guesses, hands in and steps on plates with the numbers of a forged
+/// client; creatures attack whom they like, and the world asks its questions about blocks at any time.
+void HostilePlayers::playHallGame(const Actor& actor) {
+    constexpr std::array numbers{-1, 0, 1, 2, 3, 5, 10000, 1 << 30};
+    const auto any = [&] { return random.pick(numbers); };
+    const auto creature = [&] {
+        const auto creatures = rig.host.world->things(EntityType::CreatureAI);
+        return creatures.empty() || random.chance(0.1) ? EntityId{any()} : random.pick(creatures)->hashCode();
+    };
+    switch (random.between(1, 12)) {
+        case 1: return void(actor.attackCreature(creature(), random.chance(0.8) ? 1 : any()));
+        case 2:
+            if (random.chance(0.7)) return actor.beAttackedBy(creature());
+            return rig.raise<CreatureAttackCreatureEvent>(creature(), creature());
+        case 3:
+            if (random.chance(0.5)) return void(actor.buySwitchableProp(any()));
+            return void(actor.buyUpgradeProp(any()));
+        case 4: return actor.handIn(random.chance(0.5) ? actor.body().getHeldItemId() : any(), any());
+        case 5:
+            switch (random.between(1, 6)) {
+                case 1: return actor.raise<HathrelGradeEvent>(any());
+                case 2: return actor.raise<HathrelGuessSucEvent>(any());
+                case 3:
+                    return actor.raise<HathrelGuessVisitEvent>(random.chance(0.7) ? somebody().userId()
+                                                                                  : UserId{any()});
+                case 4: return actor.raise<HathrelOpenShopEvent>();
+                case 5: return actor.raise<HathrelOpenGuessResultEvent>();
+                default: return actor.raise<HathrelShowResultEvent>();
+            }
+        case 6: return actor.raise<TolvrinerExBeginEvent>();
+        case 7: return void(actor.pressPlate(blockNear(actor), random.chance(0.7)));
+        case 8:
+            if (random.chance(0.4)) return actor.raise<PlayerUnlockCommodityEvent>(any(), any());
+            if (random.chance(0.5)) return actor.raise<PlayerUpdateRealTimeRankEvent>();
+            return actor.raise<PlayerWatchRespawnEvent>();
+        case 9:
+            if (random.chance(0.3)) return void(actor.raise<PlayerDropItemEvent>(any(), any()));
+            if (random.chance(0.5)) return actor.raise<ChangeCurrentItemInfoEvent>(random.chance(0.7) ? any() : 0);
+            return actor.raise<PlayerPickupItemEndEvent>(any(), any());
+        case 10: return rig.raise<UseItemTeleportEvent>(actor.body().hashCode(), any());
+        case 11: return void(actor.raise<PlayerBuyGoodsAddItemEvent>(any(), any(), any()));
+        default: {
+            const Vector3i block = blockNear(actor);
+            rig.raise<BlockTNTExplodeBreakBlockEvent>(block, any());
+            rig.raise<BlockOreDroppedEvent>(any());
+            rig.raise<ItemPickaxeCanHarvestEvent>(any());
+            rig.raise<PlacingConsumeBlockEvent>(any(), any());
+            rig.raise<HitEntityWithCurrentItem>(any(), any(), creature(), actor.body().hashCode());
+            rig.raise<EntityDeathDropItemEvent>(creature(), DamageType::thrown);
         }
     }
 }

@@ -49,6 +49,7 @@ private:
     void echo(const Actor& actor);
     void trade(const Actor& actor);
     void explore(const Actor& actor);
+    void playHallGame(const Actor& actor);
 
     Rig& rig;
     Random random;

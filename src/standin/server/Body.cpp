@@ -7,6 +7,12 @@
 #include "host/server/PlayerApi.h"
 
 namespace gamelayer::standin {
+
+void Body::setUnlockedCommodities(const std::vector<host::UnlockedCommodity>& commodities) {
+    Array pairs;
+    for (const auto& [commodity, meta] : commodities) pairs.emplace_back(Array{commodity, meta});
+    record("setUnlockedCommodities", pairs);
+}
 namespace {
 
 constexpr int mainSlots = 100;
@@ -35,8 +41,8 @@ Body::Body(std::shared_ptr<Link> serverLink, const ItemRegistry& itemRegistry, U
 bool Body::move(const Vector3& to) {
     const Vector3 from = state.position;
     if (!link->raise<host::PlayerMoveEvent>(*this, to)) return false;
-    // A teleport by the handler wins.
-    if (state.position == from) state.position = to;
+    // A teleport by the handler wins, and a move to the origin stands for a turn on the spot.
+    if (state.position == from && to != VectorUtil::ZERO) state.position = to;
     return true;
 }
 
@@ -63,6 +69,8 @@ void Body::raiseDeath(Body* killer) {
     isDying = false;
     if (isAccepted) {
         state.health = 0;
+        // The dead body carries nothing: whatever the layer keeps for his rebirth, it keeps itself.
+        for (host::ItemStackInfo& stack : inventory->stacks) stack = {};
         link->raise<host::PlayerDieTipEvent>(*this, killer);
     } else {
         state.isDead = false;

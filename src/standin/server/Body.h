@@ -90,6 +90,7 @@ public:
     void setUnlockedCommodities(const std::vector<int>& commodities) override {
         record("setUnlockedCommodities", commodities);
     }
+    void setUnlockedCommodities(const std::vector<host::UnlockedCommodity>& commodities) override;
     void setPersonalShopArea(const Vector3& startPos, const Vector3& endPos) override {
         record("setPersonalShopArea", startPos, endPos);
     }
@@ -98,6 +99,8 @@ public:
     void addGunBulletNum(int gunId, int bulletNum) override { record("addGunBulletNum", gunId, bulletNum); }
     void subGunRecoil(int gunId, double recoil) override { record("subGunRecoil", gunId, recoil); }
     int getBulletNum(int stackIndex) const override { return inventory->getItemStackInfo(stackIndex).bullets; }
+    void changeSwitchableProps(std::string_view json) override { record("changeSwitchableProps", json); }
+    void changeUpgradeProps(std::string_view json) override { record("changeUpgradeProps", json); }
 
     double getHealth() const override { return state.health; }
     void setEntityHealth(double health) override;
@@ -136,6 +139,9 @@ public:
         record("setFlyWing", isEquipWing, glideMoveAddition, glideDropResistance);
     }
     bool isFlyingByPulled() const override { return false; }
+    void specialJump(double first, double second, double third) override {
+        record("specialJump", first, second, third);
+    }
     void placeBlock(const Vector3i& block, const Vector3& hitPos, int face) override {
         record("placeBlock", block, hitPos, face);
     }

@@ -74,6 +74,11 @@ void Slots::removeItem(int id, int num, int meta) {
     for (ItemStackInfo& stack : stacks) num -= holds(stack, id, meta) ? take(stack, num) : 0;
 }
 
+void Slots::consumeInventoryItem(int id, int num) {
+    link->record("consumeInventoryItem", owner, id, num);
+    for (ItemStackInfo& stack : stacks) num -= holds(stack, id, anyMeta) ? take(stack, num) : 0;
+}
+
 void Slots::decrStackSize(int slot, int count) {
     link->record("decrStackSize", owner, slot, count);
     ItemStackInfo stack = getItemStackInfo(slot);

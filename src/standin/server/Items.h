@@ -40,6 +40,7 @@ public:
     int getItemNum(int id, int meta) const override;
     void initByItem(int slot, int id, int num, int meta) override;
     void removeItem(int id, int num, int meta) override;
+    void consumeInventoryItem(int id, int num) override;
     void decrStackSize(int slot, int count) override;
     void clear() override;
     void clearChest() override;

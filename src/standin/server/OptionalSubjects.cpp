@@ -1,7 +1,10 @@
 #include "engine_base/define/EntityType.h"
 #include "engine_base/util/NumberUtil.h"
 #include "host/server/AircraftApi.h"
+#include "host/server/BuildPanelApi.h"
+#include "host/server/DefencePanelApi.h"
 #include "host/server/GunApi.h"
+#include "host/server/HathrelPanelApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/PaidPickupApi.h"
 #include "host/server/PoisonCircleApi.h"
@@ -12,6 +15,7 @@
 #include "host/server/SkillApi.h"
 #include "host/server/SortedSetApi.h"
 #include "host/server/TntApi.h"
+#include "host/server/TolvrinPanelApi.h"
 #include "host/server/VehicleApi.h"
 #include "standin/platform/PayService.h"
 #include "standin/platform/SortedSetStore.h"
@@ -84,6 +88,89 @@ struct Monsters final : Subject<MonsterApi> {
                                            {"skillCd", setting.skillCd},
                                            {"bombEffect", setting.bombEffect}});
     }
+    void addSkillEffect(const SkillEffect& effect) override {
+        record("addSkillEffect", Object{{"id", effect.id},
+                                        {"name", effect.name},
+                                        {"duration", effect.duration},
+                                        {"width", effect.width},
+                                        {"height", effect.height},
+                                        {"density", effect.density},
+                                        {"color", Traced<Vector3>::of(effect.color)}});
+    }
+    // Creatures have no behaviour here: a killed one leaves the world, and a test raises the attacks.
+    void killCreature(EntityId creature) override {
+        record("killCreature", creature);
+        const auto thing = std::dynamic_pointer_cast<Thing>(server.world->getEntity(creature));
+        if (thing && thing->type == EntityType::CreatureAI) server.world->despawn(creature);
+    }
+    void changeCreatureAttackTarget(EntityId creature, EntityId target) override {
+        record("changeCreatureAttackTarget", creature, target);
+    }
+};
+
+struct DefencePanel final : Subject<DefencePanelApi> {
+    using Subject::Subject;
+
+    void updateRealTimeRankInfo(Rakssid player, std::string_view json) override {
+        record("updateRealTimeRankInfo", player, json);
+    }
+    void updateMonsterInfo(int level, int monstersLeft, int levelsToBoss) override {
+        record("updateMonsterInfo", level, monstersLeft, levelsToBoss);
+    }
+    void updateBossBloodStrip(double health, double maxHealth) override {
+        record("updateBossBloodStrip", health, maxHealth);
+    }
+    void updateBasementLife(double health, double maxHealth) override {
+        record("updateBasementLife", health, maxHealth);
+    }
+};
+
+struct HathrelPanel final : Subject<HathrelPanelApi> {
+    using Subject::Subject;
+
+    void showHathrelBlockBtn(Rakssid player, bool isShown) override { record("showHathrelBlockBtn", player, isShown); }
+    void showHathrelLeftTime(Rakssid player, bool isShown, int seconds, int topic) override {
+        record("showHathrelLeftTime", player, isShown, seconds, topic);
+    }
+    void showHathrelPlayerNum(int playerCount, int maxPlayers) override {
+        record("showHathrelPlayerNum", playerCount, maxPlayers);
+    }
+};
+
+struct BuildPanel final : Subject<BuildPanelApi> {
+    using Subject::Subject;
+
+    void showBuildGrade(Rakssid player, bool isFirst, bool isShown, int text, int gradeText, int seconds) override {
+        record("showBuildGrade", player, isFirst, isShown, text, gradeText, seconds);
+    }
+    void showBuildGuessUi(Rakssid player, int guessRoom, std::string_view json) override {
+        record("showBuildGuessUi", player, guessRoom, json);
+    }
+    void showBuildGuessResult(Rakssid player, bool isRight, int rank) override {
+        record("showBuildGuessResult", player, isRight, rank);
+    }
+    void sendGameSettlementExtra(Rakssid player, bool isRight, std::string_view name, double reward) override {
+        record("sendGameSettlementExtra", player, isRight, name, reward);
+    }
+};
+
+struct TolvrinPanel final : Subject<TolvrinPanelApi> {
+    using Subject::Subject;
+
+    void showTolvrinExItem(Rakssid player, bool isShown, std::string_view json) override {
+        record("showTolvrinExItem", player, isShown, json);
+    }
+    void showTolvrinExCurrentItemInfo(Rakssid player, bool isShown, std::string_view description, int kind,
+                                      int durability) override {
+        record("showTolvrinExCurrentItemInfo", player, isShown, description, kind, durability);
+    }
+    void showTolvrinExTask(bool isShown, std::string_view json) override { record("showTolvrinExTask", isShown, json); }
+    void showTolvrinExTip(int kind, int value) override { record("showTolvrinExTip", kind, value); }
+    void sendTolvrinGain(Rakssid player, const std::vector<TolvrinCommon>& goods) override {
+        Array gains;
+        for (const auto& [itemId, num] : goods) gains.emplace_back(Object{{"itemId", itemId}, {"num", num}});
+        record("sendTolvrinGain", player, gains);
+    }
 };
 
 struct PoisonCircle final : Subject<PoisonCircleApi> {
@@ -147,6 +234,13 @@ struct Rules final : Subject<RulesApi> {
         record("setSceneSwitch", scene, option, firstSwitch, secondSwitch, thirdSwitch);
     }
     void setMedicineHealAmount(int itemId, double health) override { record("setMedicineHealAmount", itemId, health); }
+    void setCanDamageItem(bool canDamage) override { record("setCanDamageItem", canDamage); }
+    void setFoodHeal(bool isHealing) override { record("setFoodHeal", isHealing); }
+    void setGunFireIsNeedBullet(bool isNeeded) override { record("setGunFireIsNeedBullet", isNeeded); }
+    void setBlockAttr(int blockId, double hardness) override { record("setBlockAttr", blockId, hardness); }
+    void setToolAttr(int itemId, double distance, double efficiency) override {
+        record("setToolAttr", itemId, distance, efficiency);
+    }
 };
 
 struct Signs final : Subject<SignApi> {
@@ -242,7 +336,10 @@ struct Vehicles final : Subject<VehicleApi> {
 void addOptionalSubjects(ServerHost& server) {
     server.add<AircraftApi, Aircraft>();
     server.add<BehaviorTreeApi, BehaviorTrees>();
+    server.add<BuildPanelApi, BuildPanel>();
+    server.add<DefencePanelApi, DefencePanel>();
     server.add<GunApi, Guns>();
+    server.add<HathrelPanelApi, HathrelPanel>();
     server.add<MonsterApi, Monsters>();
     server.add<RespawnShopApi, RespawnShop>();
     server.add<PaidPickupApi, PaidPickups>();
@@ -253,6 +350,7 @@ void addOptionalSubjects(ServerHost& server) {
     server.add<SkillApi, Skills>();
     server.add<SortedSetApi, SortedSets>();
     server.add<TntApi, Tnt>();
+    server.add<TolvrinPanelApi, TolvrinPanel>();
     server.add<VehicleApi, Vehicles>();
 }
 

@@ -89,6 +89,9 @@ struct Match final : Subject<MatchApi> {
         server.world->undoChanges();
     }
     void sendResetGame(int playerCount) override { record("sendResetGame", playerCount); }
+    void syncGameTimeShowUi(Rakssid target, bool isShown, int seconds) override {
+        record("syncGameTimeShowUi", target, isShown, seconds);
+    }
     void sendSettlement(Rakssid player, std::string_view gameType, std::string_view json) override {
         record("sendSettlement", player, gameType, json);
     }
@@ -250,6 +253,9 @@ struct Shop final : Subject<ShopApi> {
         record("changeCommodityList", merchant, player, listIndex);
     }
     void addCoinMapping(int coinId, int itemId) override { record("addCoinMapping", coinId, itemId); }
+    void shopOpenShopByEntityId(Rakssid player, EntityId merchant) override {
+        record("shopOpenShopByEntityId", player, merchant);
+    }
 };
 
 struct Sounds final : Subject<SoundApi> {

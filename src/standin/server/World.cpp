@@ -14,6 +14,21 @@ void Thing::setDead() {
     }
 }
 
+template <class... Args>
+void Thing::record(std::string_view operation, const Args&... args) const {
+    if (const auto itsWorld = world.lock()) itsWorld->link->record(operation, id, args...);
+}
+
+void Thing::setNameLang(std::string_view textKey) {
+    record("setNameLang", textKey);
+}
+void Thing::setSessionContent(std::string_view json) {
+    record("setSessionContent", json);
+}
+void Thing::setCanCollided(bool canCollide) {
+    record("setCanCollided", canCollide);
+}
+
 void World::build(const Vector3i& from, const Vector3i& to, Block block) {
     for (int x = from.x; x <= to.x; ++x) {
         for (int y = from.y; y <= to.y; ++y) {

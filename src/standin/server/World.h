@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "host/server/NpcEntity.h"
 #include "host/server/World.h"
 #include "standin/server/Items.h"
 
@@ -11,7 +12,7 @@ namespace gamelayer::standin {
 class World;
 
 /// An entity that is no player. It stays where it is put.
-class Thing final : public host::Entity {
+class Thing final : public host::NpcEntity {
 public:
     Thing(std::weak_ptr<World> itsWorld, EntityId entityId, int entityType, const Vector3& at)
         : type(entityType), position(at), world(std::move(itsWorld)), id(entityId) {}
@@ -24,8 +25,14 @@ public:
     EntityId hashCode() const override { return id; }
     Vector3 getPosition() const override { return position; }
     void setDead() override;
+    void setNameLang(std::string_view textKey) override;
+    void setSessionContent(std::string_view json) override;
+    void setCanCollided(bool canCollide) override;
 
 private:
+    template <class... Args>
+    void record(std::string_view operation, const Args&... args) const;
+
     std::weak_ptr<World> world;
     EntityId id;
 };

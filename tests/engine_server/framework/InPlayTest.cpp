@@ -6,6 +6,7 @@
 #include "host/EventBus.h"
 #include "host/server/NetworkApi.h"
 #include "host/server/VehicleApi.h"
+#include "host/server/WorldBlocks.h"
 
 namespace gamelayer::server::framework {
 namespace {
@@ -250,6 +251,62 @@ TEST(StandIn, ALossOfHealthKillsOnceWithoutAHitAndARespawnGivesANewEmptyBody) {
         EXPECT_FALSE(ann.body().isDead());
         EXPECT_EQ(player->getItemNumById(3), 0);
     }
+}
+
+TEST(StandIn, TheDieCallbackSeesWhatTheBodyCarriedAndTheDeadBodyCarriesNothingAfterIt) {
+    for (const bool nestsEvents : {true, false}) {
+        std::vector<int> heldAtDeath;
+        Playtest game{[&heldAtDeath](Room& room) {
+            on<PlayerAttackedEvent>(room, [](auto&&...) { return false; });
+            on<PlayerDieEvent>(room, [&heldAtDeath](PlayerEntity& dead, bool, PlayerEntity*) {
+                heldAtDeath.push_back(dead.getInventory()->getItemNum(3, Inventory::anyMeta));
+                return true;
+            });
+        }};
+        game.host.link->nestsEvents = nestsEvents;
+        const auto [ann, bob] = game.join<2>();
+        ann.body().addItem(3, 10, 0, false, 0);
+        bob.body().addItem(3, 4, 0, false, 0);
+
+        ann.body().setEntityHealth(0);
+        bob.body().heal(-25);
+        game.settle();
+        EXPECT_THAT(heldAtDeath, ElementsAre(10, 4));
+        EXPECT_THAT(game.calls("PlayerAttackedEvent"), IsEmpty());
+        EXPECT_EQ(ann.itemCount(3), 0);
+        EXPECT_EQ(bob.itemCount(3), 0);
+
+        ann.body().heal(5);
+        EXPECT_TRUE(ann.body().isDead()) << "healing does not revive";
+    }
+}
+
+TEST(StandIn, AMoveToTheOriginIsATurnAndABreakMustPassBothBreakEvents) {
+    Playtest game{[](Room& room) {
+        room.events().registerCallBack<BlockBreakWithMetaEvent>(
+            [](Rakssid, int, int meta, Vector3i, int itemId, int slot) {
+                return meta == 0 && itemId == 0 && slot == 0;
+            });
+    }};
+    const Actor ann = game.join();
+    game.host.world->build({0, 60, 0}, {1, 60, 0}, {1, 0});
+    game.host.world->build({2, 60, 0}, {2, 60, 0}, {1, 5});
+
+    EXPECT_TRUE(ann.move({4, 61, 4}));
+    EXPECT_TRUE(ann.move({0, 0, 0}));
+    EXPECT_EQ(ann.position(), (Vector3{4, 61, 4}));
+
+    EXPECT_TRUE(ann.breakBlock({0, 60, 0}));
+    EXPECT_FALSE(ann.breakBlock({2, 60, 0}));
+    ann.body().addItemByIndex(257, 1, 0, 0);
+    EXPECT_FALSE(ann.breakBlock({1, 60, 0}));
+    EXPECT_EQ(game.host.world->getBlockId({0, 60, 0}), 0);
+    EXPECT_EQ(game.host.world->getBlockId({1, 60, 0}), 1);
+    EXPECT_EQ(game.host.world->getBlockId({2, 60, 0}), 1);
+    EXPECT_THAT(game.callTexts({"BlockBreakWithMetaEvent"}),
+                ElementsAre("BlockBreakWithMetaEvent(100, 1, 0, [0,60,0], 0, 0)",
+                            "BlockBreakWithMetaEvent(100, 1, 5, [2,60,0], 0, 0)",
+                            "BlockBreakWithMetaEvent(100, 1, 0, [1,60,0], 257, 0)"));
 }
 
 TEST(StandIn, AVehicleHasARiderWhileALivingPlayerSitsInIt) {

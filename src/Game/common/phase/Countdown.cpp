@@ -5,11 +5,15 @@
 
 namespace gamelayer::common {
 
-void countAloud(Room& room, int secondsLeft, const Message& tip) {
+void tickAloud(Room& room, int secondsLeft) {
     constexpr SoundId tick{11};
     constexpr SoundId finalTick{12};
-    room.msgSender().sendBottomTips(tipSeconds, tip);
     room.host().sounds().sendPlaySound(everyone, secondsLeft <= 3 ? finalTick : tick);
+}
+
+void countAloud(Room& room, int secondsLeft, const Message& tip) {
+    room.msgSender().sendBottomTips(tipSeconds, tip);
+    tickAloud(room, secondsLeft);
 }
 
 void announceCountdown(Room& room, int secondsLeft, const CountdownForm& message,

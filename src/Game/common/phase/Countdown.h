@@ -13,7 +13,9 @@ inline constexpr int tipSeconds = 3;
 /// So many last seconds are counted aloud.
 inline constexpr int lastSeconds = 10;
 
-/// Shows the tip to everybody and plays the tick, which is a sharper one for the last three seconds.
+/// Plays everybody the tick, which is a sharper one for the last three seconds.
+void tickAloud(Room& room, int secondsLeft);
+/// Shows the tip to everybody and plays the tick.
 void countAloud(Room& room, int secondsLeft, const Message& tip);
 
 /// The countdown rule: a chat line at every whole and half minute down to the last minute, and the last ten seconds

@@ -1,5 +1,7 @@
 #include "Game/g1012/server/GamePlayer.h"
 
+#include "Game/common/random/ClockSeed.h"
+
 #include <algorithm>
 #include <string>
 
@@ -10,17 +12,6 @@
 namespace gamelayer::g1012 {
 
 using common::SnowballPlayer;
-
-namespace {
-
-/// The last seven digits of the second, backwards.
-std::uint64_t seedOf(UnixTime second) {
-    std::string digits = std::to_string(second);
-    std::ranges::reverse(digits);
-    return std::stoull(digits.substr(0, 7));
-}
-
-} // namespace
 
 void GamePlayer::init() {
     SnowballPlayer::init();
@@ -42,7 +33,7 @@ void GamePlayer::onRespawn(Random& random) {
 
 void GamePlayer::teleRandomPos(Random& random) {
     // So teammates who come back in the same second come back together.
-    random.reseed(seedOf(room.clock().now()));
+    random.reseed(common::reversedSecondSeed(room.clock().now()));
     teleportPos(home.produce.empty() ? home.initPos : random.pick(home.produce).pos);
 }
 
