@@ -35,9 +35,10 @@ inline constexpr int RANK_WINNER = 2;
 /// The document of a contestant's money and unlocked goods.
 inline constexpr int PLAYER_DATA = 1;
 
+/// How long a centre tip stays.
+inline constexpr int centreTipSeconds = 3;
+
 namespace Sounds {
-inline constexpr SoundId tick{11};
-inline constexpr SoundId lastTick{12};
 inline constexpr SoundId firstGrade{135};
 inline constexpr SoundId teleport{141};
 inline constexpr SoundId phaseChange{142};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/common/phase/Countdown.h"
+#include "Game/common/random/ClockSeed.h"
 #include "engine_base/LogUtil.h"
 #include "engine_server/GameServer.h"
 #include "engine_server/RewardManager.h"
@@ -34,7 +35,6 @@ constexpr Ticks rankUpdateEvery = 300;
 constexpr Ticks roomCheckEvery = 3;
 /// The building panel and a tip tell the time left at these seconds, and for each of the last ten.
 constexpr int buildTimeMarks[] = {180, 60};
-constexpr int centreTipSeconds = 3;
 
 common::RankNpcOptions rankOptions() {
     return {.second = common::SecondBoard::AllTime,
@@ -110,10 +110,7 @@ void GameMatch::resetGame() {
 }
 
 void GameMatch::resetQuestion() {
-    // Seeded with the last seven digits of the time, the lowest first.
-    std::string digits = std::to_string(room.clock().now());
-    std::ranges::reverse(digits);
-    random.reseed(std::stoull(digits.substr(0, 7)));
+    random.reseed(common::reversedSecondSeed(room.clock().now()));
     question_id = random.between(config.questionRange.first, config.questionRange.second);
 }
 
@@ -252,7 +249,7 @@ void GameMatch::ifBuildOver() {
         for (const auto& player : players.all())
             hathrelPanel.showHathrelLeftTime(player->rakssid, true, seconds, getQuestionId());
         room.msgSender().sendCenterTips(centreTipSeconds, Messages::msgBuildEndTimeHint(seconds));
-        if (isLast) room.host().sounds().sendPlaySound(everyone, seconds <= 3 ? Sounds::lastTick : Sounds::tick);
+        if (isLast) common::tickAloud(room, seconds);
     }
     if (seconds <= 0) doBuildOver();
 }

@@ -21,7 +21,6 @@ namespace gamelayer::g1023 {
 
 namespace {
 
-constexpr int centreTipSeconds = 3;
 /// The last so many seconds of guessing are told.
 constexpr int lastGuessSeconds = 10;
 
