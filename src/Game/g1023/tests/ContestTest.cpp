@@ -46,7 +46,7 @@ struct Contest : Playtest {
 
 TEST(BuildingContest, AtGameInitMerchantsBoardsAndHardnessReachTheHost) {
     Contest game;
-    EXPECT_THAT(game.calls("addMerchantNpc"), SizeIs(4));
+    EXPECT_THAT(game.calls("addMerchant"), SizeIs(4));
     // Every merchant's list holds every goods of the file.
     EXPECT_THAT(game.calls("addCommodity"), SizeIs(8));
     EXPECT_THAT(game.calls("addRankNpc"), SizeIs(2));
@@ -200,11 +200,12 @@ TEST(BuildingContest, AStoredDocumentRestoresMoneyAndUnlockedGoods) {
 
 TEST(BuildingContest, LeavingDuringTheCountdownCallsOffTheAnnouncedStart) {
     Contest game;
-    auto [ann, bob] = game.join<2>();
+    const Actor ann = game.join();
     game.runUntil([&] { return !game.calls("sendStartGame").empty(); }, "the start is announced");
-    bob.leave();
+    EXPECT_EQ(game.callTexts({"sendStartGame"}), std::vector<std::string>{"sendStartGame(1)"});
+    ann.leave();
     game.run(1s);
-    EXPECT_THAT(game.calls("sendResetGame"), SizeIs(1));
+    EXPECT_THAT(game.callTexts({"sendResetGame"}), ElementsAre("sendResetGame(0)"));
     EXPECT_EQ(game.phase(), "WaitingPlayer");
 }
 
