@@ -1,10 +1,9 @@
 #include "Game/g1012/server/GamePlayer.h"
 
-#include "Game/common/random/ClockSeed.h"
-
 #include <algorithm>
 #include <string>
 
+#include "Game/common/random/ClockSeed.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/ItemID.h"
 #include "engine_server/player/RespawnHelper.h"
