@@ -81,7 +81,8 @@ Scenario scenario() {
             .players = 3,
             .maxPlayers = 3,
             .buildWorld = buildFloors,
-            .makeScript = makeScript<Contest>};
+            .makeScript = makeScript<Contest>,
+            .paysDeparted = true};
 }
 
 } // namespace gamelayer::g1023
