@@ -167,6 +167,20 @@ TEST(BuildingContest, AWholeContestGradesGuessesPaysAndCloses) {
     EXPECT_THAT(game.calls("sendGameover"), Not(IsEmpty()));
 }
 
+TEST(BuildingContest, AContestantWhoLeavesWhileBuildingIsStillRankedAndRewardedOnce) {
+    Contest game;
+    auto [ann, bob, cat] = game.join<3>();
+    game.runUntilPhase("Buiding");
+    cat.leave();
+    game.runUntilPhase("Guess");
+    game.settle();
+    EXPECT_THAT(game.lastGuessScreen(ann)["player_info"], test::IsJson(R"([
+        {"room_id": 1, "name": "ann", "platformUid": 1001}, {"room_id": 2, "name": "bob", "platformUid": 1002},
+        {"room_id": 3, "name": "cat", "platformUid": 1003}])"));
+    game.runUntilStopped();
+    for (const Actor& actor : {ann, bob, cat}) EXPECT_EQ(test::timesRewarded(game, actor), 1) << actor.name();
+}
+
 TEST(BuildingContest, AContestantWhoReconnectsKeepsHisResultAndGuessMoney) {
     Contest game;
     auto [ann, bob] = game.join<2>();
