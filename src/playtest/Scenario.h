@@ -46,6 +46,8 @@ struct Scenario {
 
     /// The mode settles its players anew in each round that it starts. Otherwise the room's whole life is one round.
     bool playsRounds = false;
+    /// The mode also settles those of a round's players who have left it, once each, in the round they played.
+    bool paysDeparted = false;
     /// The video adverts that the mode rewards.
     std::vector<int> advertTypes;
 

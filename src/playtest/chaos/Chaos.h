@@ -65,7 +65,7 @@ private:
     Verdict verdict{ownRig};
     SaveWatch saves{ownRig};
     HandlerCheck handlers{ownRig, verdict};
-    SettlementCheck settlements{ownRig, verdict};
+    SettlementCheck settlements{ownRig, verdict, scenario.paysDeparted};
     DocumentCheck documents{ownRig, saves, verdict};
     OrderCheck orders{ownRig, saves, verdict};
 

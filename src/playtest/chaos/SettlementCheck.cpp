@@ -7,7 +7,8 @@
 
 namespace gamelayer::playtest {
 
-SettlementCheck::SettlementCheck(Rig& judgedRig, Verdict& runVerdict) : rig(judgedRig), verdict(runVerdict) {
+SettlementCheck::SettlementCheck(Rig& judgedRig, Verdict& runVerdict, bool paysTheDeparted)
+    : rig(judgedRig), verdict(runVerdict), paysDeparted(paysTheDeparted) {
     rig.trace.observe(std::bind_front(&SettlementCheck::onEntry, this));
     rig.platform.observe({.onRequest = std::bind_front(&SettlementCheck::onRequest, this)});
 }
@@ -23,7 +24,7 @@ void SettlementCheck::onEntry(const standin::TraceEntry& entry) {
 
     Visitor& visitor = visitors[user.attr.userId];
     if (isLogin) {
-        if (!std::exchange(visitor.connection, rakssid)) visitor.turns.emplace_back();
+        if (!std::exchange(visitor.connection, rakssid)) visitor.turns.push_back({.round = round});
     } else if (visitor.connection == rakssid) {
         visitor.connection.reset();
         visitor.turns.back().end = rig.scheduler.elapsed();
@@ -31,10 +32,11 @@ void SettlementCheck::onEntry(const standin::TraceEntry& entry) {
 }
 
 void SettlementCheck::onNextRound() {
+    ++round;
     for (auto& [user, visitor] : visitors) {
         if (!visitor.connection) continue;
         visitor.turns.back().end = rig.scheduler.elapsed();
-        visitor.turns.emplace_back();
+        visitor.turns.push_back({.round = round});
     }
 }
 
@@ -55,9 +57,15 @@ void SettlementCheck::pay(const Value& userId, std::string_view rule) {
     if (!user) return;
     // Experience is uploaded with the next tick, by when its turn may be over.
     const auto grace = rule == Rule::experienceOnce ? 1s : 0s;
-    for (Turn& turn : visitors[*user].turns) {
+    std::vector<Turn>& turns = visitors[*user].turns;
+    for (Turn& turn : turns) {
         const bool isOpen = !turn.end || rig.scheduler.elapsed() <= *turn.end + grace;
         if (isOpen && turn.paid.insert(rule).second) return;
+    }
+    // One who has gone, and not come back, may be paid for his last stay of this round.
+    if (paysDeparted && !turns.empty()) {
+        Turn& last = turns.back();
+        if (last.end && last.round == round && last.paid.insert(rule).second) return;
     }
     verdict.breach(rule, fmt::format("user {} is paid once more than he has played", user->value()));
 }

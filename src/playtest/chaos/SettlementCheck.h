@@ -11,10 +11,11 @@
 namespace gamelayer::playtest {
 
 /// Within one stay nobody is settled, or given experience, twice for one round. It counts the requests that reach the
-/// platform against the stays that the host has seen.
+/// platform against the stays that the host has seen. A mode that pays those who have left may pay a player's last stay
+/// once after it has ended, within its round.
 class SettlementCheck {
 public:
-    SettlementCheck(Rig& judgedRig, Verdict& runVerdict);
+    SettlementCheck(Rig& judgedRig, Verdict& runVerdict, bool paysTheDeparted = false);
     SettlementCheck(const SettlementCheck&) = delete;
     SettlementCheck& operator=(const SettlementCheck&) = delete;
 
@@ -25,6 +26,7 @@ private:
     /// The part of one stay that lies in one round.
     struct Turn {
         std::optional<standin::Scheduler::Duration> end;
+        int round = 0;
         /// The rules under which he has been paid for it.
         std::set<std::string_view> paid;
     };
@@ -40,6 +42,8 @@ private:
 
     Rig& rig;
     Verdict& verdict;
+    const bool paysDeparted;
+    int round = 0;
     std::map<UserId, Visitor> visitors;
 };
 

@@ -84,6 +84,7 @@ ArmsConfig readArms(const Field& table) {
         if (arm.level < 1) row["level"].fail("expected a level from 1");
         arm.desc = "prop.attack.value=" + toText(arm.attack) + "&prop.range.value=" + toText(arm.range) +
                    "&prop.speed.value=" + toText(arm.speed);
+        config.inFileOrder.push_back(arm);
         config.rows.insert_or_assign(arm.level, std::move(arm));
     }
     return config;
@@ -187,6 +188,7 @@ BasementConfig readBasements(const Field& table) {
                                                             .defense = row["defense"].number()});
     }
     for (const Field& row : table.entries()) config.inFileOrder.push_back(&config.rows.at(row.key()));
+    // A form that the table lacks takes its first row.
     if (!config.inFileOrder.empty()) config.fallback = config.inFileOrder.front();
     return config;
 }
@@ -210,7 +212,8 @@ GameLevelConfig readGameLevels(const Field& table, const MonsterNumConfig& monst
             groups.push_back(monsterNums.getMonsterNumById(id));
             total += groups.back()->num;
         }
-        // A level whose target is past its monsters is cleared when they are all dead.
+        // A level whose target is past its monsters is cleared when they are all dead. The target is lowered here,
+        // once, rather than when the level begins: it is read only while its level runs, so nobody sees the difference.
         if (level.kills > total) level.kills = static_cast<int>(total);
         config.levels.push_back(std::move(level));
         config.groups.push_back(std::move(groups));
@@ -363,7 +366,7 @@ void GameConfig::prepare(host::MonsterApi& monsters, host::GunApi& guns) const {
     for (const MonsterRow* row : monster.inFileOrder) monsters.addMonsterSetting(row->setting);
     for (const BasementRow* row : basement.inFileOrder)
         monsters.addMonsterSetting({.monsterId = row->id, .monsterBtTree = "", .monsterType = 1});
-    for (const auto& [level, arm] : arms.rows)
+    for (const ArmRow& arm : arms.inFileOrder)
         guns.setGunSetting({.gunId = arm.itemId,
                             .gunType = arm.type,
                             .damage = arm.attack,

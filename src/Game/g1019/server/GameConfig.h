@@ -90,6 +90,9 @@ struct ArmRow {
 struct ArmsConfig {
     /// By level; a later row of one level replaces an earlier one.
     std::map<int, ArmRow> rows;
+    /// Every row as the file holds them, also those that a later row of their level replaces: the host is given a
+    /// gun for each.
+    std::vector<ArmRow> inFileOrder;
 
     const std::map<int, ArmRow>& getArms() const { return rows; }
     const ArmRow* getArmByLv(int level) const;

@@ -454,9 +454,9 @@ void GameMatch::savePlayerData(GamePlayer& player, bool immediate) {
 bool GameMatch::onPlayerAttackCreature(Rakssid rakssid, EntityId creature, int attackType) {
     if (attackType == 0) return false;
     const auto player = players.byRakssid(rakssid);
-    if (!player || !curGameScene) return false;
+    if (!player) return false;
     // Held here: the monster leaves the scene inside its own hit.
-    const auto monster = curGameScene->getMonsterByEntityId(creature);
+    const auto monster = getCurGameScene().getMonsterByEntityId(creature);
     if (!monster) return false;
     monster->onAttacked(*player);
     ifCanUpgradeGameLevel();
@@ -502,15 +502,15 @@ bool GameMatch::onPlayerBuyGoods(Rakssid rakssid, int itemId, host::PurchaseMess
 
 void GameMatch::onCreatureAttackPlayer(EntityId target, EntityId thrower) {
     const auto player = players.byEntityId(target);
-    const auto monster = curGameScene ? curGameScene->getMonsterByEntityId(thrower) : nullptr;
+    const auto monster = getCurGameScene().getMonsterByEntityId(thrower);
     if (player && monster) monster->onAttack(*player);
 }
 
 void GameMatch::onCreatureAttackCreature(EntityId target, EntityId thrower) {
-    if (!curGameScene) return;
-    const auto monster = curGameScene->getMonsterByEntityId(thrower);
+    Scene& scene = getCurGameScene();
+    const auto monster = scene.getMonsterByEntityId(thrower);
     // Held here: the basement leaves the scene inside its own death.
-    const auto basement = curGameScene->getBasementByEntityId(target);
+    const auto basement = scene.getBasementByEntityId(target);
     if (monster && basement) basement->onAttacked(*monster);
 }
 

@@ -18,6 +18,8 @@ namespace gamelayer::g1019 {
 namespace {
 
 constexpr int gunBullets = 100;
+/// The highest arm level that a record written by levels may name.
+constexpr std::int64_t storedArmLevels = 1000;
 
 /// The attribute of a part that its panel shows.
 double shownValue(const EquipmentRow& row) {
@@ -31,6 +33,11 @@ double shownValue(const EquipmentRow& row) {
 double numberIn(const Object& document, std::string_view key, double fallback) {
     const Value& value = member(document, key);
     return asNumber(value).value_or(fallback);
+}
+
+/// A whole number of a document, or the fallback where it holds none that fits.
+int wholeIn(const Object& document, std::string_view key, int fallback) {
+    return truncateTo<int>(numberIn(document, key, fallback)).value_or(fallback);
 }
 
 bool flagIn(const Object& document, std::string_view key) {
@@ -73,7 +80,7 @@ int GamePlayer::partLevel(std::string_view part) const {
 void GamePlayer::initDataFromDB(const Object& document) {
     if (!document.contains("__first")) {
         money = numberIn(document, "money", 0);
-        level = static_cast<int>(numberIn(document, "level", 0));
+        level = wholeIn(document, "level", 0);
         // Stored by level from 1; an object, or a list with gaps, reads the same.
         arms.clear();
         const Value& stored = member(document, "arms");
@@ -86,14 +93,15 @@ void GamePlayer::initDataFromDB(const Object& document) {
             for (const auto& [key, value] : stored.as_object()) {
                 const auto number = toNumber(key);
                 const auto armLevel = number ? toInteger(*number) : std::nullopt;
-                if (const auto status = asNumber(value);
-                    armLevel && *armLevel >= 1 && (status == ARM_OWNED || status == ARM_HELD))
+                // A level far past any table was never bought, and would make the saved list as long.
+                if (const auto status = asNumber(value); armLevel && *armLevel >= 1 && *armLevel <= storedArmLevels &&
+                                                         (status == ARM_OWNED || status == ARM_HELD))
                     arms[*armLevel] = static_cast<int>(*status);
             }
         }
         const Value& parts = member(document, "equipment");
         for (auto& [part, partLevel] : equipment)
-            partLevel = parts.is_object() ? static_cast<int>(numberIn(parts.as_object(), part, 0)) : 0;
+            partLevel = parts.is_object() ? wholeIn(parts.as_object(), part, 0) : 0;
         exp = numberIn(document, "exp", 0);
         isGoldAddition = flagIn(document, "isGoldAddition");
         isExpAddition = flagIn(document, "isExpAddition");
@@ -362,7 +370,8 @@ void GamePlayer::onAttacked(double damage, const HitEffect& effect) {
 
 void GamePlayer::onQuit() {
     const int place = match.getPlayerRank(*this);
-    // The amount asked for is his place; the answer is not read.
+    // The amount asked for is his place; the answer is not read. He has left the registry already, so the place is
+    // the number of players left plus one.
     if (isInGame) room.rewardManager().getUserGoldReward(userId, place, [](const Value&) {});
     room.reportManager().reportUserData(userId, static_cast<int>(kills / 20), place);
 }

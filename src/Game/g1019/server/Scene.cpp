@@ -122,7 +122,10 @@ void GameMonster::onRemove(bool isDie) {
 
 GameBasement::GameBasement(GameMatch& owner, const ScenePoint& place) : match(owner) {
     takeRow();
-    if (config) hp = fullHp;
+    // The first form of a match has no earlier health to keep a share of, so it starts full whatever its level.
+    hp = fullHp;
+    // The bar is shown from the start of the match, before the creature stands.
+    owner.defencePanel().updateBasementLife(hp, fullHp);
     entityId =
         owner.room.engineWorld().addCreatureNpc(place.initPos, config ? config->id : 0, place.yaw, "basement.actor");
     updateUiTime = owner.room.clock().now();

@@ -13,6 +13,7 @@
 #include "standin/platform/UserService.h"
 #include "standin/server/World.h"
 #include "support/ClientPlaytest.h"
+#include "support/EditedMap.h"
 #include "support/Matchers.h"
 #include "support/Playtest.h"
 
@@ -20,6 +21,7 @@ namespace gamelayer::g1019 {
 namespace {
 
 using namespace playtest;
+using namespace test;
 using namespace testing;
 
 // The stand-in's clock starts on Wednesday 2021-06-16 12:00 UTC: week 25, day 167.
@@ -47,6 +49,12 @@ struct Defence : Playtest {
         return join(user);
     }
 
+    /// What the host was told, as texts, from the n-th such call on.
+    std::vector<std::string> texts(std::string_view call, std::size_t from = 0) const {
+        const auto all = callTexts({std::string{call}});
+        return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+    }
+
     std::vector<EntityId> creatures(bool basement) const {
         std::vector<EntityId> found;
         for (const auto& creature : host.world->things(EntityType::CreatureAI))
@@ -54,6 +62,10 @@ struct Defence : Playtest {
         return found;
     }
     std::vector<EntityId> monsters() const { return creatures(false); }
+    bool alive(EntityId monster) const {
+        const auto living = monsters();
+        return std::ranges::find(living, monster) != living.end();
+    }
     EntityId basement() const { return creatures(true).at(0); }
 
     void runUntilMonsters() {
@@ -344,6 +356,217 @@ TEST(WaveDefence, ABasementThatFallsLosesTheMatchAndTheServerStaysOpen) {
     EXPECT_FALSE(game.hasStopped());
     EXPECT_THAT(game.calls("closeServer"), IsEmpty());
     EXPECT_TRUE(game.stored(ann)["exp"].value().is_number());
+}
+
+TEST(WaveDefenceRecord, AClearedLevelPaysTheLivingWithTheirBoostsAndExperienceStopsAtTheTopLevel) {
+    // One kill clears level 1, which pays 5 gold and 1000 experience; the zombie pays no gold.
+    const EditedMap map{"g1019"};
+    map.replace("1\t4\t1\t1\t1\t20\t50", "1\t1\t1\t1\t1\t5\t1000", "game_level.csv")
+        .replace("\t20\t6\t1\t3\t", "\t20\t0\t1\t3\t", "monster.csv");
+    Defence game{{.map = map.path()}};
+    const Actor ann = game.joinWith(R"({"money": 0, "level": 0, "isGoldAddition": true})");
+    const Actor bob = game.join();
+    game.runUntilMonsters();
+    bob.die();
+    const std::size_t bobsBars = game.texts("updateExp").size();
+    const EntityId zombie = game.monsters().front();
+    while (game.alive(zombie)) ann.attackCreature(zombie);
+    game.run(1s);
+
+    // 5 gold with the boost are 7.5, of which the whole 7 are paid.
+    EXPECT_EQ(ann.body().getCurrency(), 7);
+    EXPECT_EQ(bob.body().getCurrency(), 0);
+    // 20 for the kill and 1000 for the level: levels 1 to 3 cost 40, 80 and 160, level 4 the default 400, and at
+    // the top level 4 the 340 left are dropped.
+    const auto bars = game.texts("updateExp", bobsBars);
+    ASSERT_THAT(bars, SizeIs(2));
+    EXPECT_EQ(bars.back(), fmt::format("updateExp({}, 4, 0, 400)", ann.rakssid().value()));
+    EXPECT_THAT(game.messages({20055, "upgradePlayerHint"}), SizeIs(4));
+    // The dead defender gains nothing from the level, not even its count on the board.
+    game.run(30s);
+    EXPECT_EQ(game.store().score(levelWeek, ann.userId().text()), 1);
+    EXPECT_EQ(game.store().score(levelAllTime, ann.userId().text()), 1);
+    EXPECT_EQ(game.store().score(levelWeek, bob.userId().text()), std::nullopt);
+}
+
+TEST(WaveDefenceRecord, ARecordWithoutArmsHoldsNoneAndMayBuyTheSecondAtOnce) {
+    Defence game;
+    const Actor bob = game.joinWith(R"({"money": 200, "level": 0, "equipment": {"helmet": 2}})");
+    game.settle();
+    EXPECT_EQ(bob.itemCount(2001), 0);
+    const Field arms = game.panel(bob, "changeSwitchableProps");
+    std::vector<std::int64_t> statuses;
+    for (const Field& prop : arms["props"].items()) statuses.push_back(prop["status"].integer());
+    EXPECT_THAT(statuses, ElementsAre(1, 1, 0));
+
+    bob.buySwitchableProp(12);
+    EXPECT_EQ(bob.body().getCurrency(), 170);
+    EXPECT_EQ(bob.itemCount(2002), 1);
+    // The helmet is at its last level: no upgrade, no charge and no new panel.
+    const std::size_t panels = game.calls("changeUpgradeProps").size();
+    bob.buyUpgradeProp(3);
+    EXPECT_EQ(bob.body().getCurrency(), 170);
+    EXPECT_THAT(game.calls("changeUpgradeProps"), SizeIs(panels));
+
+    bob.leave();
+    game.settle();
+    EXPECT_THAT(game.stored(bob)["arms"].value(), test::IsJson("[0, 3]"));
+
+    // Levels by key are read too; a level past any that fits counts as none.
+    const Actor cat = game.joinWith(R"({"money": 0, "level": 1e30, "arms": {"2": 3, "2000000000": 2}})");
+    game.settle();
+    EXPECT_EQ(cat.itemCount(2002), 1);
+    cat.leave();
+    game.settle();
+    EXPECT_EQ(game.stored(cat)["level"].integer(), 0);
+    EXPECT_THAT(game.stored(cat)["arms"].value(), test::IsJson("[0, 3]"));
+}
+
+TEST(WaveDefenceRecord, ADefenderWhoLeavesTheLobbyIsReportedButAsksForNoGold) {
+    Defence game;
+    const Actor ann = game.join();
+    game.runUntilPhase("Running");
+    const Actor bob = game.join();
+    game.settle();
+    ASSERT_NE(bob.position(), ann.position());
+    bob.leave();
+    game.run(2s);
+    EXPECT_THAT(game.platform.requests("settlement/golds"), IsEmpty());
+
+    // From the scene he asks for his place in gold: he has left the ranking, so he is last, after nobody.
+    ann.leave();
+    game.run(2s);
+    const auto asked = game.platform.requests("settlement/golds");
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(asked[0].field("golds").number(), 1);
+    std::vector<std::string> places;
+    for (const auto& request : game.platform.requests("/reporting/list"))
+        for (const Field& entry : request.json().items())
+            if (entry["rank"].integer() > 0)
+                places.push_back(fmt::format("{}:{}", entry["userId"].int64(), entry["rank"].integer()));
+    EXPECT_THAT(places,
+                ElementsAre(fmt::format("{}:2", bob.userId().value()), fmt::format("{}:1", ann.userId().value())));
+}
+
+TEST(WaveDefenceMonsters, ASmallBatchAddsOneMonsterAndNoneOnceTheCapIsReached) {
+    // A level of 4 monsters in batches of 0.4, and at most 2 alive; a batch comes every 4 seconds.
+    const EditedMap map{"g1019"};
+    map.replace("refreshMonsterTimes: 3", "refreshMonsterTimes: 10").replace("maxMonsters: 8", "maxMonsters: 2");
+    Defence game{{.map = map.path()}};
+    const Actor ann = game.join();
+    game.runUntilMonsters();
+    EXPECT_THAT(game.monsters(), SizeIs(1));
+    game.run(4s);
+    EXPECT_THAT(game.monsters(), SizeIs(2));
+    game.run(4s);
+    EXPECT_THAT(game.monsters(), SizeIs(2));
+    const EntityId zombie = game.monsters().front();
+    while (game.alive(zombie)) ann.attackCreature(zombie);
+    game.run(4s);
+    EXPECT_THAT(game.monsters(), SizeIs(2));
+    EXPECT_THAT(game.calls("addCreature"), SizeIs(1 + 3));
+}
+
+TEST(WaveDefenceMonsters, AMonsterTurnsOnItsStrongestAttackerOnlyAfterItsPause) {
+    // A zombie of 110 health, which turns at most every 3 seconds.
+    const EditedMap map{"g1019"};
+    map.replace("zombie.actor\tmonster.bt\t1\t10\t", "zombie.actor\tmonster.bt\t1\t100\t", "monster.csv");
+    Defence game{{.map = map.path()}};
+    auto [ann, bob] = game.join<2>();
+    game.runUntilMonsters();
+    const EntityId zombie = game.monsters().front();
+    const auto turn = [&](const Actor& at) {
+        return fmt::format("changeCreatureAttackTarget({}, {})", zombie.value(), at.body().hashCode().value());
+    };
+    ann.attackCreature(zombie);
+    EXPECT_THAT(game.texts("changeCreatureAttackTarget"), ElementsAre(turn(ann)));
+    bob.attackCreature(zombie);
+    bob.attackCreature(zombie);
+    game.run(2s);
+    bob.attackCreature(zombie);
+    EXPECT_THAT(game.texts("changeCreatureAttackTarget"), SizeIs(1));
+    game.run(1s);
+    bob.attackCreature(zombie);
+    EXPECT_THAT(game.texts("changeCreatureAttackTarget"), ElementsAre(turn(ann), turn(bob)));
+}
+
+TEST(WaveDefenceMonsters, AKilledBossEndsOnAnEmptyBarOfItsFullHealth) {
+    // Level 1 brings one giant: 44 health at monster level 1; its target of 4 kills is lowered to 1.
+    const EditedMap map{"g1019"};
+    map.replace("1\t1\t4", "1\t2\t1", "monster_num.csv");
+    Defence game{{.map = map.path()}};
+    const Actor ann = game.join();
+    game.runUntilMonsters();
+    const EntityId giant = game.monsters().front();
+    while (game.alive(giant)) ann.attackCreature(giant);
+    const auto bars = game.texts("updateBossBloodStrip");
+    ASSERT_THAT(bars, SizeIs(Ge(3U)));
+    EXPECT_EQ(bars.front(), "updateBossBloodStrip(44, 44)");
+    EXPECT_THAT(std::vector(bars.end() - 2, bars.end()),
+                ElementsAre("updateBossBloodStrip(0, 0)", "updateBossBloodStrip(0, 44)"));
+    game.run(1s);
+    // Level 2 of three monsters follows.
+    EXPECT_THAT(game.texts("updateMonsterInfo"), Contains("updateMonsterInfo(2, 3, 8)"));
+}
+
+TEST(WaveDefenceBasement, ANewFormKeepsTheShareOfHealthWithItsBonusAndHitsReportEveryTwoSeconds) {
+    // A basement of 110 health without defence, which a zombie hits for 4.4; one kill clears level 1.
+    const EditedMap map{"g1019"};
+    map.replace("1\t1\t100\t2", "1\t1\t110\t0", "basement.csv")
+        .replace("1\t4\t1\t1\t1", "1\t1\t1\t1\t1", "game_level.csv");
+    Defence game{{.map = map.path()}};
+    const Actor ann = game.join();
+    game.runUntilPhase("Running");
+    EXPECT_THAT(game.texts("updateBasementLife"), ElementsAre("updateBasementLife(110, 110)"));
+    game.runUntilMonsters();
+    const EntityId basement = game.basement();
+    const EntityId zombie = game.monsters().front();
+    // Fifteen hits within the same second leave 44, 40 %, and only the first is reported.
+    for (int hit = 0; hit < 15; ++hit) game.raise<host::CreatureAttackCreatureEvent>(basement, zombie);
+    EXPECT_THAT(game.texts("updateBasementLife", 1), ElementsAre("updateBasementLife(105.6, 110)"));
+    // Form 2 of 150 health starts at 40 % + 25 % of it, and says so at once.
+    while (game.alive(zombie)) ann.attackCreature(zombie);
+    game.run(1s);
+    EXPECT_THAT(game.texts("updateBasementLife", 1),
+                ElementsAre("updateBasementLife(105.6, 110)", "updateBasementLife(97.5, 150)"));
+}
+
+struct BadMap {
+    std::string file, from, to, error;
+};
+
+TEST(WaveDefenceConfig, ABadMapStopsTheInitAndSaysWhere) {
+    const BadMap cases[] = {
+        {"config.yml", "refreshMonsterTime: 4", "refreshMonsterTime: 0", "config.yml:19: refreshMonsterTime:"},
+        {"config.yml", "refreshMonsterTimes: 3", "refreshMonsterTimes: 0", "config.yml:21: refreshMonsterTimes:"},
+        {"config.yml", "  - path: scenes/square", "  []", "config.yml:38: scenes: expected at least one"},
+        {"player_level.csv", "2\t2\t80", "2\t2\t0", "player_level.csv:4: 2.exp"},
+        {"game_level.csv", "2\t9\t2", "3\t9\t2", "game_level.csv:4: 3"},
+        {"equipment.csv", "6\tboots", "6\tshoes", "equipment.csv:8: 6.part"},
+        {"scenes/square.yml", "monsterPos:\n  - initPos: [12, 64, 24, 180]\n  - initPos: [-12, 64, 24, 180]",
+         "monsterPos: []", "scenes[0].path: the scene has no monsterPos"},
+    };
+    for (const auto& [file, from, to, error] : cases) {
+        const EditedMap map{"g1019"};
+        map.replace(from, to, file);
+        Defence game{{.map = map.path()}};
+        EXPECT_FALSE(game.hasStarted()) << error;
+        EXPECT_THAT(game.takeFailures(), ElementsAre(HasSubstr(error))) << error;
+    }
+}
+
+TEST(WaveDefenceConfig, EveryRowOfTheArmsIsAGunOfTheHostInFileOrder) {
+    // A second gun of level 2 replaces the rifle on the panel, yet the host gets both.
+    const EditedMap map{"g1019"};
+    map.replace("13\t3\t2003", "14\t2\t2004\tcarbine\tarms4\t2\t9\t30\t0.2\t30\t0.2\t0\t1\t0.2\t1.2\t40\n13\t3\t2003",
+                "arms.csv");
+    Defence game{{.map = map.path()}};
+    std::vector<std::int64_t> guns;
+    for (const auto& call : game.calls("setGunSetting")) guns.push_back(call[0]["gunId"].integer());
+    EXPECT_THAT(guns, ElementsAre(2001, 2002, 2004, 2003));
+    const Actor ann = game.join();
+    game.settle();
+    EXPECT_EQ(game.panel(ann, "changeSwitchableProps")["props"][1]["id"].integer(), 14);
 }
 
 TEST(WaveDefence, TheClientSwitchesOffFiveControlsAndHidesTwoWindows) {
