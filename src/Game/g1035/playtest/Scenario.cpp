@@ -52,14 +52,12 @@ public:
             if (actor.isConnected() && actor.connection().isPlaying() && actor.body().isDead())
                 actor.connection().respawnLater();
         }
-        // Watchers are no explorers: the room takes no begin request from them.
-        std::vector<Actor> standing;
-        std::ranges::copy_if(rig.standing(), std::back_inserter(standing),
-                             [](const Actor& actor) { return !actor.isWatcher(); });
+        const auto standing = rig.standing();
         if (standing.empty()) return;
         const std::string_view phase = rig.phase();
         if (phase == "WaitingPlayerToStart" && second % 3 == 0) {
-            const Actor& asking = rig.random.pick(standing);
+            // Each in turn, for the room takes no begin request from a watcher.
+            const Actor& asking = standing[static_cast<std::size_t>(second / 3) % standing.size()];
             rig.raise<host::TolvrinerExBeginEvent>(asking.rakssid());
             rig.narrate(fmt::format("{} asks to begin", asking.name()));
         } else if (phase == "Start") {

@@ -178,10 +178,13 @@ TEST(Exploration, AWatcherCannotBeginTheMatchAndTheScriptedExplorersStillDo) {
     game.run(10s);
     EXPECT_EQ(game.phase(), "WaitingPlayerToStart");
 
-    // A run whose first one standing was a watcher once waited for ever.
+    // Runs in which the scripted begin request came only from a watcher, or never from a player who had come to
+    // watch somebody already gone, once waited for ever.
     const playtest::Scenario scenario = playtest::findScenario(playtest::scenarios(), "g1035");
-    playtest::Chaos chaos{scenario, {.seed = 17}};
-    EXPECT_THAT(chaos.play().breaches(), IsEmpty());
+    for (const std::uint64_t seed : {17, 1999}) {
+        playtest::Chaos chaos{scenario, {.seed = seed}};
+        EXPECT_THAT(chaos.play().breaches(), IsEmpty()) << seed;
+    }
 }
 
 TEST(Exploration, ARoomThatEverybodyLeavesBeforeTheBeginCloses) {
