@@ -364,6 +364,30 @@ TEST(Race, AWaitWithTooFewRacersStartsOverAndMayPrestartInItsNextCycle) {
     EXPECT_THAT(game.calls("sendResetGame"), SizeIs(2));
 }
 
+TEST(Race, AShortWaitMayPrestartFromItsFirstTick) {
+    struct Case {
+        std::string_view waitTime;
+        int ticksToReady;
+    };
+    // The pre-start is due 12 seconds before the end; a wait of no length at all starts at once.
+    for (const Case& edit : {Case{"10", 10}, Case{"-1", 1}}) {
+        SCOPED_TRACE(edit.waitTime);
+        const EditedMap map{"g1021"};
+        map.replace("waitTime: 15 ", fmt::format("waitTime: {} ", edit.waitTime));
+        Race game{{.map = map.path()}};
+        auto [ann, bob] = game.join<2>();
+        game.run(1s);
+        // The pre-start, and when the countdown begins at once, its own.
+        EXPECT_THAT(game.calls("sendStartGame"), SizeIs(edit.ticksToReady == 1 ? 2 : 1));
+        if (edit.ticksToReady > 1) {
+            game.run(std::chrono::seconds{edit.ticksToReady - 2});
+            EXPECT_EQ(game.phase(), "Wait");
+            game.run(1s);
+        }
+        EXPECT_EQ(game.phase(), "Ready");
+    }
+}
+
 TEST(Race, TheCoursesPotionsAppearEverySpawnTimeAlsoWhileTheRoomWaits) {
     Race game;
     const Actor ann = game.join();
