@@ -109,13 +109,13 @@ TEST_F(Command, ABreachNamesItsRuleAndACommandThatReplaysIt) {
 }
 
 TEST_F(Command, RunsAtOnceAreToldAsOneAfterAnother) {
-    // Seed 16 ends with an accepted loss.
-    const Outcome alone = run("run g9000 --chaos --seed 15 --runs 3 --jobs 1");
+    // Seed 35 ends with an accepted loss.
+    const Outcome alone = run("run g9000 --chaos --seed 34 --runs 3 --jobs 1");
     EXPECT_EQ(alone.status, 0) << alone.errors;
     EXPECT_EQ(alone.out,
-              "seed 16: accepted loss, the stop five seconds after closing: 1 document\n"
-              "g9000: no breach in 3 hostile runs from seed 15; 1 with an accepted loss\n");
-    const Outcome together = run("run g9000 --chaos --seed 15 --runs 3 --jobs 3");
+              "seed 35: accepted loss, the stop five seconds after closing: 1 document\n"
+              "g9000: no breach in 3 hostile runs from seed 34; 1 with an accepted loss\n");
+    const Outcome together = run("run g9000 --chaos --seed 34 --runs 3 --jobs 3");
     EXPECT_EQ(together.status, 0);
     EXPECT_EQ(together.out, alone.out);
     EXPECT_EQ(together.errors, alone.errors);

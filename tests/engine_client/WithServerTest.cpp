@@ -91,7 +91,7 @@ TEST(ClientWithServer, TwoGamesInOneClient) {
     first.platform.fail("/late", {.reply = R"({"code": 1})", .isHeld = true});
     ann.game().webService().asyncGet("/late", {}, [](const Value&, int) { ADD_FAILURE() << "answered too late"; });
     first.host.match().sendGameover(ann.actor().rakssid(), {23, "gameOver"}, host::GameOverCode::GameOver);
-    first.settle();
+    first.runUntil([&] { return !ann.isInGame(); }, "his client's leaving");
     first.platform.recover();
     first.settle();
     EXPECT_FALSE(ann.isInGame());

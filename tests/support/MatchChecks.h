@@ -90,9 +90,9 @@ inline std::vector<std::string> argumentsOf(const playtest::Rig& game, host::Mes
 }
 
 /// Plays a match to its close. Each of these players must have been rewarded once and shown one result, and is sent off
-/// with the message five seconds before the server stops.
+/// with the message five seconds before the server stops, and has left by then.
 inline void expectClose(playtest::Rig& game, const std::vector<playtest::Actor>& stayers, host::MessageId farewell) {
-    game.runUntil([&] { return !stayers.front().isConnected(); }, "the send-off");
+    game.runUntil([&] { return stayers.front().screen().gameOverCode.has_value(); }, "the send-off");
     const auto closedAt = game.scheduler.elapsed();
     game.runUntilStopped();
     // The wait is counted in the ticks of another timer.
@@ -102,6 +102,7 @@ inline void expectClose(playtest::Rig& game, const std::vector<playtest::Actor>&
         EXPECT_EQ(timesRewarded(game, actor), 1);
         EXPECT_EQ(actor.screen().gameSettlements.size(), 1);
         EXPECT_EQ(actor.screen().gameOverMessage.value().number, farewell.number);
+        EXPECT_FALSE(actor.isConnected());
     }
 }
 

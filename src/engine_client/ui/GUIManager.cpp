@@ -93,18 +93,6 @@ void GUIManager::hideWindowByName(std::string_view name) const {
     toolkit.rootLayout().hideWindowByName(name);
 }
 
-void GUIManager::hideHostWindow(std::string_view name) const {
-    constexpr double offScreen = 6000;
-    const Window window = getWindowByName(name);
-    if (!window) return;
-    window->SetXPosition(pixels(offScreen));
-    window->SetVisible(false);
-}
-
-void GUIManager::showHostWindow(std::string_view name) const {
-    if (const Window window = getWindowByName(name)) window->SetVisible(true);
-}
-
 void GUIManager::addLayout(const std::shared_ptr<IGUILayout>& screen, const Window& parent) {
     const bool isOnRoot = !parent || parent == rootWindow;
     (isOnRoot ? rootLayouts : subLayouts)[screen->getName()] = screen;

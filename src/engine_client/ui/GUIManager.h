@@ -58,11 +58,6 @@ public:
     Window getPlayerInfo() const { return playerInfo; }
     void showWindowByName(std::string_view name) const;
     void hideWindowByName(std::string_view name) const;
-    /// Moves one of the host's own windows far off the screen and hides it, so that nothing of it can be touched;
-    /// nothing if the host has no such window.
-    void hideHostWindow(std::string_view name) const;
-    /// Makes one of the host's own windows visible; nothing if the host has no such window.
-    void showHostWindow(std::string_view name) const;
 
     /// Places the screen in the parent, or else on the root, and keeps it in place of any earlier one of its name.
     void addLayout(const std::shared_ptr<IGUILayout>& screen, const Window& parent);

@@ -34,7 +34,8 @@ public:
     virtual void sendPlayerSettlement(Rakssid player, std::string_view json, bool flag) = 0;
     /// Shows a player the result of the match. The flag is the client's to read.
     virtual void sendGameSettlement(Rakssid player, std::string_view json, bool flag) = 0;
-    /// Sends the player off. His logout is raised later, never inside this call.
+    /// Sends the player off. His logout is raised when his client has left, some seconds later and never inside this
+    /// call; until then a `sendEnterOtherGame` for him still moves him.
     virtual void sendGameover(Rakssid player, MessageId message, GameOverCode code) = 0;
     /// The same by user id, with a key of the language table in place of a message id.
     virtual void sendGameoverByPlatformUserId(UserId user, std::string_view textKey, GameOverCode code) = 0;

@@ -63,6 +63,11 @@ void Connection::closeLater() {
     link->post([self = shared_from_this()] { self->close(); });
 }
 
+void Connection::leaveAfterSendOff() {
+    isLeaving = true;
+    link->after(sendOffLeaveTime, [self = shared_from_this()] { self->close(); });
+}
+
 void Connection::close() {
     if (std::exchange(isClosed, true)) return;
     const auto self = shared_from_this();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,6 +86,11 @@ public:
     void close();
     /// Raises his logout later.
     void closeLater();
+    /// How long a client that was sent off takes to leave.
+    static constexpr std::chrono::seconds sendOffLeaveTime{3};
+    /// He was sent off: he plays no more, and his client leaves after `sendOffLeaveTime`. A move to another game, or
+    /// an earlier close, logs him out sooner.
+    void leaveAfterSendOff();
     /// Charges him in a currency of `PayService`, and gives the id of the order. None if he lacks the amount.
     std::optional<std::string> purchase(int uniqueId, int currency, double amount, bool isConsume);
 

@@ -48,6 +48,10 @@ public:
 
     /// Runs the work after the present call into the layer has returned.
     void post(Scheduler::Work work) { scheduler.post(whileRunning(std::move(work))); }
+    /// Runs the work once that much of the clock has passed.
+    void after(Scheduler::Duration delay, Scheduler::Work work) {
+        scheduler.after(delay, whileRunning(std::move(work)));
+    }
     /// Runs the work now or later, as `nestsEvents` says.
     void nestOrPost(Scheduler::Work work) { nestsEvents ? work() : post(std::move(work)); }
 

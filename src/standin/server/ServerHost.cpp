@@ -108,7 +108,7 @@ struct Match final : Subject<MatchApi> {
             connection.screen.gameOverMessage = message;
             connection.screen.gameOverCode = code;
         }
-        connection.closeLater();
+        connection.leaveAfterSendOff();
     }
 };
 

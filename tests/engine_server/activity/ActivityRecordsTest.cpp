@@ -320,8 +320,8 @@ TEST_F(ActivityRecords, AWipeIsNotUndoneByTheLogout) {
     const Actor ann = join();
     drawLucky(ann, 1);
     ann.send("GMCommand", R"({"name":"clearDBAndLogout","params":[]})");
+    game->runUntil([&] { return !ann.isConnected(); }, "his logout");
 
-    EXPECT_FALSE(ann.isConnected());
     EXPECT_EQ(stored().size(), 0);
     EXPECT_EQ(stored("SumRecharge").size(), 0);
 }

@@ -63,6 +63,7 @@ TEST(FailedSave, TheThirdFailedCycleSendsHimOffAndLeavesTheLastGoodStateStored) 
                 ElementsAre(R"([Cache][userId: 1001, subKey: 1] player data tmp cache: {"coins":0})"));
 
     // Back before he is forgotten, he is held for the stored document.
+    game.runUntil([&] { return !ann.isConnected(); }, "his logout");
     ann.reconnect();
     EXPECT_THAT(game.calls("sendPlayerDBDataReady"), SizeIs(2));
     EXPECT_THAT(game.document(ann), IsJson(R"({"coins": 10})"));

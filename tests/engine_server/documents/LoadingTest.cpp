@@ -93,6 +93,7 @@ TEST(DocumentLoading, AFailingConsumerBarsHisSavesUntilHeIsForgotten) {
     EXPECT_EQ(ann.screen().gameOverCode, host::GameOverCode::LoadDBDataError);
     EXPECT_THAT(game.bodies(), IsEmpty());
 
+    game.runUntil([&] { return !ann.isConnected(); }, "his logout");
     game.run(3s);
     // Nor does one that fails while he is away spoil his next stay.
     game.db().getPlayerData(ann.userId(), 2, failingConsumer);

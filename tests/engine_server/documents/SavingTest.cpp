@@ -5,7 +5,10 @@
 #include "engine_server/EngineUtil.h"
 #include "engine_server/GameServer.h"
 #include "engine_server/RoomExtension.h"
+#include "engine_server/messages/IMessages.h"
 #include "engine_server/player/PlayerManager.h"
+#include "host/server/HostApi.h"
+#include "host/server/MatchApi.h"
 #include "support/DocumentGame.h"
 
 namespace gamelayer::server {
@@ -311,6 +314,25 @@ TEST(LeavingForAnotherGame, TheHostIsAskedOnlyAfterHisLastSaveIsAnswered) {
     EXPECT_THAT(game.calls("sendEnterOtherGame"),
                 ElementsAre(_, Call(R"(sendEnterOtherGame(100, "g1002", 1001, "m7"))")));
     EXPECT_THAT(game.stored(ann), IsJson(R"({"n": 2})"));
+}
+
+// The send-off's logout comes some seconds later, after the move that waits for the save.
+TEST(LeavingForAnotherGame, ASendOffRightAfterTheMoveStillMovesHimOnceHisSaveInFlightIsAnswered) {
+    DocumentGame game;
+    const Actor ann = game.join();
+    game.run(1s);
+    game.platform.fail(game.saves, {.isApplied = true, .requestDelay = 1200ms});
+    game.document(ann)["n"] = 1;
+    game.room().engineUtil().sendEnterOtherGame(ann.rakssid(), "g1031", ann.userId());
+    game.room().host().match().sendGameover(ann.rakssid(), IMessages::msgGameOver, host::GameOverCode::GameOver);
+    game.settle();
+    EXPECT_THAT(game.calls("sendEnterOtherGame"), IsEmpty());
+    EXPECT_TRUE(ann.isConnected());
+
+    game.run(2s);
+    EXPECT_THAT(game.calls("sendEnterOtherGame"), ElementsAre(Call(R"(sendEnterOtherGame(100, "g1031", 1001, ""))")));
+    EXPECT_FALSE(ann.isConnected());
+    EXPECT_THAT(game.stored(ann), IsJson(R"({"n": 1})"));
 }
 
 } // namespace

@@ -62,6 +62,7 @@ TEST(BasePlayer, AMinorsWholeVisit) {
     EXPECT_TRUE(ann.isConnected());
     game.run(100ms);
     EXPECT_THAT(game.callTexts({"sendGameover"}), ElementsAre("sendGameover(100, 166, 1)"));
+    game.runUntil([&] { return !ann.isConnected(); }, "his logout");
     EXPECT_THAT(game.takeFailures(), ElementsAre("no logout"));
     EXPECT_EQ(saves, 1);
 }
@@ -82,7 +83,8 @@ TEST(Minors, TheRulesHoldOnlyOnALinuxHostInChina) {
         Playtest game{plainMode, {.prepare = [&](Rig& rig) { rig.config.isChina = given.isChina; }}};
         game.host.engineInfo.platform = given.platform;
         const Actor ann = game.join(minor(game, given.secondsLeft));
-        game.run(3s);
+        // A second to the send-off, and the time that his client takes to leave.
+        game.run(5s);
         EXPECT_EQ(ann.isConnected(), given.staysOn);
     }
 }

@@ -40,6 +40,7 @@ TEST(Watchers, FollowTheirFriendSeeTheRoomFillAndLeaveWithHim) {
     EXPECT_THAT(game.callTexts({"broadCastMsgByType", "sendGameoverByPlatformUserId"}),
                 ElementsAre(R"(broadCastMsgByType(0, 0, 5, 15, "ann"))", R"(broadCastMsgByType(0, 0, 5, 13, "1"))",
                             R"(sendGameoverByPlatformUserId(1002, "user_follow_target_logout", 1))"));
+    game.runUntil([&] { return !watcher.isConnected(); }, "the watcher's logout");
     EXPECT_FALSE(game.room().playerManager().getWatcherByUserId(watcher.userId()));
     EXPECT_THAT(game.commonData(otherWatcher, "JoinGameStatus"), ElementsAre("normal"));
 }

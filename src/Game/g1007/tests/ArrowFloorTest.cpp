@@ -116,6 +116,7 @@ TEST(ArrowFloor, ADeathBeforePlaySendsOffAndFreesThePlaces) {
     auto [ann, bob] = game.join<2>();
     bob.die();
     EXPECT_EQ(bob.screen().gameOverMessage.value().number, msgGameOverDeath.number);
+    game.runUntil([&] { return !bob.isConnected(); }, "his logout");
     const Actor cat = game.join();
     EXPECT_EQ(cat.position(), bob.position());
     cat.leave();

@@ -346,6 +346,164 @@ TEST(Race, TheClientCannotSprintAndHidesTheSneakControlAndTheMoveState) {
     }
 }
 
+TEST(Race, AWaitWithTooFewRacersStartsOverAndMayPrestartInItsNextCycle) {
+    Race game;
+    const Actor ann = game.join();
+    // The wait of 15 seconds runs out with one racer of the two needed.
+    game.run(15s);
+    EXPECT_THAT(game.calls("sendStartGame"), IsEmpty());
+    const auto resets = game.calls("sendResetGame");
+    ASSERT_THAT(resets, SizeIs(2));
+    EXPECT_EQ(resets[1][0].integer(), 1);
+    EXPECT_EQ(game.phase(), "Wait");
+
+    game.join();
+    game.run(3s);
+    EXPECT_THAT(game.calls("sendStartGame"), SizeIs(1));
+    game.runUntilPhase("Ready");
+    EXPECT_THAT(game.calls("sendResetGame"), SizeIs(2));
+}
+
+TEST(Race, AShortWaitMayPrestartFromItsFirstTick) {
+    struct Case {
+        std::string_view waitTime;
+        int ticksToReady;
+    };
+    // The pre-start is due 12 seconds before the end; a wait of no length at all starts at once.
+    for (const Case& edit : {Case{"10", 10}, Case{"-1", 1}}) {
+        SCOPED_TRACE(edit.waitTime);
+        const EditedMap map{"g1021"};
+        map.replace("waitTime: 15 ", fmt::format("waitTime: {} ", edit.waitTime));
+        Race game{{.map = map.path()}};
+        auto [ann, bob] = game.join<2>();
+        game.run(1s);
+        // The pre-start, and when the countdown begins at once, its own.
+        EXPECT_THAT(game.calls("sendStartGame"), SizeIs(edit.ticksToReady == 1 ? 2 : 1));
+        if (edit.ticksToReady > 1) {
+            game.run(std::chrono::seconds{edit.ticksToReady - 2});
+            EXPECT_EQ(game.phase(), "Wait");
+            game.run(1s);
+        }
+        EXPECT_EQ(game.phase(), "Ready");
+    }
+}
+
+TEST(Race, TheCoursesPotionsAppearEverySpawnTimeAlsoWhileTheRoomWaits) {
+    Race game;
+    const Actor ann = game.join();
+    game.run(4s);
+    EXPECT_THAT(game.calls("spawnItemInWorld"), IsEmpty());
+    game.run(1s);
+    const auto spawns = game.calls("spawnItemInWorld");
+    ASSERT_THAT(spawns, SizeIs(1));
+    EXPECT_EQ(spawns[0][0].integer(), potionItem);
+    EXPECT_EQ(spawns[0][1].integer(), 1);
+    EXPECT_EQ(spawns[0][2].integer(), 0);
+    EXPECT_EQ(spawns[0][3].integer(), 10);
+    EXPECT_EQ(spawns[0][4].vector3(), (Vector3{14, 64, 0}));
+    game.run(5s);
+    EXPECT_THAT(game.calls("spawnItemInWorld"), SizeIs(2));
+    EXPECT_EQ(game.phase(), "Wait");
+}
+
+TEST(Race, WhenTheLastRacerLeavesTheRaceTheRoomWaitsAgainWithoutASettlement) {
+    Race game;
+    auto [ann, bob] = game.join<2>();
+    game.toTheStart();
+    ann.leave();
+    game.settle();
+    EXPECT_EQ(game.phase(), "Start");
+    bob.leave();
+    game.settle();
+    EXPECT_EQ(game.phase(), "Wait");
+    EXPECT_THAT(game.calls("sendGameSettlement"), IsEmpty());
+    const auto clock = game.calls("syncGameTimeShowUi");
+    ASSERT_FALSE(clock.empty());
+    EXPECT_FALSE(clock.back()[1].boolean());
+    EXPECT_EQ(clock.back()[2].integer(), 0);
+    // The new wait admits players again.
+    EXPECT_TRUE(game.join().isConnected());
+}
+
+TEST(Race, OfEqualScoresWhoseScoreRoseEarlierRanksFirst) {
+    for (const bool annFirst : {true, false}) {
+        SCOPED_TRACE(annFirst);
+        Race game;
+        auto [ann, bob] = game.join<2>();
+        game.toTheStart();
+        (annFirst ? ann : bob).move(checkpointA);
+        game.run(1s);
+        (annFirst ? bob : ann).move(checkpointA);
+        game.runUntilPhase("Wait");
+        EXPECT_EQ(ann.lastSettlement()["own"]["rank"].integer(), annFirst ? 1 : 2);
+        EXPECT_EQ(bob.lastSettlement()["own"]["rank"].integer(), annFirst ? 2 : 1);
+        EXPECT_EQ(ann.lastSettlement()["own"]["kills"].integer(), 5);
+    }
+}
+
+TEST(Race, ARacerWhoseDocumentHasNotComeIsSentOffWhenTheCountdownBegins) {
+    Race game;
+    const Actor ann = game.join();
+    game.settle();
+    game.platform.fail("/game/data", standin::WebFault::held());
+    const Actor bob = game.join();
+    game.runUntilPhase("Ready");
+    const auto sentOff = game.calls("sendGameover");
+    ASSERT_THAT(sentOff, SizeIs(1));
+    EXPECT_EQ(sentOff[0][0].int64(), bob.rakssid().value());
+    EXPECT_EQ(sentOff[0][1].integer(), 87);
+    EXPECT_EQ(ann.position(), (Vector3{0, 64, 0}));
+}
+
+TEST(Race, CheckpointsCountOnlyInCourseOrderAndBeforeATunnelAndPuttingBackHoldsARacerForATick) {
+    const EditedMap map{"g1021"};
+    // The tunnel's entry lies inside the first checkpoint.
+    map.replace("{entry: [34, 63, -2, 36, 66, 2]", "{entry: [9, 63, -1, 9, 66, 1]");
+    Race game{{.map = map.path()}};
+    auto [ann, bob] = game.join<2>();
+    game.runUntilPhase("Ready");
+    EXPECT_FALSE(ann.move({1, 64, 1}));
+    game.run(1s);
+    EXPECT_TRUE(ann.move({1, 64, 1}));
+    game.runUntilPhase("Start");
+    game.run(1s);
+
+    ann.move(checkpointB);
+    EXPECT_THAT(game.calls("ZIncrBy"), IsEmpty());
+    ann.move(checkpointA);
+    EXPECT_EQ(game.best(Race::histKey(), ann), 5);
+    EXPECT_EQ(ann.position(), (Vector3{0, 64, 0}));
+    ann.move(checkpointB);
+    EXPECT_EQ(game.best(Race::histKey(), ann), 12);
+}
+
+TEST(Race, TheFatalBlockIsTheOneBelowWithEachCoordinateCutTowardZero) {
+    struct Case {
+        Vector3i lava;
+        bool dies;
+    };
+    // At x = -0.5 he stands on the block at x = 0, not on the one at x = -1.
+    for (const Case& edit : {Case{{0, 63, 10}, true}, Case{{-1, 63, 10}, false}}) {
+        SCOPED_TRACE(edit.lava.x);
+        Race game;
+        game.host.world->build(edit.lava, edit.lava, {11});
+        auto [ann, bob] = game.join<2>();
+        game.toTheStart();
+        ann.move({-0.5, 64, 10.5});
+        EXPECT_EQ(ann.body().isDead(), edit.dies);
+    }
+}
+
+TEST(Race, APlayerRefusedDuringARoundIsAdmittedOnceTheRoomWaitsAgain) {
+    Race game;
+    auto [ann, bob] = game.join<2>();
+    game.toTheStart();
+    const standin::User cat = game.newUser();
+    EXPECT_FALSE(game.join(cat).isConnected());
+    game.runUntilPhase("Wait");
+    EXPECT_TRUE(game.join(cat).isConnected());
+}
+
 TEST(Race, TheMapIsRefusedWhereItCannotBeRaced) {
     struct Case {
         std::string_view from, to, where;

@@ -77,7 +77,8 @@ MerchantConfig MerchantConfig::read(Room& room, const Field& config, int roomCou
         const int roomId = place["sp_room_id"].integer();
         if ((roomId < 1 || roomId > roomCount) && roomId != waitingRoomId)
             place["sp_room_id"].fail("expected the id of a room or of the waiting hall");
-        const std::vector<double> pos = place["pos"].numbers(place["pos"].size() > 3 ? 4 : 3);
+        // A fourth value, such as a yaw, may stand in the list; it is not read.
+        const std::vector<double> pos = place["pos"].numbers(3);
         // Every merchant stands facing the same way, without a name, and shows every goods of the file.
         merchants.merchants.emplace_back(room, Vector3{pos[0], pos[1], pos[2]}, 0, "", roomId, ++index);
         common::addCommodities(room, index, goods);

@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
 #include "engine_base/define/BlockID.h"
+#include "engine_base/util/DateUtil.h"
+#include "engine_base/util/NumberUtil.h"
 #include "engine_base/value/Field.h"
+#include "engine_server/messages/IMessages.h"
 #include "host/server/HathrelPanelApi.h"
 #include "standin/platform/GameDataService.h"
 #include "support/EditedMap.h"
@@ -221,6 +224,161 @@ TEST(BuildingContest, LeavingDuringTheCountdownCallsOffTheAnnouncedStart) {
     game.run(1s);
     EXPECT_THAT(game.callTexts({"sendResetGame"}), ElementsAre("sendResetGame(0)"));
     EXPECT_EQ(game.phase(), "WaitingPlayer");
+}
+
+TEST(BuildingContest, ARoomGivenBackBeforeTheStartGoesToTheNextComerAndStillHasItsGradingTurn) {
+    Contest game;
+    auto [ann, bob, cat] = game.join<3>();
+    bob.leave();
+    const Actor dan = game.join();
+    cat.leave();
+    game.runUntilPhase("ReadyToStart");
+    EXPECT_EQ(dan.position().x, roomX[1]);
+
+    // Room 3 was handed out, so it is graded, though nobody holds it: everybody stays in room 2 and sees the panel.
+    game.runToGradeTurn(3);
+    EXPECT_EQ(ann.position().x, roomX[1]);
+    EXPECT_TRUE(game.callsTo("showBuildGrade", ann).back()[2].boolean());
+    EXPECT_THAT(game.logLines("Grade a room 3"), SizeIs(1));
+}
+
+TEST(BuildingContest, ABuilderIsBroughtBackOnlyFromBeyondTheMarginOfHisHall) {
+    // Room 1 stands at (100, 64, 0) with a hall of 20 on each axis: its box runs over x 85 to 135 and y 49 to 99,
+    // and, the hall being centred on its point along z, over z -25 to 25.
+    const std::tuple<Vector3, bool> cases[] = {
+        {{135, 64, 0}, false}, {{136, 64, 0}, true},  {{85, 64, 0}, false},   {{84, 64, 0}, true},
+        {{100, 99, 0}, false}, {{100, 100, 0}, true}, {{100, 64, 25}, false}, {{100, 64, 26}, true},
+    };
+    for (const auto& [to, isBroughtBack] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::tuple{to.x, to.y, to.z}));
+        Contest game;
+        const Actor ann = game.join();
+        game.runUntilPhase("Buiding");
+        ann.move(to);
+        game.run(3s);
+        EXPECT_THAT(game.logLines("player cheat and pull it back to hall"), SizeIs(isBroughtBack ? 1 : 0));
+    }
+}
+
+TEST(BuildingContest, ALeaverAddsToTheBoardsOnlyOnceTheResultsAreOut) {
+    // Bob grades ann's room 5: she scores 5 and wins.
+    const std::tuple<std::string_view, double, double> cases[] = {{"GradeInterval", 0, 0}, {"GradeOverInterval", 5, 1}};
+    for (const auto& [phase, score, wins] : cases) {
+        SCOPED_TRACE(phase);
+        Contest game;
+        auto [ann, bob] = game.join<2>();
+        game.runToGradeTurn(1);
+        bob.raise<host::HathrelGradeEvent>(5);
+        game.runUntilPhase(phase);
+        ann.leave();
+        game.settle();
+        game.runUntilStopped();
+        std::vector<std::string> added;
+        for (const auto& entry : game.calls("ZIncrBy"))
+            if (entry[1].text() == "1001") added.push_back(entry[0].text() + " " + toText(entry[2].number()));
+        const std::string week = "." + DateUtil::getYearWeek(game.room().clock());
+        EXPECT_THAT(added,
+                    ElementsAre("g1023.score.week" + week + " " + toText(score), "g1023.score " + toText(score),
+                                "g1023.winner.week" + week + " " + toText(wins), "g1023.winner " + toText(wins)));
+    }
+}
+
+TEST(BuildingContest, EqualScoresRankByVipThenByTheGreaterUserId) {
+    Contest game;
+    standin::User ann = game.newUser();
+    ann.attr.vip = 2;
+    game.join(ann);
+    auto [bob, cat] = game.join<2>();
+    // Nobody grades: each room scores twice the average grade.
+    game.runUntilPhase("GameOver");
+    game.settle();
+    const Field result = bob.lastSettlement();
+    std::vector<std::string> ranking;
+    for (const Field& item : result["players"].items()) ranking.push_back(item["name"].text());
+    EXPECT_THAT(ranking, ElementsAre("ann", "cat", "bob"));
+    EXPECT_EQ(result["players"][0]["hathrel_score"].number(), 6);
+    EXPECT_EQ(result["players"][0]["isWin"].integer(), 1);
+    EXPECT_EQ(result["own"]["rank"].integer(), 3);
+}
+
+TEST(BuildingContest, AFailedRewardStillShowsTheGuessScreenAndASettlementWithoutGold) {
+    Contest game;
+    game.platform.fail("settlement/list", standin::WebFault::code(2));
+    auto [ann, bob] = game.join<2>();
+    game.runUntilPhase("Guess");
+    game.settle();
+    EXPECT_THAT(game.callsTo("showBuildGuessUi", ann), SizeIs(1));
+    // Of three rooms only the two that were handed out are graded.
+    EXPECT_THAT(game.logLines("Grade a room"), ElementsAre(HasSubstr("Grade a room 2")));
+    game.runUntilPhase("GameOver");
+    game.settle();
+    for (const Field& item : ann.lastSettlement()["players"].items()) {
+        EXPECT_EQ(item["gold"].number(), 0);
+        EXPECT_EQ(item["adSwitch"].number(), 0);
+    }
+}
+
+TEST(BuildingContest, OnlyTheFirstGuessResultRequestPlaysItsSoundAndNoResultComesBeforeBuilding) {
+    Contest game;
+    auto [ann, bob] = game.join<2>();
+    ann.raise<host::HathrelShowResultEvent>();
+    EXPECT_THAT(game.calls("sendGameSettlement"), IsEmpty());
+    EXPECT_THAT(game.logLines("GameMatch:getWinner error"), SizeIs(1));
+
+    game.runUntilPhase("Guess");
+    game.settle();
+    bob.raise<host::HathrelOpenGuessResultEvent>();
+    ann.raise<host::HathrelOpenGuessResultEvent>();
+    bob.raise<host::HathrelOpenGuessResultEvent>();
+    const auto fire = game.callTexts({"sendPlaySound"});
+    EXPECT_EQ(std::ranges::count(fire, fmt::format("sendPlaySound({}, 143)", bob.rakssid().value())), 1);
+    EXPECT_EQ(std::ranges::count(fire, fmt::format("sendPlaySound({}, 143)", ann.rakssid().value())), 0);
+    EXPECT_THAT(game.calls("showBuildGuessResult"), SizeIs(3));
+}
+
+TEST(BuildingContest, TheShopOpensTheMerchantOfTheRoomHeStandsIn) {
+    Contest game;
+    const Actor ann = game.join();
+    // The merchant that shows list i was placed from the i-th place of the file: 4 serves the waiting hall.
+    const auto merchantOfList = [&](int index) {
+        for (const auto& entry : game.calls("changeCommodityList"))
+            if (entry[1].int64() == ann.rakssid().value() && entry[2].integer() == index) return entry[0].int64();
+        return std::int64_t{-1};
+    };
+    const auto opened = [&] { return game.callsTo("shopOpenShopByEntityId", ann).back()[1].int64(); };
+    ann.raise<host::HathrelOpenShopEvent>();
+    EXPECT_EQ(opened(), merchantOfList(4));
+    game.runUntilPhase("Buiding");
+    ann.raise<host::HathrelOpenShopEvent>();
+    EXPECT_EQ(opened(), merchantOfList(1));
+}
+
+TEST(BuildingContest, ShortCountdownsAnnounceNothingAheadAndThePanelTellsOnlyTheMarkedSeconds) {
+    const test::EditedMap map{"g1023"};
+    map.replace("prepareTime: 15", "prepareTime: 5");
+    map.replace("readyToStartTime: 3", "readyToStartTime: 0");
+    map.replace("buildTime: 20", "buildTime: 200");
+    Contest game{{.map = map.path()}};
+    const Actor ann = game.join();
+    game.runUntilPhase("BuidOverInterval");
+    // No start is announced 12 seconds ahead; the start comes 6 seconds after the countdown began.
+    const auto starts = game.calls("sendStartGame");
+    ASSERT_THAT(starts, SizeIs(1));
+    EXPECT_EQ(starts[0].milliseconds - game.messages(server::IMessages::msgCanStartGame)[0].milliseconds, 6000);
+    // Building begins in the same second as the players are moved in.
+    const auto panel = game.callsTo("showHathrelLeftTime", ann);
+    EXPECT_EQ(panel.front().milliseconds, starts[0].milliseconds);
+    std::vector<int> told;
+    for (const auto& entry : panel) told.push_back(entry[1].boolean() ? entry[2].integer() : -entry[2].integer());
+    EXPECT_THAT(told, ElementsAre(200, 180, 60, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, -200));
+}
+
+TEST(BuildingContest, AMerchantPlaceMayCarryAFourthValueThatIsNotRead) {
+    const test::EditedMap map{"g1023"};
+    map.replace("{pos: [104, 64, 4], sp_room_id: 1}", "{pos: [104, 64, 4, east], sp_room_id: 1}", "merchant.yml");
+    Contest game{{.map = map.path()}};
+    ASSERT_TRUE(game.hasStarted());
+    EXPECT_THAT(game.callTexts({"addMerchant"}).front(), HasSubstr("[104,64,4]"));
 }
 
 TEST(BuildingContest, AMapThatCannotWorkIsRefusedAtLoad) {
