@@ -133,8 +133,13 @@ GameConfig GameConfig::read(Room& room, const Field& config) {
         }),
         .itemMailTilte = config["itemMailTilte"].text(),
         .itemMailContent = config["itemMailContent"].text(),
-        .task = TaskConfig::read(files.getConfigFromCsv("task.csv"), files.getConfigFromCsv("taskgroup.csv"),
-                                 config["taskInfo"].required()),
+        .task =
+            [&] {
+                // The task table before the groups, whose ids it names.
+                const Field taskTable = files.getConfigFromCsv("task.csv");
+                const Field groupTable = files.getConfigFromCsv("taskgroup.csv");
+                return TaskConfig::read(taskTable, groupTable, config["taskInfo"].required());
+            }(),
     };
     if (read.startPlayers == 0) config["startPlayers"].fail("expected at least 1 player");
     return read;

@@ -1,6 +1,7 @@
 #include "Game/g1035/server/GameMatch.h"
 
 #include "Game/common/phase/Countdown.h"
+#include "Game/common/random/ClockSeed.h"
 #include "engine_base/define/ItemID.h"
 #include "engine_server/EngineUtil.h"
 #include "engine_server/GameServer.h"
@@ -48,7 +49,8 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     registerWorldRules();
     initMatch();
     for (const auto& [id, tool] : config.tool.all()) rules.setToolAttr(id, tool.distance, tool.efficiency);
-    tasks.prepareTask(room.random());
+    reseed();
+    tasks.prepareTask(random);
     config.shop.prepareShop(room.engineWorld());
     WalletUtils::addCoinMappings(room.host().shop(), config.merchant.coinMapping);
     for (int block = 1; block <= hardBlocks; ++block) rules.setBlockAttr(block, config.blockHardness);
@@ -106,6 +108,11 @@ void GameMatch::resetGame() {
     gameTime = config.gameTime;
     leftRoom = config.room.getRoomSize();
     leftBox = config.room.boxNum();
+    reseed();
+}
+
+void GameMatch::reseed() {
+    random.reseed(common::reversedSecondSeed(room.clock().now()));
 }
 
 void GameMatch::onTick(Ticks ticks) {

@@ -8,6 +8,7 @@
 
 #include "Game/g1035/server/GameConfig.h"
 #include "Game/g1035/server/GamePlayer.h"
+#include "engine_base/Random.h"
 #include "engine_server/listener/BaseListener.h"
 #include "engine_server/player/Players.h"
 #include "engine_server/task/GameTimeTask.h"
@@ -44,6 +45,8 @@ private:
     // The match, in the order of play.
     void initMatch();
     void resetGame();
+    /// The draws of a match start from the second on the clock.
+    void reseed();
     void onTick(Ticks ticks);
     void ifWaitingPlayer();
     void waitForPlayerToStart();
@@ -94,6 +97,8 @@ private:
 
     Room& room;
     host::RulesApi& rules;
+    /// The generator of the task and chest draws, reseeded from the clock at the reset and at the task draw.
+    Random random = room.random().fork();
     TaskConfig tasks;
     Status curStatus = Status::Init;
     Ticks curTick = 0;

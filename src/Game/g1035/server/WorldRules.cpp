@@ -156,11 +156,11 @@ bool GameMatch::onChestOpenSpHandle(const Vector3i& pos, EntityId entityId) {
     if (!found || !found->loot || chest.contains(pos)) return true;
     chest[pos] = entityId;
     std::vector<TolvrinCommon> gained;
-    for (const Gain& good : config.getChestItem(room.random(), *found)) {
+    for (const Gain& good : config.getChestItem(random, *found)) {
         player->onAddTolvrinGoods(good.id, good.num);
         gained.push_back({.itemId = good.id, .num = good.num});
     }
-    if (const double money = config.getBoxGetMoney(room.random()); money > 0) player->addMoney(money);
+    if (const double money = config.getBoxGetMoney(random); money > 0) player->addMoney(money);
     panels.sendTolvrinGain(player->rakssid, gained);
     player->onAddAchievement(Achievement::FindBox, 1);
     onFindBox();

@@ -96,6 +96,7 @@ TEST(ExplorationRules, BadFilesStopTheInitAndSayWhere) {
         {"exploreroom.yml", "range: [1, 2]", "range: [2, 1]", "roomInfo[0].range"},
         {"exploreroom.yml", "randomRange: [1, 3]", "randomRange: [3]", "randomRange"},
         {"exploreroom.yml", "  - id: 3", "  - id: 1", "roomInfo[2].id"},
+        {"exploreroom.yml", "  - id: 3", "  - id: 0", "roomInfo[2].id"},
         {"tool.yml", "durable: 60", "durable: -1", "tool[0].durable"},
         {"merchant.yml", "store:", "shop:", "store"},
         {"shop.yml", "shop:\n", "tabs:\n", "shop"},

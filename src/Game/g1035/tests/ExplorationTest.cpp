@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "Game/g1035/server/RoomConfig.h"
+#include "engine_base/Random.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/ItemID.h"
 #include "engine_base/value/Field.h"
@@ -24,6 +26,7 @@ constexpr int weightedPlate = 217;
 constexpr Vector3i cagedChest{14, 61, 6};
 constexpr Vector3i plateA{12, 61, 2};
 constexpr Vector3i plateB{16, 61, 2};
+constexpr Vector3i jumpRoomChest{2, 61, 12};
 constexpr Vector3 insideGate{4, 64, 0};
 
 /// The round on its own map, whose rooms the scenario builds.
@@ -213,6 +216,31 @@ TEST(Exploration, TheCountdownRunsFromTheBeginRequestAndPlayShowsTheTasks) {
     EXPECT_EQ(tasks["task_list"][0]["task_status"].integer(), 0);
     EXPECT_THAT(game.tips(1), ElementsAre(40));
     EXPECT_THAT(game.tips(3), ElementsAre(2));
+}
+
+TEST(Exploration, TheSecondOfTheResetDrawsTheTasksAndTheChestsWhateverTheRunsSeed) {
+    // The seed is the last seven digits of the time, backwards.
+    const struct {
+        UnixTime clock;
+        std::uint64_t seed;
+    } cases[] = {{1700000021, 1200000}, {1623844857, 7584483}, {1623844800, 84483}};
+    for (const auto& [clock, seed] : cases) {
+        // The task group comes first, then the chest of the jump room: its one good, and its money.
+        Random expected{seed};
+        const int group = expected.between(1, 2);
+        ASSERT_THAT(RoomConfig::randomItem(expected, {{7, 1, 2, 2}}, 1, 1), ElementsAre(Gain{7, 2}));
+        const int draw = expected.between(1, 100);
+        const double money = draw <= 30 ? 5 : draw <= 50 ? 50 : 0;
+        for (const std::uint64_t runSeed : {1, 99}) {
+            Exploration game{{.seed = runSeed, .prepare = [clock](Rig& rig) { rig.scheduler.setWallClock(clock); }}};
+            auto [ann, bob] = game.playing();
+            const auto shown = game.calls("showTolvrinExTask");
+            ASSERT_THAT(shown, Not(IsEmpty()));
+            EXPECT_EQ(shown[0].json(1)["groupId"].integer(), group) << clock << " run " << runSeed;
+            ASSERT_TRUE(game.loot(ann, jumpRoomChest));
+            EXPECT_EQ(ann.body().getCurrency(), money) << clock << " run " << runSeed;
+        }
+    }
 }
 
 TEST(Exploration, ABreakNeedsATool) {
