@@ -301,6 +301,47 @@ TEST(Exploration, AMerchantPurchaseGoesIntoTheHaulAndAHandInPaysAndLengthensPlay
     EXPECT_EQ(ann.body().getCurrency(), 0);
 }
 
+TEST(Exploration, AHandInCompletesTheFirstOpenTaskForItsItemAndEachCompletionMovesTheEnd) {
+    // The second group: two torches for task 3, then five torches for task 1.
+    const test::EditedMap map{"g1035"};
+    map.replace("taskInfo: [1, 2]", "taskInfo: [2, 2]");
+    Exploration game{{.map = map.path()}};
+    auto [ann, bob] = game.playing();
+    const UnixTime started = game.room().clock().now();
+    const auto statuses = [&] {
+        std::vector<int> status;
+        for (const Field& task : game.calls("showTolvrinExTask").back().json(1)["task_list"].items())
+            status.push_back(task["task_status"].integer());
+        return status;
+    };
+
+    // Too few for either: nothing happens, and nothing is shown.
+    game.handIn(bob, BlockID::TORCH_WOOD, 1);
+    EXPECT_EQ(bob.itemCount(BlockID::TORCH_WOOD), 5);
+    EXPECT_THAT(game.calls("showTolvrinExTask"), SizeIs(1));
+    // Enough for both: only the first open one is done.
+    game.handIn(bob, BlockID::TORCH_WOOD, 5);
+    EXPECT_THAT(statuses(), ElementsAre(1, 0));
+    EXPECT_EQ(bob.itemCount(BlockID::TORCH_WOOD), 3);
+    EXPECT_EQ(bob.body().getCurrency(), 10);
+    // The next hand-in passes the done one and completes the other, without a tip.
+    game.handIn(ann, BlockID::TORCH_WOOD, 5);
+    EXPECT_THAT(statuses(), ElementsAre(1, 1));
+    EXPECT_EQ(ann.itemCount(BlockID::TORCH_WOOD), 0);
+    EXPECT_EQ(ann.body().getCurrency(), 20);
+    EXPECT_EQ(game.timesSent({10035004, "TaskHasFinished"}), 0);
+    game.handIn(bob, BlockID::TORCH_WOOD, 3);
+    EXPECT_EQ(game.timesSent({10035004, "TaskHasFinished"}), 1);
+    EXPECT_EQ(bob.body().getCurrency(), 10);
+
+    // 40 s of play, 10 and 30 more for the two tasks.
+    game.runUntilPhase("GameOver");
+    EXPECT_EQ(game.room().clock().now() - started, 40 + 10 + 30);
+    // After play a hand-in does nothing.
+    game.handIn(ann, BlockID::TORCH_WOOD, 5);
+    EXPECT_EQ(game.timesSent({10035004, "TaskHasFinished"}), 1);
+}
+
 TEST(Exploration, ADeathKeepsTheInventoryAndTakesTheExplorerBackToTheStart) {
     Exploration game;
     auto [ann, bob] = game.playing();
