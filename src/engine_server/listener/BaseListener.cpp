@@ -148,6 +148,12 @@ void BaseListener::admitWatcher(const ClientPeerPtr& peer) {
 }
 
 bool BaseListener::admitAgain(BasePlayer& player, const ClientPeerPtr& peer) {
+    // A closing server has made its last saves and sent everybody off. Taken over, he would play on until the stop,
+    // which comes before his logout, and nothing he did from then on would be saved. He stays for his leaving.
+    if (room.gameServer().isCloseServer()) {
+        room.host().match().sendGameover(peer->getRakssid(), IMessages::msgGameOver, GameOverCode::GameOver);
+        return true;
+    }
     player.takeOver(peer);
     // His ready callback will read the documents again, and must not find them older than he is.
     room.dbManager().callSavePlayerData(player);

@@ -1,7 +1,11 @@
 #include "engine_base/loader/ConfigLoader.h"
+#include "engine_server/GameServer.h"
 #include "engine_server/documents/DBManager.h"
 #include "engine_server/framework/Framework.h"
+#include "engine_server/messages/IMessages.h"
 #include "engine_server/util/FileUtil.h"
+#include "host/server/HostApi.h"
+#include "host/server/MatchApi.h"
 #include "support/EditedMap.h"
 
 namespace gamelayer::server::framework {
@@ -147,6 +151,31 @@ TEST(Login, ASecondLoginTakesThePlayerOverEvenInAFullRoom) {
     EXPECT_EQ(game.room().playerManager().getPlayerByRakssid(Rakssid{101}), player);
     EXPECT_EQ(player->respawnTimes, 0);
     EXPECT_FALSE(player->isKickOut);
+}
+
+TEST(Login, OnAClosingServerASecondLoginIsSentOffAndTheFirstLeavesWithHisSave) {
+    Texts heard;
+    const auto mode = [&](Room& room) {
+        on<PlayerReadyEvent>(room, [&](BasePlayer&) { return heard.push_back("ready"), 0; });
+        on<PlayerLogoutEvent>(room, [&](BasePlayer&) { heard.push_back("logout"); });
+        room.dbManager().setPlayerDBSaveFunction([&](BasePlayer&, bool immediate) {
+            if (immediate) heard.push_back("save");
+        });
+    };
+    Playtest game{mode};
+    const Actor ann = game.join();
+    warmUp(game);
+    heard.clear();
+    game.room().gameServer().closeServer();
+    game.room().host().match().sendGameover(ann.rakssid(), IMessages::msgGameOver, GameOverCode::GameOver);
+
+    // Still connected while his client leaves, he logs in again.
+    ann.reconnect();
+    EXPECT_THAT(game.callTexts({"clonePlayer", "sendLoginResult", "sendGameover"}),
+                ElementsAre("sendGameover(100, 23, 1)", "sendGameover(101, 23, 1)"));
+    EXPECT_EQ(game.room().playerManager().getPlayerByRakssid(Rakssid{101}), nullptr);
+    EXPECT_THAT(heard, ElementsAre("logout", "save"));
+    EXPECT_TRUE(game.room().playerManager().isPlayerEmpty());
 }
 
 TEST(Login, ThePlayerIsHeldForHisDocumentsWhichAreThenDeliveredInsideTheCall) {

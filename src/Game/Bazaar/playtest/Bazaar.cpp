@@ -8,6 +8,7 @@
 #include "engine_server/GameServer.h"
 #include "engine_server/RewardManager.h"
 #include "engine_server/Room.h"
+#include "engine_server/RoomExtension.h"
 #include "engine_server/exp/UserExpManager.h"
 #include "engine_server/listener/BaseListener.h"
 #include "engine_server/messages/IMessages.h"
@@ -52,6 +53,8 @@ Bazaar::Bazaar(Room& modeRoom, const Field& config)
     onRequest("Work", PayloadForm::KeyValue, &Bazaar::work);
     onRequest("Travel", PayloadForm::Text, &Bazaar::travel);
     task.start();
+    // Last, so that no throw leaves the room calling a mode that was never made.
+    room.extensions().add(belongings);
 }
 
 void Bazaar::listenToHost() {

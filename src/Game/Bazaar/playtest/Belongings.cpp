@@ -1,6 +1,7 @@
 #include "Game/Bazaar/playtest/Belongings.h"
 
 #include "engine_server/GameEvents.h"
+#include "engine_server/GameServer.h"
 #include "engine_server/Room.h"
 #include "engine_server/activity/CommonActivity.h"
 #include "engine_server/documents/DBManager.h"
@@ -56,6 +57,19 @@ void Belongings::save(const Trader& trader, bool immediate) const {
 
 void Belongings::lookAtActivities(const Trader& trader) const {
     if (trader.activities) witness.has(trader.userId, commonActivitySubKey, trader.activities->toObject());
+}
+
+// The stored copy reaches the platform later than these calls, so testifying after the framework's save is in time.
+
+void Belongings::onSavePlayer(BasePlayer& player) {
+    if (const auto trader = traders.byUserId(player.userId)) lookAtActivities(*trader);
+}
+
+void Belongings::onTick(host::Ticks /*ticks*/) {
+    // A closing server saves the activities every second, for those who have been sent off may still buy until it
+    // stops.
+    if (!room.gameServer().isCloseServer()) return;
+    for (const auto& trader : traders.all()) lookAtActivities(*trader);
 }
 
 } // namespace gamelayer::g9000
