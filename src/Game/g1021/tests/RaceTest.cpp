@@ -69,7 +69,7 @@ TEST(Race, ARoundWaitsCountsDownRacesAndSettlesEveryRacer) {
     EXPECT_TRUE(ann.move({1, 64, 1}));
     EXPECT_TRUE(ann.move(VectorUtil::ZERO));
     const Actor late = game.join();
-    EXPECT_FALSE(late.isConnected());
+    EXPECT_FALSE(late.connection().isPlaying());
     EXPECT_THAT(game.callTexts({"sendGameover"}), ElementsAre(HasSubstr("87")));
 
     game.toTheStart();
@@ -499,7 +499,7 @@ TEST(Race, APlayerRefusedDuringARoundIsAdmittedOnceTheRoomWaitsAgain) {
     auto [ann, bob] = game.join<2>();
     game.toTheStart();
     const standin::User cat = game.newUser();
-    EXPECT_FALSE(game.join(cat).isConnected());
+    EXPECT_FALSE(game.join(cat).connection().isPlaying());
     game.runUntilPhase("Wait");
     EXPECT_TRUE(game.join(cat).isConnected());
 }

@@ -81,7 +81,7 @@ TEST(BuildingContest, ThreeGetRoomsAreMovedInAndBuildTheTopic) {
     EXPECT_EQ(panel[0][2].integer(), 20);
     EXPECT_THAT(panel[0][3].integer(), AllOf(Ge(1023601), Le(1023603)));
     // A late comer is refused.
-    EXPECT_FALSE(game.join().isConnected());
+    EXPECT_FALSE(game.join().connection().isPlaying());
 }
 
 TEST(BuildingContest, BlocksArePlacedOnlyWhileWaitingAndBuildingAndAStrayIsBroughtBack) {
