@@ -1,5 +1,7 @@
 #include "Game/g1035/server/GamePlayer.h"
 
+#include <limits>
+
 #include "Game/g1035/server/GameMatch.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/ItemID.h"
@@ -81,13 +83,17 @@ void GamePlayer::onAddAchievement(std::string_view id, int num) {
         found->second += num;
 }
 
-void GamePlayer::onAddTolvrinGoods(int itemId, int itemNum) {
+bool GamePlayer::onAddTolvrinGoods(int itemId, int itemNum) {
     const auto found = std::ranges::find(tolvrin_goods, itemId, &Gain::id);
+    // A count that no purchase gives, or one that the haul cannot hold, changes nothing.
+    if (itemNum <= 0 || (found != tolvrin_goods.end() && found->num > std::numeric_limits<int>::max() - itemNum))
+        return false;
     if (found == tolvrin_goods.end())
         tolvrin_goods.push_back({itemId, itemNum});
     else
         found->num += itemNum;
     sendTolvrinExItem();
+    return true;
 }
 
 void GamePlayer::sendTolvrinExItem() {

@@ -44,7 +44,7 @@ public:
     void onMoneyChange();
     void overGame();
     void onAddAchievement(std::string_view id, int num);
-    void onAddTolvrinGoods(int itemId, int itemNum);
+    bool onAddTolvrinGoods(int itemId, int itemNum);
     void sendTolvrinExItem();
 
     /// What his document holds.

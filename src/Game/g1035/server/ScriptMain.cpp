@@ -70,8 +70,7 @@ void GameMatch::registerListeners() {
             if (!player) return false;
             // Goods of the home mode go into the haul, never into the inventory.
             attr.isAddGoods = false;
-            player->onAddTolvrinGoods(goods.goodsId, goods.goodsNum);
-            return true;
+            return player->onAddTolvrinGoods(goods.goodsId, goods.goodsNum);
         });
     events.registerCallBack<UseItemTeleportEvent>([this](EntityId user, int itemId) {
         if (itemId != ItemID::TELEPORTHOME) return;

@@ -275,6 +275,20 @@ TEST(Exploration, BothPlatesOpenTheCageAndTheChestFillsTheHaul) {
     EXPECT_FALSE(game.loot(bob, cagedChest));
 }
 
+TEST(Exploration, AMerchantPurchaseOfACountThatNoOfferGivesChangesNothing) {
+    Exploration game;
+    auto [ann, bob] = game.playing();
+    ASSERT_TRUE(ann.buyCommodity(1, 12, 1 << 30).isAllowed);
+    // The haul cannot hold twice as much, and a count of none or less is no purchase.
+    for (const int forged : {1 << 30, 0, -5}) EXPECT_FALSE(ann.buyCommodity(1, 12, forged).isAllowed) << forged;
+    EXPECT_EQ(game.haul(ann)["item_list"][0]["itemNum"].integer(), 1 << 30);
+
+    // A hostile run in which two forged purchases once overflowed the haul.
+    const playtest::Scenario scenario = playtest::findScenario(playtest::scenarios(), "g1035");
+    playtest::Chaos chaos{scenario, {.seed = 658}};
+    EXPECT_THAT(chaos.play().breaches(), IsEmpty());
+}
+
 TEST(Exploration, AMerchantPurchaseGoesIntoTheHaulAndAHandInPaysAndLengthensPlay) {
     // The first group: five torches for task 1, then three stones for task 2.
     const test::EditedMap map{"g1035"};
