@@ -91,7 +91,7 @@ TEST(ExplorationRules, BadFilesStopTheInitAndSayWhere) {
         {"config.yml", "gameTime: 40", "gameTime: long", "gameTime"},
         {"config.yml", "itemMailTilte:", "itemMailTitle:", "itemMailTilte"},
         {"config.yml", "taskInfo: [1, 2]", "taskInfo: [1, 3]", "taskInfo"},
-        {"config.yml", "startPlayers: 2", "startPlayers: 0", "startPlayers"},
+        {"config.yml", "startPlayers: 1", "startPlayers: 0", "startPlayers"},
         {"config.yml", "Gate: [[3, 63, -1], [5, 66, 1]]", "Gate: [[3, 63, -1]]", "Gate"},
         {"exploreroom.yml", "range: [1, 2]", "range: [2, 1]", "roomInfo[0].range"},
         {"exploreroom.yml", "randomRange: [1, 3]", "randomRange: [3]", "randomRange"},
