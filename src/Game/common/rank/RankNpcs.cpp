@@ -42,7 +42,7 @@ Array readList(std::string_view data, bool dropZeroScores) {
 
 } // namespace
 
-RankNpcSpec RankNpcSpec::read(const Field& entry, const RankNpcOptions& options) {
+RankBoard RankBoard::read(const Field& entry, const RankNpcOptions& options) {
     const std::vector<double> place = entry["initPos"].numbers(4);
     return {.id = entry["id"].integer(),
             .figures = {{.position = {place[0], place[1], place[2]}, .yaw = place[3]}},
@@ -51,30 +51,30 @@ RankNpcSpec RankNpcSpec::read(const Field& entry, const RankNpcOptions& options)
             .title = entry["title"].text()};
 }
 
-GameRankNpc::GameRankNpc(Room& npcRoom, const RankNpcOptions& rankOptions, RankNpcSpec npcSpec)
+GameRankNpc::GameRankNpc(Room& npcRoom, const RankNpcOptions& rankOptions, RankBoard boardEntry)
     : room(npcRoom),
       options(rankOptions),
       sortedSets(room.host().require<host::SortedSetApi>()),
-      spec(std::move(npcSpec)) {
-    for (const RankFigure& figure : spec.figures)
-        entityIds.push_back(room.engineWorld().addRankNpc(figure.position, figure.yaw, spec.name));
+      board(std::move(boardEntry)) {
+    for (const RankFigure& figure : board.figures)
+        entityIds.push_back(room.engineWorld().addRankNpc(figure.position, figure.yaw, board.name));
 }
 
 bool GameRankNpc::isAllTime() const {
-    return options.second == SecondBoard::AllTime || options.allTimeKeys.contains(spec.key);
+    return options.second == SecondBoard::AllTime || options.allTimeKeys.contains(board.key);
 }
 
 std::string GameRankNpc::getWeekKey() const {
     const std::string& prefix = options.keyPrefix.empty() ? room.baseMain().getGameType() : options.keyPrefix;
-    return prefix + "." + spec.key + ".week." + DateUtil::getYearWeek(room.clock());
+    return prefix + "." + board.key + ".week." + DateUtil::getYearWeek(room.clock());
 }
 
 std::string GameRankNpc::getDayKey() const {
     const std::string& prefix = options.keyPrefix.empty() ? room.baseMain().getGameType() : options.keyPrefix;
-    if (isAllTime()) return prefix + "." + spec.key;
+    if (isAllTime()) return prefix + "." + board.key;
     if (options.second == SecondBoard::LastWeek)
-        return prefix + "." + spec.key + ".week." + DateUtil::getYearWeek(room.clock(), room.clock().now() - aWeek);
-    return prefix + "." + spec.key + ".day." + DateUtil::getYearDay(room.clock());
+        return prefix + "." + board.key + ".week." + DateUtil::getYearWeek(room.clock(), room.clock().now() - aWeek);
+    return prefix + "." + board.key + ".day." + DateUtil::getYearDay(room.clock());
 }
 
 void GameRankNpc::setZExpireat() const {
@@ -145,14 +145,14 @@ void GameRankNpc::onScoreReply(ListType type, const BasePlayer& player, double s
     const Rakssid rakssid = player.rakssid;
     const auto send = [this, rakssid] { sendRankData(rakssid); };
     if (type == TYPE_WEEK)
-        rankManager.addPlayerWeekRank(player, spec.key, rank, score, send);
+        rankManager.addPlayerWeekRank(player, board.key, rank, score, send);
     else
-        rankManager.addPlayerDayRank(player, spec.key, rank, score, send);
+        rankManager.addPlayerDayRank(player, board.key, rank, score, send);
 }
 
 Object GameRankNpc::buildBaseData() const {
-    Object data{{"title", spec.title}};
-    if (options.subType) data["subType"] = spec.id;
+    Object data{{"title", board.title}};
+    if (options.subType) data["subType"] = board.id;
     data["ranks"] = Object{{"week", week}, {"day", day}};
     return data;
 }
@@ -160,7 +160,7 @@ Object GameRankNpc::buildBaseData() const {
 void GameRankNpc::sendRankData(Rakssid rakssid) const {
     if (!hasDay || !hasWeek) return;
     for (const EntityId figure : entityIds)
-        room.rankManager().sendPlayerRank(rakssid, spec.key, buildBaseData(), figure);
+        room.rankManager().sendPlayerRank(rakssid, board.key, buildBaseData(), figure);
 }
 
 RankNpcConfig::RankNpcConfig(Room& npcRoom, RankNpcOptions rankOptions)
@@ -169,11 +169,11 @@ RankNpcConfig::RankNpcConfig(Room& npcRoom, RankNpcOptions rankOptions)
 }
 
 void RankNpcConfig::init(const Field& list) {
-    for (const Field& entry : list.required().items()) add(RankNpcSpec::read(entry, options));
+    for (const Field& entry : list.required().items()) add(RankBoard::read(entry, options));
 }
 
-void RankNpcConfig::add(RankNpcSpec spec) {
-    rankNpcs.push_back(std::make_unique<GameRankNpc>(room, options, std::move(spec)));
+void RankNpcConfig::add(RankBoard entry) {
+    rankNpcs.push_back(std::make_unique<GameRankNpc>(room, options, std::move(entry)));
 }
 
 void RankNpcConfig::listen() {

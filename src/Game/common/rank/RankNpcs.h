@@ -73,7 +73,7 @@ struct RankFigure {
 };
 
 /// One board as a map describes it.
-struct RankNpcSpec {
+struct RankBoard {
     int id = 0;
     std::vector<RankFigure> figures;
     /// The score name within the keys.
@@ -84,7 +84,7 @@ struct RankNpcSpec {
     std::string title;
 
     /// An entry `{id, initPos: [x, y, z, yaw], key, name, title}`; without `key` where the mode fixes it.
-    static RankNpcSpec read(const Field& entry, const RankNpcOptions& options);
+    static RankBoard read(const Field& entry, const RankNpcOptions& options);
 };
 
 /// One board of two lists on the host's sorted-set store, shown on its figures with each player's own entries.
@@ -92,12 +92,12 @@ class GameRankNpc {
 public:
     enum ListType { TYPE_WEEK = 1, TYPE_DAY = 2 };
 
-    GameRankNpc(Room& room, const RankNpcOptions& options, RankNpcSpec spec);
+    GameRankNpc(Room& room, const RankNpcOptions& options, RankBoard entry);
     GameRankNpc(const GameRankNpc&) = delete;
     GameRankNpc& operator=(const GameRankNpc&) = delete;
 
-    int id() const { return spec.id; }
-    const std::string& key() const { return spec.key; }
+    int id() const { return board.id; }
+    const std::string& key() const { return board.key; }
     const std::vector<EntityId>& figures() const { return entityIds; }
 
     /// Built afresh at each use from the local clock, so that they move on at midnight and at the week's turn.
@@ -129,7 +129,7 @@ private:
     Room& room;
     const RankNpcOptions& options;
     host::SortedSetApi& sortedSets;
-    RankNpcSpec spec;
+    RankBoard board;
     std::vector<EntityId> entityIds;
     Array week;
     Array day;
@@ -150,7 +150,7 @@ public:
     /// One board for each entry of the list, each placing its figure at once.
     void init(const Field& list);
     /// One board shown on several figures.
-    void add(RankNpcSpec spec);
+    void add(RankBoard entry);
     /// Answers the store's replies from now on; the boards must live as long as the room.
     void listen();
 

@@ -18,14 +18,14 @@ using namespace testing;
 // The stand-in's clock starts in week 25 of 2021; the week before is 24.
 constexpr char thisWeek[] = "g1000.score.week.202125";
 
-/// Boards of the test's own mode, made at its start with those options and specs.
+/// Boards of the test's own mode, made at its start with those options and entries.
 struct Boards {
     explicit Boards(RankNpcOptions options,
-                    std::vector<RankNpcSpec> specs = {{.id = 1, .figures = {{}}, .key = "score"}})
-        : game{[this, options = std::move(options), specs = std::move(specs)](Room& room) {
-              room.baseListener().registerCallBack<host::GameInitEvent>([this, &room, options, specs](const Field&) {
+                    std::vector<RankBoard> entries = {{.id = 1, .figures = {{}}, .key = "score"}})
+        : game{[this, options = std::move(options), entries = std::move(entries)](Room& room) {
+              room.baseListener().registerCallBack<host::GameInitEvent>([this, &room, options, entries](const Field&) {
                   boards.emplace(room, options);
-                  for (const RankNpcSpec& spec : specs) boards->add(spec);
+                  for (const RankBoard& entry : entries) boards->add(entry);
                   boards->listen();
                   boards->setZExpireat();
                   boards->updateRank();
@@ -94,8 +94,8 @@ TEST(RankNpcs, AnEmptyListCountsAsThereUnlessTheModeSkipsIt) {
 }
 
 TEST(RankNpcs, AReplyReachesTheFirstBoardOfItsKeyOrEveryOne) {
-    const std::vector<RankNpcSpec> twins{{.id = 1, .figures = {{}}, .key = "score", .title = "first"},
-                                         {.id = 2, .figures = {{}}, .key = "score", .title = "second"}};
+    const std::vector<RankBoard> twins{{.id = 1, .figures = {{}}, .key = "score", .title = "first"},
+                                       {.id = 2, .figures = {{}}, .key = "score", .title = "second"}};
     for (const bool every : {false, true}) {
         Boards test{{.subType = false, .repliesToEveryBoard = every}, twins};
         const Actor ann = test.game.join();
