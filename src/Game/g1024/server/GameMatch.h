@@ -138,7 +138,7 @@ private:
     void savePlayerRank(const GamePlayer& player) const;
 
     // Teams, the exchange and the jewel.
-    void exchange(GamePlayer& player);
+    void exchange(GamePlayer& player, const Vector3& position);
     void prepareTeamStatue();
     void generation();
     void placeJewel(const JewelRow& row, bool isRecreate);

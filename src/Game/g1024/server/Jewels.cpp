@@ -28,9 +28,9 @@ Span wholeSpan(double low, double high) {
 
 } // namespace
 
-void GameMatch::exchange(GamePlayer& player) {
+void GameMatch::exchange(GamePlayer& player, const Vector3& position) {
     GameTeam& team = *player.team;
-    if (!team.exchangePos.inArea(player.getPosition())) {
+    if (!team.exchangePos.inArea(position)) {
         player.isExchanged = false;
         return;
     }

@@ -106,7 +106,7 @@ void GameMatch::onPlayerMove(host::PlayerEntity& entity, const Vector3& position
     if (position == Vector3{0, 0, 0}) return;
     const auto player = players.byEntity(&entity);
     if (!player) return;
-    if (player->team) exchange(*player);
+    if (player->team) exchange(*player, position);
     const Vector3 below{position.x, position.y - 1, position.z};
     const bool inMine = std::ranges::any_of(config.area, [&](const common::Area& area) { return area.inArea(below); });
     if (!inMine) {
