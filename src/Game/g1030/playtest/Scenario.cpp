@@ -60,7 +60,7 @@ public:
         wearWall(actor);
         grabPotion(actor);
         attackCreature(actor);
-        Throwing::peltAnOpponent(rig, 2);
+        if (second % 2 == 0) Throwing::peltAnOpponent(rig, 1);
     }
 
 private:
