@@ -31,6 +31,11 @@ constexpr int team2Lost = 1030015;
 
 /// The battle on its own map: snowmen of 40 hit points, flags of 6 that pay at 3, snowball rows of damages 2, 3 and 4
 /// to obstacles and players and 2, 4 and 6 to creatures, upgrades for 5 and 8, an offer "101" of 4 snow blocks for 3.
+/// Melee does no damage here: it takes snowballs.
+void shootOut(const Actor& thrower, const Actor& victim) {
+    for (int throws = 0; throws < 20 && !victim.body().isDead(); ++throws) Throwing::hitPlayer(thrower, victim);
+}
+
 struct Battle : Playtest {
     explicit Battle(RigOptions options = {}) : Playtest("g1030", std::move(options)) {
         host.world->build({-20, 63, -5}, {20, 63, 5}, {BlockID::GRASS});
@@ -61,7 +66,7 @@ TEST(SnowballBattle, PlaysFromTheStartToTheFallOfASnowman) {
     EXPECT_THAT(game.calls("addSessionNpc"), SizeIs(2));
     ASSERT_THAT(game.creatures(), SizeIs(4));
     const Actor ann = game.joinTeam(1), bob = game.joinTeam(2), cat = game.joinTeam(3);
-    EXPECT_EQ(cat.screen().gameOverCode, GameOverCode::GameOver);
+    EXPECT_EQ(cat.screen().gameOverCode, host::GameOverCode::GameOver);
     EXPECT_THAT(game.logLines("AllocTeamError:team:3"), SizeIs(1));
     EXPECT_THAT(bob.screen().showName, EndsWith("bob▢FF0000FF[Blue]"));
 
@@ -90,7 +95,7 @@ TEST(SnowballBattle, PlaysFromTheStartToTheFallOfASnowman) {
     EXPECT_EQ(ann.body().getCurrency(), 3);
     EXPECT_EQ(ann.itemCount(snowBlock), 8);
 
-    ann.kill(bob);
+    shootOut(ann, bob);
     EXPECT_EQ(bob.itemCount(snowBlock), 0);
     game.run(3s);
     EXPECT_EQ(bob.itemCount(snowBlock), 4);
@@ -118,7 +123,7 @@ TEST(SnowballBattle, PlaysFromTheStartToTheFallOfASnowman) {
     EXPECT_EQ(game.score(game.weekKey(), ann), 10);
     EXPECT_EQ(game.score("g1030.WIN", bob), 0);
     game.runUntilStopped();
-    EXPECT_EQ(ann.screen().gameOverCode, GameOverCode::GameOver);
+    EXPECT_EQ(ann.screen().gameOverCode, host::GameOverCode::GameOver);
 }
 
 TEST(SnowballBattle, ABattleEndsByATeamWithoutRespawnsOrByTheTimeOut) {
@@ -130,7 +135,7 @@ TEST(SnowballBattle, ABattleEndsByATeamWithoutRespawnsOrByTheTimeOut) {
         const Actor ann = game.joinTeam(1), bob = game.joinTeam(2);
         game.runUntilPhase("Fight");
         if (noRespawns) {
-            ann.kill(bob);
+            shootOut(ann, bob);
             EXPECT_EQ(game.phase(), "Close");
         }
         game.runUntilPhase("Close");
@@ -159,7 +164,7 @@ TEST(SnowballBattle, ItemsKeptAcrossADeathComeBackOnceEachEvenWhenTwoOffersSellT
     game.runUntilPhase("Fight");
     bob.body().give({.id = floorItem, .meta = 0, .num = 2});
     bob.body().give({.id = ItemID::SNOWBALL, .meta = 0, .num = 5});
-    ann.kill(bob);
+    shootOut(ann, bob);
     game.run(3s);
     EXPECT_EQ(bob.itemCount(snowBlock), 4);
     EXPECT_EQ(bob.itemCount(floorItem), 2);
@@ -207,13 +212,16 @@ TEST(SnowballBattle, TheLiveRankListsKillsAndLevelsAsTexts) {
     Battle game;
     const Actor ann = game.joinTeam(1), bob = game.joinTeam(2);
     game.runUntilPhase("Fight");
-    ann.kill(bob);
+    shootOut(ann, bob);
     bob.raise<host::PlayerUpdateRealTimeRankEvent>();
     const Field rank = game.calls("updateRealTimeRankInfo").back().json(1);
     EXPECT_EQ(rank["ranks"][0]["column_2"].text(), "ann");
-    EXPECT_EQ(rank["ranks"][0]["column_3"].value(), Value{"1"});
-    EXPECT_EQ(rank["own"]["column_1"].value(), Value{"2"});
-    EXPECT_EQ(rank["own"]["column_4"].value(), Value{"1"});
+    EXPECT_TRUE(rank["ranks"][0]["column_3"].value().is_string());
+    EXPECT_EQ(rank["ranks"][0]["column_3"].text(), "1");
+    EXPECT_TRUE(rank["own"]["column_1"].value().is_string());
+    EXPECT_EQ(rank["own"]["column_1"].text(), "2");
+    EXPECT_TRUE(rank["own"]["column_4"].value().is_string());
+    EXPECT_EQ(rank["own"]["column_4"].text(), "1");
 }
 
 TEST(SnowballBattle, TheMapIsRefusedWhereTheBattleCannotBePlayed) {
