@@ -176,6 +176,7 @@ struct TinyEngine final : HostApi,
     void resetPos(Rakssid, const Vector3&) override {}
     void resetPosWithYaw(Rakssid, const Vector3&, double) override {}
     void sendRefreshActor(EntityId) override {}
+    void showPlayerOperation(Rakssid, UserId) override {}
     void sendRespawnCountDown(Rakssid, int) override {}
     std::optional<UserAttr> getUserAttrInfo(UserId) const override { return {}; }
     void sendUserOut(UserId, string_view) override {}

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine_base/Ids.h"
 #include "engine_base/util/VectorUtil.h"
@@ -17,6 +18,13 @@ public:
     virtual std::optional<int> getItemStackLimit(int itemId) const = 0;
     /// Whether the gun settings know the item.
     virtual bool isGunItem(int itemId) const = 0;
+};
+
+/// An enchantment of an item and its level.
+struct Enchantment {
+    int id = 0;
+    int level = 0;
+    friend bool operator==(const Enchantment&, const Enchantment&) = default;
 };
 
 /// What one slot holds. The id of an empty slot is 0.
@@ -43,6 +51,8 @@ public:
     virtual ItemStackInfo getItemStackInfo(int slot) const = 0;
     /// How many of the item all slots hold.
     virtual int getItemNum(int id, int meta) const = 0;
+    /// Whether so many of the item, of that meta, would find room, topping up like stacks and taking empty slots.
+    virtual bool isCanAddItem(int id, int meta, int num) const = 0;
     /// Replaces what the slot holds.
     virtual void initByItem(int slot, int id, int num, int meta) = 0;
     /// Takes up to so many of the item.
@@ -59,6 +69,9 @@ class ChestInventory : public virtual Inventory {
 public:
     /// Empties the chest.
     virtual void clearChest() = 0;
+    /// Replaces what the slot holds with enchanted items.
+    virtual void addEchantmentItem(int slot, int id, int num, int meta,
+                                   const std::vector<Enchantment>& enchantments) = 0;
 };
 
 /// A player opens a chest. He sees what it holds when the handler has returned.

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine_base/Ids.h"
+#include "host/HostEvent.h"
 #include "host/server/Entity.h"
 
 namespace gamelayer::host {
@@ -16,6 +18,20 @@ public:
     virtual void setSessionContent(std::string_view json) = 0;
     /// Whether players and creatures bump into it.
     virtual void setCanCollided(bool canCollide) = 0;
+    /// The text above its head, shown as it is; empty for none.
+    virtual void setHeadName(std::string_view text) = 0;
+    /// Which look of its model it shows. The values are the host's to read.
+    virtual void setBodyId(std::string_view bodyId) = 0;
+};
+
+/// A player hits an actor figure (one made by `addActorNpc`). The host does nothing more.
+struct PlayerAttackActorNpcEvent : HostEvent<void(Rakssid, EntityId npc)> {
+    static constexpr std::string_view name = "PlayerAttackActorNpcEvent";
+};
+
+/// A player hits a talking figure (one made by `addSessionNpc`). The host does nothing more.
+struct PlayerAttackSessionNpcEvent : HostEvent<void(Rakssid, EntityId npc)> {
+    static constexpr std::string_view name = "PlayerAttackSessionNpcEvent";
 };
 
 } // namespace gamelayer::host

@@ -25,6 +25,8 @@ public:
     virtual void sendRespawnCountDown(Rakssid player, int seconds) = 0;
     /// Shows everybody the entity's present look again, after the layer changed what he wears or holds.
     virtual void sendRefreshActor(EntityId entity) = 0;
+    /// Opens for the viewer the host's panel of what he can do about that user (befriend him, report him, ...).
+    virtual void showPlayerOperation(Rakssid viewer, UserId shown) = 0;
 };
 
 // A player's road: login, the login result, first spawn, ready, play, logout.

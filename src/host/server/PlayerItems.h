@@ -6,22 +6,16 @@
 #include "engine_base/Ids.h"
 #include "engine_base/util/VectorUtil.h"
 #include "host/HostEvent.h"
+#include "host/server/ItemApi.h"
 #include "host/server/ShopApi.h"
 
 namespace gamelayer::host {
-
-class Inventory;
 
 /// A commodity that he has unlocked, with the meta that it was unlocked for.
 struct UnlockedCommodity {
     int commodity = 0;
     int meta = 0;
     friend bool operator==(const UnlockedCommodity&, const UnlockedCommodity&) = default;
-};
-
-struct Enchantment {
-    int id = 0;
-    int level = 0;
 };
 
 /// What a player entity carries. `damage` is an item's meta: its wear or its variant.
@@ -88,6 +82,9 @@ public:
     /// Fills his panel of items that he can upgrade with a JSON text `{"props": [...]}`. An upgrade raises
     /// `PlayerBuyUpgradePropEvent`.
     virtual void changeUpgradeProps(std::string_view json) = 0;
+    /// Fills his panel of enchanted goods with a JSON text `{"title": ..., "props": [...]}`; each entry's "id" is a
+    /// text. A purchase raises `PlayerBuyEnchantmentPropEvent`.
+    virtual void changeEnchantmentProps(std::string_view json) = 0;
 };
 
 /// A player now holds another item; 0 with empty hands.
@@ -104,6 +101,18 @@ struct PlayerBuySwitchablePropEvent : HostEvent<void(Rakssid, int uniqueId, Purc
 /// A player chooses an entry of his upgrade panel by the "id" that the layer gave it. As above.
 struct PlayerBuyUpgradePropEvent : HostEvent<void(Rakssid, int uniqueId, PurchaseMessage& msg)> {
     static constexpr std::string_view name = "PlayerBuyUpgradePropEvent";
+};
+
+/// A player chooses an entry of his enchantment panel by the "id" text that the layer gave it. The host charges
+/// nothing and gives nothing: the layer decides, and may set `msg` for the host to show.
+struct PlayerBuyEnchantmentPropEvent : HostEvent<void(Rakssid, std::string_view id, PurchaseMessage& msg)> {
+    static constexpr std::string_view name = "PlayerBuyEnchantmentPropEvent";
+};
+
+/// A player uses an item that does its work through the layer alone, such as one that lays a bridge. The host takes
+/// nothing from his inventory.
+struct PlayerUseCommonItemEvent : HostEvent<void(Rakssid, int itemId)> {
+    static constexpr std::string_view name = "PlayerUseCommonItemEvent";
 };
 
 /// A player selects that slot of the hot bar, or the host asks again what the selected slot shows.

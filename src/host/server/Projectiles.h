@@ -14,8 +14,8 @@ struct PlayerUseThrowableItemEvent : HostEvent<bool(int itemId)> {
     static constexpr bool unanswered = true;
 };
 
-/// What was thrown or shot has hit a block. Modes count the hits on a block by `position`, so every hit on one block
-/// must carry the same.
+/// What was thrown or shot has hit a block. `position` holds the whole coordinates of the block that was hit: modes
+/// count the hits on a block by it, so every hit on one block must carry the same.
 struct EntityHitEvent : HostEvent<void(int itemId, const Vector3& position, EntityId thrower)> {
     static constexpr std::string_view name = "EntityHitEvent";
 };

@@ -36,6 +36,12 @@ public:
     virtual void setBlockAttr(int blockId, double hardness) = 0;
     /// How far a tool reaches and how fast it breaks blocks, in the host's own units.
     virtual void setToolAttr(int itemId, double distance, double efficiency) = 0;
+    /// Whether the clients draw clouds.
+    virtual void setHideClouds(bool isHidden) = 0;
+    /// Whether a player may close a chest that he has opened; the host keeps it open on his screen otherwise.
+    virtual void setCanCloseChest(bool canClose) = 0;
+    /// How many ticks an item that lies in the world stays before it vanishes, in place of the host's own time.
+    virtual void setEntityItemLife(int ticks) = 0;
 };
 
 } // namespace gamelayer::host

@@ -33,10 +33,21 @@ public:
                                   bool reversalZ, int placeOffset, int extraParam) = 0;
 };
 
-/// A player breaks a block. False keeps the block.
+/// A player breaks a block. The host removes it only when the answer is true; false keeps the block.
 struct BlockBreakEvent : HostEvent<bool(Rakssid, int blockId, Vector3i)> {
     static constexpr std::string_view name = "BlockBreakEvent";
     static constexpr bool unanswered = true;
+};
+
+/// A player begins to break a block; the host breaks it over time, as the block and the tool say. Raised once for
+/// each blow that begins, before `BlockBreakEvent` or `BlockAbortBreakEvent`.
+struct BlockStartBreakEvent : HostEvent<void(Rakssid, int blockId, Vector3i)> {
+    static constexpr std::string_view name = "BlockStartBreakEvent";
+};
+
+/// A player stops breaking a block before it breaks.
+struct BlockAbortBreakEvent : HostEvent<void(Rakssid, int blockId, Vector3i)> {
+    static constexpr std::string_view name = "BlockAbortBreakEvent";
 };
 
 /// A player breaks a block of that meta with the item in that slot of his hot bar; raised with `BlockBreakEvent`,
@@ -108,8 +119,8 @@ struct ExplosionAttributes {
     double customExplosionSize = 0;
 };
 
-/// TNT explodes. The handler may change what the explosion does.
-struct BlockTNTExplodeEvent : HostEvent<bool(EntityId, const Vector3& position, ExplosionAttributes&)> {
+/// TNT explodes. `igniter` is the player entity that lit it. The handler may change what the explosion does.
+struct BlockTNTExplodeEvent : HostEvent<bool(EntityId igniter, const Vector3& position, ExplosionAttributes&)> {
     static constexpr std::string_view name = "BlockTNTExplodeEvent";
     static constexpr bool unanswered = true;
 };

@@ -36,7 +36,10 @@ Body::Body(std::shared_ptr<Link> serverLink, const ItemRegistry& itemRegistry, U
       registry(itemRegistry),
       userId(user),
       rakssid(connection),
-      entityId(link->newEntityId()) {}
+      entityId(link->newEntityId()) {
+    inventory->capacity = mainSlots;
+    inventory->registry = &registry;
+}
 
 bool Body::move(const Vector3& to) {
     const Vector3 from = state.position;
@@ -100,7 +103,8 @@ void Body::changeCurrency(double amount) {
 }
 
 void Body::give(const host::ItemStackInfo& stack, bool isReverse) {
-    if (const auto limit = registry.getItemStackLimit(stack.id)) inventory->add(stack, *limit, mainSlots, isReverse);
+    if (const auto limit = registry.getItemStackLimit(stack.id))
+        inventory->add(stack, *limit, inventory->capacity, isReverse);
 }
 
 void Body::setDead() {

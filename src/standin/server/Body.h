@@ -101,6 +101,7 @@ public:
     int getBulletNum(int stackIndex) const override { return inventory->getItemStackInfo(stackIndex).bullets; }
     void changeSwitchableProps(std::string_view json) override { record("changeSwitchableProps", json); }
     void changeUpgradeProps(std::string_view json) override { record("changeUpgradeProps", json); }
+    void changeEnchantmentProps(std::string_view json) override { record("changeEnchantmentProps", json); }
 
     double getHealth() const override { return state.health; }
     void setEntityHealth(double health) override;

@@ -45,6 +45,7 @@ void Slots::put(int slot, const ItemStackInfo& stack) {
 }
 
 void Slots::add(ItemStackInfo stack, int stackLimit, int slotCount, bool isReverse) {
+    slotCount = std::min(slotCount, getSizeInventory());
     for (const bool takesEmptySlots : {false, true}) {
         for (int step = 0; step < slotCount && stack.num > 0; ++step) {
             ItemStackInfo& slot = stacks[static_cast<std::size_t>(isReverse ? slotCount - 1 - step : step)];
@@ -56,6 +57,25 @@ void Slots::add(ItemStackInfo stack, int stackLimit, int slotCount, bool isRever
 
 ItemStackInfo Slots::getItemStackInfo(int slot) const {
     return slot >= 0 && slot < getSizeInventory() ? stacks[static_cast<std::size_t>(slot)] : ItemStackInfo{};
+}
+
+std::optional<int> Slots::stackLimitOf(int id) const {
+    constexpr int plainStackLimit = 64;
+    return registry != nullptr ? registry->getItemStackLimit(id) : std::optional{plainStackLimit};
+}
+
+bool Slots::isCanAddItem(int id, int meta, int num) const {
+    const auto limit = stackLimitOf(id);
+    if (!limit) return false;
+    int room = 0;
+    for (int slot = 0; slot < std::min(capacity, getSizeInventory()) && room < num; ++slot) {
+        const ItemStackInfo& stack = stacks[static_cast<std::size_t>(slot)];
+        if (stack.id == 0)
+            room += *limit;
+        else if (stack.id == id && stack.meta == meta)
+            room += std::max(*limit - stack.num, 0);
+    }
+    return room >= num;
 }
 
 int Slots::getItemNum(int id, int meta) const {
@@ -89,6 +109,11 @@ void Slots::decrStackSize(int slot, int count) {
 void Slots::clear() {
     link->record("clear", owner);
     std::ranges::fill(stacks, ItemStackInfo{});
+}
+
+void Slots::addEchantmentItem(int slot, int id, int num, int meta, const std::vector<host::Enchantment>& enchantments) {
+    link->record("addEchantmentItem", owner, slot, id, num, meta, enchantments);
+    put(slot, {id, meta, num});
 }
 
 void Slots::clearChest() {

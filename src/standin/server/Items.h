@@ -24,9 +24,16 @@ public:
 class Slots final : public host::ChestInventory {
 public:
     Slots(std::shared_ptr<Link> serverLink, Value ownerName, int size)
-        : stacks(static_cast<std::size_t>(size)), link(std::move(serverLink)), owner(std::move(ownerName)) {}
+        : stacks(static_cast<std::size_t>(size)),
+          capacity(size),
+          link(std::move(serverLink)),
+          owner(std::move(ownerName)) {}
 
     std::vector<host::ItemStackInfo> stacks;
+    /// How many slots, from the first, take what is given without a slot; a test may lower it to fill a player up.
+    int capacity;
+    /// Where stack limits come from; without one, everything stacks to 64.
+    const ItemRegistry* registry = nullptr;
 
     /// The stacks that are not empty, in slot order.
     std::vector<host::ItemStackInfo> contents() const;
@@ -38,14 +45,19 @@ public:
     int getSizeInventory() const override { return static_cast<int>(stacks.size()); }
     host::ItemStackInfo getItemStackInfo(int slot) const override;
     int getItemNum(int id, int meta) const override;
+    bool isCanAddItem(int id, int meta, int num) const override;
     void initByItem(int slot, int id, int num, int meta) override;
     void removeItem(int id, int num, int meta) override;
     void consumeInventoryItem(int id, int num) override;
     void decrStackSize(int slot, int count) override;
     void clear() override;
     void clearChest() override;
+    void addEchantmentItem(int slot, int id, int num, int meta,
+                           const std::vector<host::Enchantment>& enchantments) override;
 
 private:
+    std::optional<int> stackLimitOf(int id) const;
+
     std::shared_ptr<Link> link;
     Value owner;
 };

@@ -14,6 +14,7 @@
 #include "host/server/SignApi.h"
 #include "host/server/SkillApi.h"
 #include "host/server/SortedSetApi.h"
+#include "host/server/TeamPanelApi.h"
 #include "host/server/TntApi.h"
 #include "host/server/TolvrinPanelApi.h"
 #include "host/server/VehicleApi.h"
@@ -241,6 +242,18 @@ struct Rules final : Subject<RulesApi> {
     void setToolAttr(int itemId, double distance, double efficiency) override {
         record("setToolAttr", itemId, distance, efficiency);
     }
+    void setHideClouds(bool isHidden) override { record("setHideClouds", isHidden); }
+    void setCanCloseChest(bool canClose) override { record("setCanCloseChest", canClose); }
+    void setEntityItemLife(int ticks) override { record("setEntityItemLife", ticks); }
+};
+
+struct TeamPanel final : Subject<TeamPanelApi> {
+    using Subject::Subject;
+
+    void updateTeamResources(std::string_view json) override { record("updateTeamResources", json); }
+    void sendManorOperationTip(Rakssid player, std::string_view textKey) override {
+        record("sendManorOperationTip", player, textKey);
+    }
 };
 
 struct Signs final : Subject<SignApi> {
@@ -349,6 +362,7 @@ void addOptionalSubjects(ServerHost& server) {
     server.add<SignApi, Signs>();
     server.add<SkillApi, Skills>();
     server.add<SortedSetApi, SortedSets>();
+    server.add<TeamPanelApi, TeamPanel>();
     server.add<TntApi, Tnt>();
     server.add<TolvrinPanelApi, TolvrinPanel>();
     server.add<VehicleApi, Vehicles>();

@@ -214,6 +214,7 @@ struct Players final : Subject<PlayerApi> {
     }
     void sendRespawnCountDown(Rakssid player, int seconds) override { record("sendRespawnCountDown", player, seconds); }
     void sendRefreshActor(EntityId entity) override { record("sendRefreshActor", entity); }
+    void showPlayerOperation(Rakssid viewer, UserId shown) override { record("showPlayerOperation", viewer, shown); }
 };
 
 struct RoomManager final : Subject<RoomManagerApi> {

@@ -28,6 +28,12 @@ void Thing::setSessionContent(std::string_view json) {
 void Thing::setCanCollided(bool canCollide) {
     record("setCanCollided", canCollide);
 }
+void Thing::setHeadName(std::string_view text) {
+    record("setHeadName", text);
+}
+void Thing::setBodyId(std::string_view bodyId) {
+    record("setBodyId", bodyId);
+}
 
 void World::build(const Vector3i& from, const Vector3i& to, Block block) {
     for (int x = from.x; x <= to.x; ++x) {

@@ -28,6 +28,8 @@ public:
     void setNameLang(std::string_view textKey) override;
     void setSessionContent(std::string_view json) override;
     void setCanCollided(bool canCollide) override;
+    void setHeadName(std::string_view text) override;
+    void setBodyId(std::string_view bodyId) override;
 
 private:
     template <class... Args>
