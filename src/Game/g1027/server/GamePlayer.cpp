@@ -107,10 +107,10 @@ void GamePlayer::initDataFromDB(const Object& data) {
     if (first.is_bool() && first.as_bool()) return;
     if (const auto money = asNumber(member(data, "money"))) setCurrency(*money);
     for (const auto& stored : members(member(data, "enchantmentItem"))) {
-        const EnchantmentRow* row = match.config.findEnchantmentById(stored.key());
-        if (!row) continue;
-        enchantmentBuyItems[row->id] = row->id;
-        addEnchantmentGoodsItem(*row);
+        // An id whose row has left the table stays owned, and gives nothing.
+        const std::string id{stored.key()};
+        enchantmentBuyItems[id] = id;
+        if (const EnchantmentRow* row = match.config.findEnchantmentById(id)) addEnchantmentGoodsItem(*row);
     }
     // The panel that went out before shows nothing as owned.
     hasSendEnchantmentData = false;
