@@ -133,6 +133,16 @@ TEST(IslandBattle, ADeathIsBoughtBackThenFreeThenFinal) {
     EXPECT_EQ(game.phase(), "Running");
 }
 
+TEST(IslandBattle, ADeathBeforeTheStartCostsNothing) {
+    Island game;
+    auto [ann, bob, cat] = game.threeTeams();
+    bob.die();
+    game.run(4s);
+    EXPECT_THAT(game.callTexts({"sendRespawnCountDown"}), ElementsAre("sendRespawnCountDown(101, 3)"));
+    EXPECT_THAT(game.calls("showBuyRespawn"), IsEmpty());
+    EXPECT_THAT(game.calls("sendPlayerSettlement"), IsEmpty());
+}
+
 TEST(IslandBattle, AnAdvertBringsBackOnceAndResultsForAFinalDeathChangeNothing) {
     Island game;
     auto [ann, bob, cat] = game.threeTeams();
