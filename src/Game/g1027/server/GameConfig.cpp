@@ -215,8 +215,10 @@ GameConfig GameConfig::read(const server::FileUtil& files, const Field& config) 
         .islandWall = readIslandWalls(config["islandWall"].required()),
     };
     if (game.startPlayers < 1) config["startPlayers"].fail("expected a whole number above 0");
-    game.chests = readChests(files.getConfigFromCsv("chestArea.csv"), files.getConfigFromCsv("chestTeam.csv"),
-                             files.getConfigFromCsv("chest.csv"));
+    // In this order, so that a map that lacks several tables is told of the first.
+    const Field chestAreas = files.getConfigFromCsv("chestArea.csv");
+    const Field chestDraws = files.getConfigFromCsv("chestTeam.csv");
+    game.chests = readChests(chestAreas, chestDraws, files.getConfigFromCsv("chest.csv"));
     game.teams = readTeams(files.getConfigFromCsv("teams.csv"));
     game.respawnGoods = readRespawnGoods(files.getConfigFromCsv("respawn.csv"));
     game.block = readBlockHp(files.getConfigFromCsv("block.csv"));

@@ -187,7 +187,7 @@ void GameMatch::doReward(int winnerId) {
     for (std::size_t index = 0; index < order.size(); ++index) {
         const GamePlayer& player = *order[index];
         room.rewardManager().addRewardQueue(player.userId, static_cast<int>(index) + 1);
-        room.userExpManager().addUserExp(player.userId, player.team->id == winnerId, experienceCamps);
+        room.userExpManager().addUserExp(player.userId, winnerId != 0 && player.team->id == winnerId, experienceCamps);
     }
     room.rewardManager().getQueueReward([this, winnerId](const Value&) { sendGameSettlement(winnerId); });
 }

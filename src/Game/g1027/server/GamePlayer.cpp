@@ -57,10 +57,13 @@ void GamePlayer::onDie() {
 void GamePlayer::reward(bool isWin, int rewardRank, bool isEnd) {
     RewardManager& rewards = room.rewardManager();
     if (rewards.isUserRewardFinish(userId)) return;
-    room.userExpManager().addUserExp(userId, isWin, experienceCamps);
+    // Before the start, rewards and experience are not yet counted for this match: the start clears them, and the
+    // match's rewards at its end hold him. Paying him now would pay him twice.
+    const bool hasStarted = match.hasStartGame;
+    if (hasStarted) room.userExpManager().addUserExp(userId, isWin, experienceCamps);
     room.host().sounds().sendPlaySound(rakssid, isWin ? Sounds::win : Sounds::lose);
     // The match's rewards, which are about to be asked for, will hold him.
-    if (isEnd) return;
+    if (isEnd || !hasStarted) return;
     const auto self = std::weak_ptr<GamePlayer>(std::static_pointer_cast<GamePlayer>(shared_from_this()));
     rewards.getUserReward(userId, rewardRank, [self, &islandMatch = match](const Value&) {
         const auto player = self.lock();
@@ -140,7 +143,8 @@ Object GamePlayer::getEnchantmentItemsData() const {
                                {"name", row.name},
                                {"desc", row.description},
                                {"image", row.image},
-                               {"itemId", row.itemId},
+                               // A text, as the table's cell.
+                               {"itemId", toText(row.itemId)},
                                {"title", row.title},
                                {"price", row.price},
                                {"isBuy", enchantmentBuyItems.contains(row.id)}});

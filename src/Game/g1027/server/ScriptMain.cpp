@@ -7,7 +7,6 @@
 #include "engine_base/define/ItemID.h"
 #include "engine_server/documents/DBManager.h"
 #include "engine_server/network/CommonDataEvents.h"
-#include "engine_server/player/RespawnHelper.h"
 #include "engine_server/world/EngineWorld.h"
 #include "host/EventBus.h"
 #include "host/server/DefencePanelApi.h"
@@ -169,8 +168,6 @@ bool GameMatch::onPlayerHurt(const PlayerEntity& hurt, const PlayerEntity* attac
 void GameMatch::onPlayerDied(const PlayerEntity& dead, const PlayerEntity* killer) {
     const auto player = players.byEntity(&dead);
     if (!player) return;
-    // Before the start a death costs nothing: he would otherwise be out, and rewarded, before the match begins.
-    if (!hasStartGame) return room.respawnHelper().sendRespawnCountdown(*player, config.respawnTime);
     if (config.isKeepInventory) player->clearInv();
     ++player->deathTimes;
     sendRealRankData(*player);
@@ -185,7 +182,6 @@ void GameMatch::onPlayerDied(const PlayerEntity& dead, const PlayerEntity* kille
 
 void GameMatch::onPlayerRespawn(GamePlayer& player) {
     respawns.removeSchedule(player.userId);
-    if (!hasStartGame) return player.teleportPosWithYaw(player.team->getTeleportPos(), 0);
     // The host may bring back one whose death is final; he stays out of play.
     if (!player.isLife) return;
     player.addInitItems();

@@ -8,6 +8,7 @@
 #include "standin/platform/GameDataService.h"
 #include "standin/server/Body.h"
 #include "support/EditedMap.h"
+#include "support/MatchChecks.h"
 #include "support/Playtest.h"
 
 namespace gamelayer::g1027 {
@@ -41,7 +42,29 @@ struct Island : Playtest {
         return sent;
     }
     int blockAt(const Vector3i& block) const { return host.world->getBlockId(block); }
+    /// The ticks at which that message went out in that display kind (0 chat, 2 bottom tips).
+    std::vector<std::int64_t> ticksOf(host::MessageId message, int kind) const {
+        std::vector<std::int64_t> ticks;
+        for (const auto& sent : messages(message))
+            if (sent[1].integer() == kind) ticks.push_back(sent.milliseconds / 1000);
+        return ticks;
+    }
+    std::vector<std::int64_t> ticksOf(std::string_view call) const {
+        std::vector<std::int64_t> ticks;
+        for (const auto& made : calls(call)) ticks.push_back(made.milliseconds / 1000);
+        return ticks;
+    }
 };
+
+constexpr int chat = 0;
+constexpr int bottomTips = 2;
+
+/// The ticks from `first` to `last`.
+std::vector<std::int64_t> ticksFrom(std::int64_t first, std::int64_t last) {
+    std::vector<std::int64_t> ticks;
+    for (std::int64_t tick = first; tick <= last; ++tick) ticks.push_back(tick);
+    return ticks;
+}
 
 TEST(IslandBattle, ChestsAndWallsStandAtInitAndTheCagesOpenAtTheStart) {
     Island game;
@@ -92,6 +115,12 @@ TEST(IslandBattle, WallsFallSnowballsComeAndChipBlocksAndBridgesAreLaid) {
     EXPECT_TRUE(bob.breakBlock({0, 64, 3}));
     EXPECT_EQ(bob.itemCount(BlockID::COBBLESTONE), 1);
     EXPECT_FALSE(bob.breakBlock({0, 63, -4}));
+    EXPECT_FALSE(bob.closeContainer({0, 64, 3}));
+
+    // The block under his feet lies one lower at negative whole coordinates too: -2.0 stands on block -3.
+    bob.body().setPositionAndRotation({-4.0, 64, -2.0}, 45, 0);
+    bob.raise<host::PlayerUseCommonItemEvent>(467);
+    for (int step = 1; step <= 6; ++step) EXPECT_EQ(game.blockAt({-5 - step, 63, -3 + step}), BlockID::PLANKS) << step;
 }
 
 TEST(IslandBattle, DamageRules) {
@@ -125,22 +154,206 @@ TEST(IslandBattle, ADeathIsBoughtBackThenFreeThenFinal) {
     game.run(4s);
     EXPECT_TRUE(bob.isStanding());
 
-    // No row 3: final, and his own settlement comes with rank 0.
+    // No row 3: final, and his own settlement comes with rank 0; his reward was asked with rank 10. The advert was
+    // offered at each death, the last included.
     ann.kill(bob);
     game.run(1s);
     EXPECT_FALSE(bob.isStanding());
     EXPECT_EQ(bob.lastPlayerSettlement()["rank"].integer(), 0);
+    EXPECT_THAT(game.platform.requests("/games/settlement?userId=" + bob.userId().text()), SizeIs(1));
+    EXPECT_THAT(game.commonData(bob, "PellgrinRespawnAd"), SizeIs(3));
     EXPECT_EQ(game.phase(), "Running");
 }
 
-TEST(IslandBattle, ADeathBeforeTheStartCostsNothing) {
-    Island game;
+TEST(IslandBattle, AFinalDeathBeforeTheStartIsPaidOnceWithTheMatch) {
+    const test::EditedMap map{"g1027"};
+    // No respawn is priced: every death is final.
+    map.replace("1\t10\t2\t5\t5\t1\n2\t0\t2\t0\t0\t1\n", "", "respawn.csv");
+    Island game{{.map = map.path()}};
     auto [ann, bob, cat] = game.threeTeams();
     bob.die();
+    game.runUntilPhase("AssignTeam");
     game.run(4s);
-    EXPECT_THAT(game.callTexts({"sendRespawnCountDown"}), ElementsAre("sendRespawnCountDown(101, 3)"));
-    EXPECT_THAT(game.calls("showBuyRespawn"), IsEmpty());
+    ann.kill(cat);
+    game.runUntilStopped();
+    // Bob is paid with the match; cat's own reward answers after the end, which shows him no settlement of his own.
     EXPECT_THAT(game.calls("sendPlayerSettlement"), IsEmpty());
+    EXPECT_THAT(game.platform.requests("/games/settlement?userId=" + bob.userId().text()), IsEmpty());
+    for (const Actor& actor : {ann, bob, cat}) EXPECT_EQ(test::timesRewarded(game, actor), 1) << actor.name();
+    EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 1);
+}
+
+TEST(IslandBattle, TheLateCutCountsRunningSecondsOnlyAndStopsAFreeCountdown) {
+    {
+        // A long wait before the start does not make the first deaths final.
+        const test::EditedMap map{"g1027"};
+        map.replace("waitingPlayerTime: 8", "waitingPlayerTime: 60");
+        Island game{{.map = map.path()}};
+        const Actor ann = game.joinTeam(1), bob = game.joinTeam(2);
+        game.runUntilPhase("AssignTeam");
+        ann.kill(bob);
+        EXPECT_THAT(game.callsTo("showBuyRespawn", bob), SizeIs(1));
+        EXPECT_EQ(game.phase(), "AssignTeam");
+    }
+    Island game;
+    auto [ann, bob, cat] = game.threeTeams();
+    game.runToTheFight();
+    ann.kill(bob);
+    bob.buyRespawn();
+    game.run(43s);
+    // His second respawn is free; its countdown still runs when the late cut makes his death final.
+    ann.kill(bob);
+    game.run(2s);
+    ann.kill(cat);
+    game.run(5s);
+    EXPECT_EQ(game.phase(), "GameOver");
+    EXPECT_FALSE(bob.isStanding());
+    EXPECT_THAT(game.callsTo("rebirth", bob), IsEmpty());
+}
+
+TEST(IslandBattle, DeadlinesOfOneTickExpireInTurnAndTheLastTeamWins) {
+    Island game;
+    auto [ann, bob, cat] = game.threeTeams();
+    game.runToTheFight();
+    ann.kill(bob);
+    ann.kill(cat);
+    game.run(12s);
+    // Both are final in one tick, each with his own reward, and the end comes once.
+    EXPECT_EQ(game.phase(), "GameOver");
+    EXPECT_EQ(game.timesSent(msgWinnerInfo), 1);
+    EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 1);
+    for (const Actor& actor : {bob, cat}) {
+        EXPECT_THAT(game.platform.requests("/games/settlement?userId=" + actor.userId().text()), SizeIs(1));
+        EXPECT_EQ(test::timesRewarded(game, actor), 1) << actor.name();
+    }
+}
+
+TEST(IslandBattle, KillStreaks) {
+    Island game;
+    const Actor ann = game.joinTeam(1), amy = game.joinTeam(1), bob = game.joinTeam(2);
+    game.runToTheFight();
+    // Kills at 0 s, 30 s and 61 s: a streak of 1, of 2, then of 1 again.
+    amy.kill(bob);
+    bob.buyRespawn();
+    game.run(30s);
+    amy.kill(bob);
+    game.run(31s);
+    EXPECT_EQ(game.timesSent(msgDoubleKill), 1);
+    amy.kill(bob);
+    EXPECT_EQ(game.timesSent(msgDoubleKill), 1);
+    game.runUntilStopped();
+    EXPECT_EQ(amy.lastSettlement()["own"]["points"]["4"].integer(), 1);
+
+    // Six kills in a row: the second to the sixth send 18, 19, 19, 20 and 20.
+    Island six;
+    auto [cid, dan, eve] = six.threeTeams();
+    six.runToTheFight();
+    cid.kill(dan);
+    dan.buyRespawn();
+    cid.kill(eve);
+    eve.buyRespawn();
+    six.run(1s);
+    EXPECT_EQ(six.timesSent(msgDoubleKill), 1);
+    cid.kill(dan);
+    cid.kill(eve);
+    six.run(4s);
+    EXPECT_EQ(six.timesSent(msgThirdKill), 2);
+    cid.kill(dan);
+    cid.kill(eve);
+    EXPECT_EQ(six.timesSent(msgFiveKill), 2);
+    EXPECT_EQ(six.timesSent(msgThirdKill), 2);
+}
+
+TEST(IslandBattle, TheKillThatEndsTheMatchCountsAfterTheRewardsAreQueued) {
+    Island game;
+    const Actor ann = game.joinTeam(1), amy = game.joinTeam(1), bob = game.joinTeam(2);
+    game.runToTheFight();
+    amy.kill(bob);
+    bob.buyRespawn();
+    ann.kill(bob);
+    game.run(4s);
+    ann.kill(bob);
+    game.run(1s);
+    ASSERT_EQ(game.phase(), "GameOver");
+    // Queued with one kill each, amy first by the higher user id; shown with ann's second kill.
+    const auto lists = game.platform.requests("/settlement/list");
+    ASSERT_THAT(lists, SizeIs(1));
+    EXPECT_EQ(lists[0].json()[0]["userId"].int64(), amy.userId().value());
+    EXPECT_EQ(lists[0].json()[1]["userId"].int64(), ann.userId().value());
+    const Field result = ann.lastSettlement();
+    EXPECT_EQ(result["players"][0]["name"].text(), "ann");
+    EXPECT_EQ(result["players"][0]["kills"].integer(), 2);
+}
+
+TEST(IslandBattle, KeepingTheInventoryEmptiesItAtDeath) {
+    const struct {
+        std::string_view isKeepInventory;
+        std::size_t clears;
+        std::vector<std::string> itemLife;
+    } cases[] = {{"0", 0, {}}, {"1", 1, {"setEntityItemLife(6000)"}}};
+    for (const auto& keeping : cases) {
+        const test::EditedMap map{"g1027"};
+        map.replace("isKeepInventory: 0", fmt::format("isKeepInventory: {}", keeping.isKeepInventory));
+        Island game{{.map = map.path()}};
+        EXPECT_EQ(game.callTexts({"setEntityItemLife"}), keeping.itemLife);
+        auto [ann, bob, cat] = game.threeTeams();
+        game.runToTheFight();
+        ann.kill(bob);
+        EXPECT_THAT(game.callsTo("clear", bob), SizeIs(keeping.clears)) << keeping.isKeepInventory;
+    }
+}
+
+TEST(IslandBattle, AOneTeamRoomWinsOnItsFirstRunningTickWhichStillRunsToItsEnd) {
+    const test::EditedMap map{"g1027"};
+    map.replace("gameTime: 90", "gameTime: 60").replace("gameOverTime: 10", "gameOverTime: 90");
+    Island game{{.map = map.path()}};
+    const Actor ann = game.joinTeam(1), amy = game.joinTeam(1);
+    game.runUntilPhase("GameOver");
+    EXPECT_EQ(game.timesSent(msgGameStart), 1);
+    EXPECT_EQ(amy.lastSettlement()["own"]["isWin"].integer(), 1);
+    // The end test is the fourth step: the minute that is left is still told after it.
+    const std::int64_t end = game.ticksOf(msgWinnerInfo, chat).at(0);
+    EXPECT_EQ(game.ticksOf(msgGameEndTimeHint, chat), std::vector<std::int64_t>{end});
+
+    // Closing after 90 s: half a minute more at 90, one minute at 60, then the last ten seconds.
+    game.runUntilStopped();
+    const auto closing = game.messages(msgCloseServerTimeHint);
+    EXPECT_EQ(game.ticksOf(msgCloseServerTimeHint, chat), (std::vector<std::int64_t>{end, end + 30}));
+    EXPECT_EQ(game.ticksOf(msgCloseServerTimeHint, bottomTips), ticksFrom(end + 80, end + 89));
+    ASSERT_THAT(closing, SizeIs(12));
+    // The half form adds thirty seconds (text 2) to the one minute (text 1).
+    EXPECT_THAT(closing[0][4].text(), AllOf(HasSubstr("1#1#\t"), HasSubstr("30#2#")));
+    EXPECT_THAT(closing[1][4].text(), AllOf(HasSubstr("1\t#1#"), Not(HasSubstr("30"))));
+    EXPECT_EQ(game.ticksOf("sendGameover"), (std::vector<std::int64_t>{end + 90, end + 90}));
+}
+
+TEST(IslandBattle, TheWaitingCountdown) {
+    const test::EditedMap map{"g1027"};
+    map.replace("waitingPlayerTime: 8", "waitingPlayerTime: 60").replace("startPlayers: 1", "startPlayers: 2");
+    {
+        Island game{{.map = map.path()}};
+        game.run(99500ms);
+        const Actor ann = game.joinTeam(1), bob = game.joinTeam(2);
+        game.runUntilPhase("AssignTeam");
+        EXPECT_EQ(game.ticksOf(msgCanStartGame, chat), std::vector<std::int64_t>{100});
+        EXPECT_EQ(game.ticksOf(msgGameStartTimeHint, chat), std::vector<std::int64_t>{100});
+        EXPECT_EQ(game.ticksOf(msgGameStartTimeHint, bottomTips), ticksFrom(150, 159));
+        EXPECT_EQ(game.ticksOf("sendStartGame"), (std::vector<std::int64_t>{148, 161}));
+        EXPECT_THAT(game.calls("sendResetGame"), IsEmpty());
+    }
+    Island game{{.map = map.path()}};
+    game.run(99500ms);
+    const Actor ann = game.joinTeam(1), bob = game.joinTeam(2);
+    game.run(50s);
+    bob.leave();
+    game.run(1s);
+    EXPECT_EQ(game.callTexts({"sendResetGame"}), std::vector<std::string>{"sendResetGame(1)"});
+    EXPECT_EQ(game.ticksOf("sendResetGame"), std::vector<std::int64_t>{150});
+    // Back again, the countdown starts anew from 60 s.
+    game.joinTeam(2);
+    game.run(1s);
+    EXPECT_EQ(game.ticksOf(msgGameStartTimeHint, chat), (std::vector<std::int64_t>{100, 151}));
+    EXPECT_EQ(game.messages(msgGameStartTimeHint).back()[4].text(), game.messages(msgGameStartTimeHint)[0][4].text());
 }
 
 TEST(IslandBattle, AnAdvertBringsBackOnceAndResultsForAFinalDeathChangeNothing) {
@@ -226,6 +439,7 @@ TEST(IslandBattle, AStoredEnchantmentIsGivenOnceAndAnotherIsBoughtWithTheMoney) 
     const auto panel = game.calls("changeEnchantmentProps");
     ASSERT_THAT(panel, Not(IsEmpty()));
     EXPECT_TRUE(panel.back().json(1)["props"][0]["isBuy"].boolean());
+    EXPECT_EQ(panel.back().json(1)["props"][0]["itemId"].text(), "267");
 
     host::PurchaseMessage message{};
     ann.raise<host::PlayerBuyEnchantmentPropEvent>(std::string_view{"2"}, message);
