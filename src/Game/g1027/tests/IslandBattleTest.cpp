@@ -5,6 +5,8 @@
 #include "host/server/PlayerItems.h"
 #include "host/server/Projectiles.h"
 #include "host/server/ShopApi.h"
+#include "playtest/Scenario.h"
+#include "playtest/chaos/Chaos.h"
 #include "standin/platform/GameDataService.h"
 #include "standin/server/Body.h"
 #include "support/EditedMap.h"
@@ -181,6 +183,12 @@ TEST(IslandBattle, AFinalDeathBeforeTheStartIsPaidOnceWithTheMatch) {
     EXPECT_THAT(game.platform.requests("/games/settlement?userId=" + bob.userId().text()), IsEmpty());
     for (const Actor& actor : {ann, bob, cat}) EXPECT_EQ(test::timesRewarded(game, actor), 1) << actor.name();
     EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 1);
+}
+
+TEST(IslandBattle, AHostileRunThatOncePaidAPlayerOutBeforeTheStartTwice) {
+    const Scenario scenario = findScenario(scenarios(), "g1027");
+    Chaos chaos{scenario, {.seed = 427}};
+    EXPECT_THAT(chaos.play().breaches(), IsEmpty());
 }
 
 TEST(IslandBattle, TheLateCutCountsRunningSecondsOnlyAndStopsAFreeCountdown) {
