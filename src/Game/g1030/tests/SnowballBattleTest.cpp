@@ -179,15 +179,25 @@ TEST(SnowballBattle, APlayerWhoIsNotReadyWhenTheReadyStageBeginsIsSentOff) {
     EXPECT_EQ(ann.body().getCurrency(), 10);
 }
 
-TEST(SnowballBattle, SnowballsComeEveryIntervalPlusOneSeconds) {
+TEST(SnowballBattle, SnowballsIncomeAndPotionsComeOnTheirPeriodsFromTheFightsStart) {
     Battle game;
     const Actor ann = game.joinTeam(1), bob = game.joinTeam(2);
     game.runUntilPhase("Fight");
-    // Tier 1 from the first second of the fight: 2 snowballs every 3 + 1 seconds.
-    const int expected[] = {0, 0, 0, 2, 2, 2, 2, 4, 4};
+    // Tier 1 from the first second of the fight: 2 snowballs every 3 + 1 seconds. Every 5 seconds 2 money, and a
+    // potion from the fifth second on.
+    struct Second {
+        int snowballs;
+        double money;
+        std::size_t drops;
+    };
+    const Second expected[] = {{0, 10, 0}, {0, 10, 0}, {0, 10, 0}, {2, 10, 0}, {2, 12, 1},
+                               {2, 12, 1}, {2, 12, 1}, {4, 12, 1}, {4, 12, 1}, {4, 14, 2}};
     for (std::size_t second = 0; second < std::size(expected); ++second) {
+        SCOPED_TRACE(second + 1);
         game.run(1s);
-        EXPECT_EQ(ann.itemCount(ItemID::SNOWBALL), expected[second]) << "second " << second + 1;
+        EXPECT_EQ(ann.itemCount(ItemID::SNOWBALL), expected[second].snowballs);
+        EXPECT_EQ(ann.body().getCurrency(), expected[second].money);
+        EXPECT_THAT(game.host.world->things(EntityType::Item), SizeIs(expected[second].drops));
     }
 }
 
