@@ -338,6 +338,7 @@ TEST(SnowballBattle, TheMapIsRefusedWhereTheBattleCannotBePlayed) {
         {"growth: [5, 2, 0]", "growth: [0, 2, 0]", "moneyGrowth.growth[0]"},
         {"  - [10, 2, 2]", "  - [0, 2, 2]", "snowballSpeed[1][0]"},
         {"  interval: 5", "  interval: 0", "potion.interval"},
+        {"produce: [4, 1, 0]", "produce: [4, 1.5, 0]", "TNT.produce[1]"},
         {"3\tLevel 3", "4\tLevel 3", "SownBallPromote.csv", "SownBallPromote.csv"},
     };
     for (const Case& edit : cases) {
