@@ -146,6 +146,8 @@ GameConfig GameConfig::read(const Field& config, const server::FileUtil& files) 
     const Field money = config["moneyGrowth"].required();
     const Field tnt = config["TNT"].required();
     tnt["damage"].numbers(3);
+    // A count of blocks.
+    tnt["produce"][1].count();
     for (const char* unused : {"gameHintTime", "maxPlayers", "pickupDuration"}) config[unused].number();
     GameConfig read{
         .teams = {},

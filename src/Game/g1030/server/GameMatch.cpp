@@ -377,7 +377,11 @@ void GameMatch::settlement(std::optional<int> deathTeam) {
     room.host().match().syncGameTimeShowUi(everyone, false, 0);
     for (const auto& fighter : players.all()) {
         fighter->reset();
-        if (const TeamConfig* team = fighter->team()) room.host().players().resetPos(fighter->rakssid, team->waitPos);
+        // A teleport like any other: his moves are refused until the next tick.
+        if (const TeamConfig* team = fighter->team()) {
+            fighter->set_retire_pos(team->waitPos);
+            fighter->retire();
+        }
     }
     rankNpc.updateRank();
     on_close();

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "Game/common/playtest/Throwing.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/EntityType.h"
@@ -139,7 +141,11 @@ TEST(SnowballBattle, ABattleEndsByATeamWithoutRespawnsOrByTheTimeOut) {
             EXPECT_EQ(game.phase(), "Close");
         }
         game.runUntilPhase("Close");
+        // Back at the waiting place, and held there until the wheel's next tick.
+        EXPECT_EQ(ann.position(), (Vector3{-12, 64, 0}));
+        EXPECT_FALSE(ann.move({-12, 64, 1}));
         game.run(1s);
+        EXPECT_TRUE(ann.move({-12, 64, 1}));
         EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), noRespawns ? 1 : 2);
         EXPECT_EQ(bob.lastSettlement()["own"]["isWin"].integer(), noRespawns ? 0 : 2);
         game.runUntilStopped();
@@ -154,6 +160,104 @@ TEST(SnowballBattle, ALonePlayerWhoDiesWhileWaitingWinsNothing) {
     game.run(1s);
     EXPECT_EQ(game.phase(), "Wait");
     EXPECT_THAT(game.calls("ZIncrBy"), IsEmpty());
+}
+
+TEST(SnowballBattle, APlayerWhoIsNotReadyWhenTheReadyStageBeginsIsSentOff) {
+    Battle game;
+    const Actor ann = game.joinTeam(1);
+    standin::User user = game.newUser();
+    user.attr.team = 2;
+    const Actor bob = game.connect(user);
+    bob.connection().isLoading = true;
+    bob.connection().login();
+    game.runUntilPhase("Ready");
+    game.settle();
+    ASSERT_TRUE(bob.screen().gameOverMessage);
+    EXPECT_EQ(bob.screen().gameOverMessage->number, 87);
+    EXPECT_EQ(bob.screen().gameOverCode, host::GameOverCode::GameStarted);
+    EXPECT_FALSE(ann.screen().gameOverCode);
+    EXPECT_EQ(ann.body().getCurrency(), 10);
+}
+
+TEST(SnowballBattle, SnowballsIncomeAndPotionsComeOnTheirPeriodsFromTheFightsStart) {
+    Battle game;
+    const Actor ann = game.joinTeam(1), bob = game.joinTeam(2);
+    game.runUntilPhase("Fight");
+    // Tier 1 from the first second of the fight: 2 snowballs every 3 + 1 seconds. Every 5 seconds 2 money, and a
+    // potion from the fifth second on.
+    struct Second {
+        int snowballs;
+        double money;
+        std::size_t drops;
+    };
+    const Second expected[] = {{0, 10, 0}, {0, 10, 0}, {0, 10, 0}, {2, 10, 0}, {2, 12, 1},
+                               {2, 12, 1}, {2, 12, 1}, {4, 12, 1}, {4, 12, 1}, {4, 14, 2}};
+    for (std::size_t second = 0; second < std::size(expected); ++second) {
+        SCOPED_TRACE(second + 1);
+        game.run(1s);
+        EXPECT_EQ(ann.itemCount(ItemID::SNOWBALL), expected[second].snowballs);
+        EXPECT_EQ(ann.body().getCurrency(), expected[second].money);
+        EXPECT_THAT(game.host.world->things(EntityType::Item), SizeIs(expected[second].drops));
+    }
+}
+
+TEST(SnowballBattle, ATeamThatHasLeftLosesOnlyAtTheNextDeath) {
+    Battle game;
+    const Actor ann = game.joinTeam(1), bob = game.joinTeam(2);
+    game.runUntilPhase("Fight");
+    bob.leave();
+    game.run(3s);
+    EXPECT_EQ(game.phase(), "Fight");
+    ann.fallOutOfWorld();
+    EXPECT_EQ(game.phase(), "Close");
+    game.run(1s);
+    EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 1);
+}
+
+TEST(SnowballBattle, ARespawnWhileWaitingGoesToTheTeamsPlaceOfTheReadyStage) {
+    const EditedMap map{"g1030"};
+    map.replace("minPlayers: 1 ", "minPlayers: 2 ");
+    Battle game{{.map = map.path()}};
+    const Actor ann = game.joinTeam(1);
+    game.run(1s);
+    EXPECT_EQ(ann.position(), (Vector3{-12, 64, 0}));
+    ann.fallOutOfWorld();
+    game.run(3s);
+    EXPECT_EQ(game.phase(), "Wait");
+    EXPECT_TRUE(ann.isStanding());
+    EXPECT_EQ(ann.position(), (Vector3{-10, 64, 0}));
+}
+
+TEST(SnowballBattle, TheFloorIsLaidAheadByTheSectorOfTheYawAndCutTowardZero) {
+    struct Case {
+        std::string_view what;
+        int size;
+        Vector3 position;
+        double yaw;
+        int minX, maxX, minZ, maxZ;
+    };
+    const Case cases[] = {
+        {"ahead at 0", 3, {0.5, 65, 0.5}, 0, -1, 1, 1, 3},
+        {"-100 is 260", 3, {0.5, 65, 0.5}, -100, 1, 3, -1, 1},
+        {"-22.5 is 337.5, the upper bound of its eighth", 3, {0.5, 65, 0.5}, -22.5, 1, 3, 1, 3},
+        {"-292.5 is 67.5", 3, {0.5, 65, 0.5}, -292.5, -3, -1, 1, 3},
+        {"-2 lies in block -3", 3, {-2, 65, -2}, 90, -6, -4, -4, -2},
+        {"an even size overlaps its cells", 4, {-0.5, 65, 0.5}, 0, -2, 0, 1, 4},
+    };
+    for (const Case& floor : cases) {
+        SCOPED_TRACE(floor.what);
+        const EditedMap map{"g1030"};
+        map.replace("flooregg: {id: 80, size: 3}", fmt::format("flooregg: {{id: 80, size: {}}}", floor.size));
+        Battle game{{.map = map.path()}};
+        game.host.world->build({-20, 64, -10}, {20, 64, 10}, {BlockID::AIR});
+        const Actor ann = game.joinTeam(1);
+        ann.body().setPositionAndRotation(floor.position, floor.yaw, 0);
+        ann.raise<host::PlayerUseCommonItemEvent>(floorItem);
+        std::vector<Vector3i> expected;
+        for (int x = floor.minX; x <= floor.maxX; ++x)
+            for (int z = floor.minZ; z <= floor.maxZ; ++z) expected.push_back({x, 64, z});
+        EXPECT_THAT(game.host.world->findBlocks(snowBlock), UnorderedElementsAreArray(expected));
+    }
 }
 
 TEST(SnowballBattle, ItemsKeptAcrossADeathComeBackOnceEachEvenWhenTwoOffersSellThem) {
@@ -234,6 +338,7 @@ TEST(SnowballBattle, TheMapIsRefusedWhereTheBattleCannotBePlayed) {
         {"growth: [5, 2, 0]", "growth: [0, 2, 0]", "moneyGrowth.growth[0]"},
         {"  - [10, 2, 2]", "  - [0, 2, 2]", "snowballSpeed[1][0]"},
         {"  interval: 5", "  interval: 0", "potion.interval"},
+        {"produce: [4, 1, 0]", "produce: [4, 1.5, 0]", "TNT.produce[1]"},
         {"3\tLevel 3", "4\tLevel 3", "SownBallPromote.csv", "SownBallPromote.csv"},
     };
     for (const Case& edit : cases) {
