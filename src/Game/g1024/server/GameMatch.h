@@ -146,6 +146,8 @@ private:
     void onHitActorNpc(Rakssid rakssid, EntityId entityId);
     void onHitSessionNpc(Rakssid rakssid, EntityId entityId);
     void takeJewel(GamePlayer& taker, int jewelId);
+    void giveJewel(GamePlayer& taker, int jewelId);
+    void announceTaker(GamePlayer& taker);
     void handOverJewel(GamePlayer& dead, GamePlayer& killer);
     void deliver(GamePlayer& player, const TeamRow& statue);
 
