@@ -99,7 +99,8 @@ public:
     int winner = 0;
 
     void onTick(Ticks ticks);
-    /// The team of that number, made on first use from its row.
+    /// The team of that number, made on first use from its row. A number without a row shares team 1's team, whose
+    /// settings it gets.
     GameTeam& getTeam(int index);
     void updateTeamResource() const;
     void ifGameOverByPlayer();

@@ -536,7 +536,9 @@ TEST(Mining, ASecondDeliveryBeforeTheRewardsWinsAgainForEveryWinningTeam) {
     // The calculation begins again: the last ten of fifteen seconds are counted, and the end comes after fifteen.
     game.runUntilStopped();
     EXPECT_EQ(secondsAfter(second, game.shownAs(server::IMessages::msgGameEndTimeHint, bottomTip)), fromTo(5, 14));
-    EXPECT_THAT(secondsAfter(second, game.messages(server::IMessages::msgCloseServerTimeHint)).at(0), 15);
+    auto rewardLists = game.trace.find("platform", "POST");
+    std::erase_if(rewardLists, [](const auto& posted) { return !posted[0].text().ends_with("/settlement/list"); });
+    EXPECT_THAT(secondsAfter(second, rewardLists), ElementsAre(15));
 
     // By score, and among equal scores the higher user id first; only the team of the last winner is the winner.
     const Field settlement = cat.lastSettlement();
