@@ -10,6 +10,7 @@
 #include "host/server/NpcEntity.h"
 #include "host/server/PlayerItems.h"
 #include "host/server/WorldBlocks.h"
+#include "standin/server/Body.h"
 #include "standin/server/World.h"
 #include "support/EditedMap.h"
 #include "support/MatchChecks.h"
@@ -422,9 +423,11 @@ TEST(Mining, AJewelWhoseCarrierDiesWithoutARegisteredKillerOrLeavesComesBackName
     ann.raise<host::PlayerAttackActorNpcEvent>(game.jewelFigure());
     ASSERT_EQ(ann.itemCount(jewelItem), 1);
     // Killed by one who has left: the jewel is back in the world, and she no longer has it.
+    const auto bobsBody = std::dynamic_pointer_cast<standin::Body>(bob.connection().getEntityPlayer());
     bob.leave();
     game.settle();
-    ann.die();
+    ann.body().die(bobsBody.get());
+    game.settle();
     EXPECT_EQ(game.timesSent(jewelRecreate), 1);
     EXPECT_THAT(game.host.world->things(EntityType::ActorNpc), SizeIs(1));
     EXPECT_THAT(game.callTexts({"setHeadName"}).back(), EndsWith(R"(, "jewel.name"))"));
@@ -533,6 +536,9 @@ TEST(Mining, ASecondDeliveryBeforeTheRewardsWinsAgainForEveryWinningTeam) {
     // Both teams win once more: a jewel, a delivery and two wins for Ann, a jewel, a delivery and a win for Bob.
     EXPECT_EQ(game.scoreOf(ann), 2 + 10 + 20 + 20);
     EXPECT_EQ(game.scoreOf(bob), 2 + 10 + 20);
+    // A deliverer carries no jewel any more: his death puts none back.
+    ann.die();
+    EXPECT_EQ(game.timesSent(jewelRecreate), 0);
     // The calculation begins again: the last ten of fifteen seconds are counted, and the end comes after fifteen.
     game.runUntilStopped();
     EXPECT_EQ(secondsAfter(second, game.shownAs(server::IMessages::msgGameEndTimeHint, bottomTip)), fromTo(5, 14));
