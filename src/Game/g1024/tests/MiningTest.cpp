@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "Game/common/match/ArenaPlayer.h"
+#include "engine_base/TextFormat.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/EntityType.h"
 #include "engine_base/value/Field.h"
@@ -41,6 +42,7 @@ constexpr host::MessageId teamSourceFullWithJewel{1024007, ""};
 constexpr host::MessageId jewelDiscover{1024011, ""};
 constexpr host::MessageId playerGetJewel{1024006, ""};
 constexpr host::MessageId placeStatue{1024005, ""};
+constexpr host::MessageId playerWin{1024008, ""};
 
 constexpr int chat = static_cast<int>(host::DisplayKind::Chat);
 constexpr int bottomTip = static_cast<int>(host::DisplayKind::BottomTip);
@@ -373,7 +375,11 @@ TEST(Mining, TheJewelChangesHandsByKillsAndWinsAtTheOwnFullTeamsStatue) {
     EXPECT_THAT(game.callTexts({"changeClothes"}),
                 ElementsAre(fmt::format(R"(changeClothes({}, "custom_back_effect", 1))", bob.rakssid().value()),
                             fmt::format(R"(changeClothes({}, "custom_foot_halo", 1))", bob.rakssid().value())));
-    EXPECT_THAT(game.messages(playerGetJewel), SizeIs(2));
+    // The others are told the taker's team, then his name.
+    EXPECT_THAT(test::argumentsOf(game, playerGetJewel, ann.rakssid()),
+                ElementsAre(std::string{TextFormat::colorBlue} + "[team.blue]\t[bob]",
+                            std::string{TextFormat::colorBlue} + "[team.blue]\t[bob]"));
+    EXPECT_THAT(test::argumentsOf(game, playerGetJewel, bob.rakssid()), IsEmpty());
     // Ann kills him and has it.
     EXPECT_TRUE(Mining::slay(ann, bob));
     EXPECT_EQ(ann.itemCount(jewelItem), 1);
@@ -394,6 +400,10 @@ TEST(Mining, TheJewelChangesHandsByKillsAndWinsAtTheOwnFullTeamsStatue) {
     EXPECT_EQ(ann.itemCount(jewelItem), 0);
     EXPECT_THAT(game.callTexts({"setBodyId"}).back(), EndsWith(R"(, "2"))"));
     EXPECT_EQ(game.timesSent(server::IMessages::msgWinnerInfo), 1);
+    // Everybody is told the winner's name, then his team.
+    EXPECT_THAT(test::argumentsOf(game, playerWin),
+                ElementsAre("[ann]\t" + std::string{TextFormat::colorRed} + "[team.red]",
+                            "[ann]\t" + std::string{TextFormat::colorRed} + "[team.red]"));
     // The new statue takes no deliveries.
     ann.raise<host::PlayerAttackSessionNpcEvent>(game.host.world->things(EntityType::SessionNpc).back()->hashCode());
     EXPECT_EQ(game.timesSent(server::IMessages::msgWinnerInfo), 1);
