@@ -175,7 +175,7 @@ void GameMatch::ifRunning() {
     if (seconds > 0 && seconds % 60 == 0) room.msgSender().sendMsg(msgGameEndTimeHint(seconds / 60, UNIT_MINUTE));
     if (seconds > 0 && seconds <= common::lastSeconds) common::countAloud(room, seconds, msgGameEndTimeHint(seconds));
     if (seconds <= 0) {
-        // Time is up without a winner.
+        // Time is up without a winner; the match ends before this second's drops fall.
         winner = 0;
         return endMatch();
     }
@@ -239,6 +239,7 @@ void GameMatch::savePlayerRank(const GamePlayer& player) const {
 
 void GameMatch::sendGameSettlement() {
     const auto ranking = sortPlayerRank();
+    // One name only: where two have delivered, the first of them in the ranking.
     std::optional<std::string> jewelKnight;
     for (const auto& player : ranking) {
         if (player->knightCount > 0 && !jewelKnight) jewelKnight = player->name;

@@ -99,7 +99,8 @@ public:
     int winner = 0;
 
     void onTick(Ticks ticks);
-    /// The team of that number, made on first use from its row.
+    /// The team of that number, made on first use from its row. A number without a row shares team 1's team, whose
+    /// settings it gets.
     GameTeam& getTeam(int index);
     void updateTeamResource() const;
     void ifGameOverByPlayer();
@@ -146,6 +147,8 @@ private:
     void onHitActorNpc(Rakssid rakssid, EntityId entityId);
     void onHitSessionNpc(Rakssid rakssid, EntityId entityId);
     void takeJewel(GamePlayer& taker, int jewelId);
+    void giveJewel(GamePlayer& taker, int jewelId);
+    void announceTaker(GamePlayer& taker);
     void handOverJewel(GamePlayer& dead, GamePlayer& killer);
     void deliver(GamePlayer& player, const TeamRow& statue);
 

@@ -144,9 +144,17 @@ void GameMatch::onHitActorNpc(Rakssid rakssid, EntityId entityId) {
 }
 
 void GameMatch::takeJewel(GamePlayer& taker, int jewelId) {
+    giveJewel(taker, jewelId);
+    announceTaker(taker);
+}
+
+void GameMatch::giveJewel(GamePlayer& taker, int jewelId) {
     taker.addItem(JEWEL_ITEM, 1);
     taker.carryJewel(jewelId);
     taker.score += GET_JEWEL;
+}
+
+void GameMatch::announceTaker(GamePlayer& taker) {
     room.msgSender().sendBottomTipsToTarget(taker.rakssid, config.gameTipShowTime, Messages::placeStatue());
     room.msgSender().sendOtherTipsToTarget(taker.rakssid, config.gameTime, Messages::placeStatue());
     const std::string teamName = taker.team ? taker.team->getDisplayName() : "";
@@ -159,9 +167,10 @@ void GameMatch::takeJewel(GamePlayer& taker, int jewelId) {
 }
 
 void GameMatch::handOverJewel(GamePlayer& dead, GamePlayer& killer) {
-    const int jewelId = dead.jewelId;
+    // The killer has it before the dead player loses it, and only then is it told.
+    giveJewel(killer, dead.jewelId);
     dead.dropJewel();
-    takeJewel(killer, jewelId);
+    announceTaker(killer);
 }
 
 void GameMatch::onHitSessionNpc(Rakssid rakssid, EntityId entityId) {

@@ -89,10 +89,10 @@ void GameMatch::onPlayerDie(host::PlayerEntity& dead, host::PlayerEntity* killer
     // A killer who has left, or the dead player himself, counts as none: the jewel goes back into the world.
     const auto byPlayer = killer ? players.byEntity(killer) : nullptr;
     if (!byPlayer || byPlayer == player) {
-        if (player->jewelId != 0) {
-            const int jewel = player->jewelId;
-            player->dropJewel();
+        // The jewel is back in the world before its carrier takes it off.
+        if (const int jewel = player->jewelId; jewel != 0) {
             generateById(jewel);
+            player->dropJewel();
         }
         return;
     }

@@ -1,13 +1,17 @@
 #include <fmt/core.h>
 
+#include "Game/common/match/ArenaPlayer.h"
+#include "engine_base/TextFormat.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/EntityType.h"
 #include "engine_base/value/Field.h"
 #include "engine_server/messages/IMessages.h"
+#include "engine_server/player/PlayerManager.h"
 #include "host/server/DroppedItems.h"
 #include "host/server/NpcEntity.h"
 #include "host/server/PlayerItems.h"
 #include "host/server/WorldBlocks.h"
+#include "standin/server/Body.h"
 #include "standin/server/World.h"
 #include "support/EditedMap.h"
 #include "support/MatchChecks.h"
@@ -38,6 +42,26 @@ constexpr host::MessageId teamSourceFullWithJewel{1024007, ""};
 constexpr host::MessageId jewelDiscover{1024011, ""};
 constexpr host::MessageId playerGetJewel{1024006, ""};
 constexpr host::MessageId placeStatue{1024005, ""};
+constexpr host::MessageId playerWin{1024008, ""};
+
+constexpr int chat = static_cast<int>(host::DisplayKind::Chat);
+constexpr int bottomTip = static_cast<int>(host::DisplayKind::BottomTip);
+constexpr host::MessageId assignTeamTimeHint{49, ""};
+constexpr host::MessageId gameStartTip{1024002, ""};
+
+/// Whole seconds from `since` to each of the entries.
+std::vector<long> secondsAfter(std::int64_t since, const std::vector<standin::TraceEntry>& entries) {
+    std::vector<long> seconds;
+    for (const auto& entry : entries)
+        seconds.push_back(std::lround(static_cast<double>(entry.milliseconds - since) / 1000));
+    return seconds;
+}
+
+std::vector<long> fromTo(long first, long last) {
+    std::vector<long> seconds;
+    for (long second = first; second <= last; ++second) seconds.push_back(second);
+    return seconds;
+}
 
 /// The mining game on its map: stone pickaxe (1 damage), iron (2) at 10 money, diamond (3) at 25; iron ore of 2 hit
 /// points, worth 2 money and 1 resource an ingot; teams of 12 resource; startPlayers 1, 10 s of waiting, 3 s to the
@@ -91,6 +115,23 @@ struct Mining : Playtest {
         return !victim.isStanding();
     }
     Field toolPanel(const Actor& actor) const { return callsTo("changeUpgradeProps", actor).back().json(1); }
+    /// The sendings of the message in that display kind.
+    std::vector<standin::TraceEntry> shownAs(host::MessageId message, int kind) const {
+        auto shown = messages(message);
+        std::erase_if(shown, [&](const standin::TraceEntry& sent) { return sent[1].integer() != kind; });
+        return shown;
+    }
+    /// His match score, which only the ranking shows.
+    double scoreOf(const Actor& actor) {
+        return std::dynamic_pointer_cast<common::ArenaPlayer>(room().playerManager().getPlayerByUserId(actor.userId()))
+            ->score;
+    }
+    /// Takes a jewel that lies in the world, fills his team and delivers it at that statue.
+    void deliver(const Actor& actor, EntityId statue) {
+        actor.raise<host::PlayerAttackActorNpcEvent>(jewelFigure());
+        fillTeam(actor);
+        actor.raise<host::PlayerAttackSessionNpcEvent>(statue);
+    }
 };
 
 TEST(Mining, GameInitPutsUpTheBoardsMerchantsFiguresAndVeinsOnTheRockOnly) {
@@ -129,13 +170,13 @@ TEST(Mining, GameInitPutsUpTheBoardsMerchantsFiguresAndVeinsOnTheRockOnly) {
 }
 
 TEST(Mining, TheStartDealsTeamsInTurnHidesTheJewelAndPutsUpTheStatues) {
-    Mining game{{.maxPlayers = 6}};
-    const auto actors = game.join<5>();
+    Mining game{{.maxPlayers = 10}};
+    const auto actors = game.join<9>();
     game.runUntilPhase("Running");
     // Each got his status at login; the start tells everybody.
     const auto start = game.callTexts({"sendGameStatus", "sendStartGame"});
-    EXPECT_THAT(std::vector(start.end() - 2, start.end()), ElementsAre("sendGameStatus(0, 1)", "sendStartGame(5)"));
-    const int teams[] = {1, 2, 3, 4, 1};
+    EXPECT_THAT(std::vector(start.end() - 2, start.end()), ElementsAre("sendGameStatus(0, 1)", "sendStartGame(9)"));
+    const int teams[] = {1, 2, 3, 4, 1, 2, 3, 4, 1};
     for (std::size_t index = 0; index < actors.size(); ++index) EXPECT_EQ(game.teamOf(actors[index]), teams[index]);
     EXPECT_EQ(actors[1].position(), (Vector3{10, 64.5, -10}));
     // Each starts again from the stone pickaxe.
@@ -334,7 +375,11 @@ TEST(Mining, TheJewelChangesHandsByKillsAndWinsAtTheOwnFullTeamsStatue) {
     EXPECT_THAT(game.callTexts({"changeClothes"}),
                 ElementsAre(fmt::format(R"(changeClothes({}, "custom_back_effect", 1))", bob.rakssid().value()),
                             fmt::format(R"(changeClothes({}, "custom_foot_halo", 1))", bob.rakssid().value())));
-    EXPECT_THAT(game.messages(playerGetJewel), SizeIs(2));
+    // The others are told the taker's team, then his name.
+    EXPECT_THAT(test::argumentsOf(game, playerGetJewel, ann.rakssid()),
+                ElementsAre(std::string{TextFormat::colorBlue} + "[team.blue]\t[bob]",
+                            std::string{TextFormat::colorBlue} + "[team.blue]\t[bob]"));
+    EXPECT_THAT(test::argumentsOf(game, playerGetJewel, bob.rakssid()), IsEmpty());
     // Ann kills him and has it.
     EXPECT_TRUE(Mining::slay(ann, bob));
     EXPECT_EQ(ann.itemCount(jewelItem), 1);
@@ -355,6 +400,10 @@ TEST(Mining, TheJewelChangesHandsByKillsAndWinsAtTheOwnFullTeamsStatue) {
     EXPECT_EQ(ann.itemCount(jewelItem), 0);
     EXPECT_THAT(game.callTexts({"setBodyId"}).back(), EndsWith(R"(, "2"))"));
     EXPECT_EQ(game.timesSent(server::IMessages::msgWinnerInfo), 1);
+    // Everybody is told the winner's name, then his team.
+    EXPECT_THAT(test::argumentsOf(game, playerWin),
+                ElementsAre("[ann]\t" + std::string{TextFormat::colorRed} + "[team.red]",
+                            "[ann]\t" + std::string{TextFormat::colorRed} + "[team.red]"));
     // The new statue takes no deliveries.
     ann.raise<host::PlayerAttackSessionNpcEvent>(game.host.world->things(EntityType::SessionNpc).back()->hashCode());
     EXPECT_EQ(game.timesSent(server::IMessages::msgWinnerInfo), 1);
@@ -384,9 +433,11 @@ TEST(Mining, AJewelWhoseCarrierDiesWithoutARegisteredKillerOrLeavesComesBackName
     ann.raise<host::PlayerAttackActorNpcEvent>(game.jewelFigure());
     ASSERT_EQ(ann.itemCount(jewelItem), 1);
     // Killed by one who has left: the jewel is back in the world, and she no longer has it.
+    const auto bobsBody = std::dynamic_pointer_cast<standin::Body>(bob.connection().getEntityPlayer());
     bob.leave();
     game.settle();
-    ann.die();
+    ann.body().die(bobsBody.get());
+    game.settle();
     EXPECT_EQ(game.timesSent(jewelRecreate), 1);
     EXPECT_THAT(game.host.world->things(EntityType::ActorNpc), SizeIs(1));
     EXPECT_THAT(game.callTexts({"setHeadName"}).back(), EndsWith(R"(, "jewel.name"))"));
@@ -431,6 +482,165 @@ TEST(Mining, TheWaitRunsItsCountdownAndAFullRoomStartsAtOnce) {
     const auto more = game.join<3>();
     game.run(std::chrono::seconds(2));
     EXPECT_EQ(game.phase(), "AssignTeam");
+}
+
+TEST(Mining, TheWaitTheDealingThePlayAndTheCloseKeepTheirSeconds) {
+    const test::EditedMap map{"g1024"};
+    map.replace("startPlayers: 1", "startPlayers: 4")
+        .replace("waitingPlayerTime: 10", "waitingPlayerTime: 60")
+        .replace("gameOverTime: 10", "gameOverTime: 90");
+    Mining game{{.map = map.path(), .maxPlayers = 6}};
+    game.join<3>();
+    game.run(std::chrono::milliseconds(95'500));
+    // Three of four: the wait is told every thirty ticks, and nothing starts.
+    const auto waits = game.shownAs(server::IMessages::msgWaitPlayer, chat);
+    ASSERT_THAT(waits, SizeIs(3));
+    EXPECT_THAT(secondsAfter(waits[0].milliseconds, waits), ElementsAre(0, 30, 60));
+    EXPECT_THAT(test::argumentsOf(game, server::IMessages::msgGamePlayerNum), Each(Eq("3\t4")));
+    EXPECT_THAT(game.calls("sendStartGame"), IsEmpty());
+
+    game.join();
+    game.runUntilStopped();
+    const std::int64_t ready = game.shownAs(server::IMessages::msgCanStartGame, chat).at(0).milliseconds;
+    const auto at = [&](host::MessageId message, int kind) { return secondsAfter(ready, game.shownAs(message, kind)); };
+    // The countdown of sixty is shown from 60 to 1; the host hears of the start at 12 and the match starts once 61
+    // ticks have passed.
+    EXPECT_THAT(at(server::IMessages::msgGameStartTimeHint, chat), ElementsAre(0));
+    EXPECT_EQ(at(server::IMessages::msgGameStartTimeHint, bottomTip), fromTo(0, 59));
+    EXPECT_EQ(test::argumentsOf(game, server::IMessages::msgGameStartTimeHint).at(1),
+              server::IMessages::msgGameStartTimeHint(60).text);
+    EXPECT_THAT(secondsAfter(ready, game.calls("sendStartGame")), ElementsAre(48, 61));
+    EXPECT_THAT(game.callTexts({"sendStartGame"}), Each(Eq("sendStartGame(4)")));
+    // Three seconds to the dealing, then 240 of play, told at every whole minute and over the last ten.
+    EXPECT_EQ(at(assignTeamTimeHint, bottomTip), fromTo(61, 63));
+    EXPECT_THAT(at(server::IMessages::msgGameStart, chat), ElementsAre(64));
+    EXPECT_THAT(game.shownAs(gameStartTip, bottomTip),
+                ElementsAre(ResultOf([](const auto& e) { return e[2].integer(); }, 10)));
+    EXPECT_THAT(at(server::IMessages::msgGameEndTimeHint, chat), ElementsAre(64, 124, 184, 244));
+    EXPECT_EQ(at(server::IMessages::msgGameEndTimeHint, bottomTip), fromTo(294, 303));
+    // Time is up at 304: ninety seconds to the close, told as a minute and a half, then a minute, then the last ten.
+    EXPECT_THAT(at(server::IMessages::msgCloseServerTimeHint, chat), ElementsAre(304, 334));
+    EXPECT_THAT(test::argumentsOf(game, server::IMessages::msgCloseServerTimeHint).at(0),
+                server::IMessages::msgCloseServerTimeHint(1.5, server::UNIT_MINUTE, true).text);
+    EXPECT_THAT(test::argumentsOf(game, server::IMessages::msgCloseServerTimeHint).at(1),
+                server::IMessages::msgCloseServerTimeHint(1, server::UNIT_MINUTE).text);
+    EXPECT_EQ(at(server::IMessages::msgCloseServerTimeHint, bottomTip), fromTo(384, 393));
+    EXPECT_THAT(secondsAfter(ready, game.calls("sendGameover")), Each(394));
+}
+
+TEST(Mining, ASecondDeliveryBeforeTheRewardsWinsAgainForEveryWinningTeam) {
+    const test::EditedMap map{"g1024"};
+    map.replace("1\tjewel.actor\tjewel.name\t905\n",
+                "1\tjewel.actor\tjewel.name\t905\n2\tjewel.actor\tjewel.name\t905\n", "jewel.csv")
+        .replace("gameCalculateTime: 5", "gameCalculateTime: 15");
+    Mining game{{.map = map.path(), .prepare = [](Rig& rig) { test::rewardEachCamp(rig); }}};
+    const auto [ann, bob, cat, dan] = game.dealt<4>();
+    const EntityId bobsStatue = game.statueOf(2);
+    game.deliver(ann, game.statueOf(1));
+    // The winner is told at once.
+    EXPECT_EQ(game.phase(), "Calculate");
+    EXPECT_EQ(game.timesSent(server::IMessages::msgWinnerInfo), 1);
+    game.run(std::chrono::seconds(3));
+    game.deliver(bob, bobsStatue);
+    const std::int64_t second = game.messages(server::IMessages::msgWinnerInfo).at(1).milliseconds;
+    // Both teams win once more: a jewel, a delivery and two wins for Ann, a jewel, a delivery and a win for Bob.
+    EXPECT_EQ(game.scoreOf(ann), 2 + 10 + 20 + 20);
+    EXPECT_EQ(game.scoreOf(bob), 2 + 10 + 20);
+    // A deliverer carries no jewel any more: his death puts none back.
+    ann.die();
+    EXPECT_EQ(game.timesSent(jewelRecreate), 0);
+    // The calculation begins again: the last ten of fifteen seconds are counted, and the end comes after fifteen.
+    game.runUntilStopped();
+    EXPECT_EQ(secondsAfter(second, game.shownAs(server::IMessages::msgGameEndTimeHint, bottomTip)), fromTo(5, 14));
+    auto rewardLists = game.trace.find("platform", "POST");
+    std::erase_if(rewardLists, [](const auto& posted) { return !posted[0].text().ends_with("/settlement/list"); });
+    EXPECT_THAT(secondsAfter(second, rewardLists), ElementsAre(15));
+
+    // By score, and among equal scores the higher user id first; only the team of the last winner is the winner.
+    const Field settlement = cat.lastSettlement();
+    std::vector<std::string> names;
+    std::vector<int> wins;
+    for (const Field& item : settlement["players"].items()) {
+        names.push_back(item["name"].text());
+        wins.push_back(item["isWin"].integer());
+        EXPECT_EQ(item["jewelKnight"].text(), ann.name());
+    }
+    EXPECT_THAT(names, ElementsAre(ann.name(), bob.name(), dan.name(), cat.name()));
+    EXPECT_THAT(wins, ElementsAre(0, 1, 0, 0));
+    EXPECT_EQ(test::campsOf(game, bob, cat), 4);
+    EXPECT_EQ(test::experienceOf(game, ann), test::experienceOf(game, cat));
+    EXPECT_EQ(test::reportOf(game, ann).integral, 3 + 1 + 1);
+    EXPECT_EQ(test::reportOf(game, bob).integral, 3 + 1);
+    // The reports of the close come before it, in the ranking's order.
+    EXPECT_THAT((std::vector{test::reportOf(game, ann).rank, test::reportOf(game, bob).rank,
+                             test::reportOf(game, dan).rank, test::reportOf(game, cat).rank}),
+                ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(game.callTexts({"sendGameover"}),
+                UnorderedElementsAre(fmt::format("sendGameover({}, 24, 1)", ann.rakssid().value()),
+                                     fmt::format("sendGameover({}, 24, 1)", bob.rakssid().value()),
+                                     fmt::format("sendGameover({}, 23, 1)", cat.rakssid().value()),
+                                     fmt::format("sendGameover({}, 23, 1)", dan.rakssid().value())));
+}
+
+TEST(Mining, AStreakGrowsWithKillsAtMostThirtySecondsApart) {
+    struct Case {
+        std::vector<int> killedAt;
+        /// What each kill adds to the killer's score.
+        std::vector<double> added;
+        int doubleKills, thirdKills, fiveKills, streakPoints;
+    };
+    const Case cases[] = {
+        {{0, 20, 45, 100}, {3, 3 + 4, 3 + 6, 3}, 1, 1, 0, 2},
+        {{0, 5, 10, 15, 20, 25}, {3, 3 + 4, 3 + 6, 3 + 10, 3 + 15, 3 + 15}, 1, 2, 2, 5},
+        // Thirty seconds still count.
+        {{0, 30, 61}, {3, 3 + 4, 3}, 1, 0, 0, 1},
+    };
+    for (const auto& [killedAt, added, doubleKills, thirdKills, fiveKills, streakPoints] : cases) {
+        SCOPED_TRACE(killedAt.size());
+        Mining game{{.maxPlayers = 5}};
+        auto actors = game.dealt<5>();
+        const Actor& ann = actors[0];
+        std::vector<double> gains;
+        int last = 0;
+        for (std::size_t kill = 0; kill < killedAt.size(); ++kill) {
+            game.run(std::chrono::seconds(killedAt[kill] - last));
+            last = killedAt[kill];
+            const double before = game.scoreOf(ann);
+            ASSERT_TRUE(Mining::slay(ann, actors[1 + kill % 3]));
+            gains.push_back(game.scoreOf(ann) - before);
+        }
+        EXPECT_EQ(gains, added);
+        EXPECT_EQ(game.timesSent(server::IMessages::msgDoubleKill), doubleKills);
+        EXPECT_EQ(game.timesSent(server::IMessages::msgThirdKill), thirdKills);
+        EXPECT_EQ(game.timesSent(server::IMessages::msgFiveKill), fiveKills);
+        game.runUntilStopped();
+        EXPECT_EQ(ann.lastSettlement()["own"]["points"]["4"].integer(), streakPoints);
+    }
+}
+
+TEST(Mining, TheKillerHasTheJewelBeforeItsCarrierLosesItAndAFallBringsItBackFirst) {
+    Mining game;
+    const auto [ann, bob] = game.dealt<2>();
+    bob.raise<host::PlayerAttackActorNpcEvent>(game.jewelFigure());
+    const auto since = game.calls("changeClothes").size();
+    ASSERT_TRUE(Mining::slay(ann, bob));
+    const auto order = game.callTexts({"addItem", "changeClothes", "broadCastMsgByType"});
+    EXPECT_THAT(std::vector(order.end() - 9, order.end()),
+                ElementsAre(StartsWith(fmt::format("addItem({}, 905", ann.rakssid().value())),
+                            fmt::format(R"(changeClothes({}, "custom_back_effect", 1))", ann.rakssid().value()),
+                            fmt::format(R"(changeClothes({}, "custom_foot_halo", 1))", ann.rakssid().value()),
+                            fmt::format(R"(changeClothes({}, "custom_back_effect", 0))", bob.rakssid().value()),
+                            fmt::format(R"(changeClothes({}, "custom_foot_halo", 0))", bob.rakssid().value()),
+                            HasSubstr("1024005"), HasSubstr("1024005"), HasSubstr("1024006"), HasSubstr("1024006")));
+    EXPECT_THAT(game.calls("changeClothes"), SizeIs(since + 4));
+
+    // Dying from the world, she puts it back before she takes it off.
+    ann.die();
+    const auto back = game.callTexts({"addActorNpc", "changeClothes", "broadCastMsgByType"});
+    EXPECT_THAT(std::vector(back.end() - 4, back.end()),
+                ElementsAre(StartsWith("addActorNpc("), HasSubstr("1024009"),
+                            fmt::format(R"(changeClothes({}, "custom_back_effect", 0))", ann.rakssid().value()),
+                            fmt::format(R"(changeClothes({}, "custom_foot_halo", 0))", ann.rakssid().value())));
 }
 
 TEST(MiningConfig, ABadMapStopsTheInitAndSaysWhere) {
