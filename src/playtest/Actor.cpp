@@ -300,6 +300,11 @@ void Actor::buyRespawn() const {
     answerRespawnOffer(PlayerBuyRespawnResultEvent::bought);
 }
 
+void Actor::comeBack() const {
+    const Settling settling{*rig};
+    if (isConnected()) connection().respawnLater();
+}
+
 void Actor::declineRespawn() const {
     answerRespawnOffer(PlayerBuyRespawnResultEvent::declined);
 }

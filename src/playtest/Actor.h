@@ -109,6 +109,8 @@ public:
     /// Closes the dialog that sells a respawn, whether or not it is open. If he bought one, the host brings him back.
     void answerRespawnOffer(int code) const;
     void buyRespawn() const;
+    /// The host brings him back by itself if he is dead, as after a respawn that it sold him on its own.
+    void comeBack() const;
     void declineRespawn() const;
     /// Code 1: he watched it to its end.
     void finishAdvert(int advertType, int code = 1) const;

@@ -143,6 +143,16 @@ TEST(StandInPlay, FiguresAreSetUpBeforeTheySpawnAndNoIdComesTwice) {
                             "spawnEntityInWorld(" + std::to_string(statue.value()) + ")"));
 }
 
+TEST(StandInPlay, TheHostMayBringADeadPlayerBackByItselfButNotALivingOne) {
+    Playtest game{plainMode};
+    const auto [ann, bob] = game.join<2>();
+    bob.comeBack();
+    ann.die();
+    ann.comeBack();
+    EXPECT_TRUE(ann.isStanding());
+    EXPECT_THAT(game.callTexts({"PlayerRespawnEvent"}), ElementsAre("PlayerRespawnEvent(100)"));
+}
+
 TEST(HostilePlay, ForgesTheEventsOfTeamArenasForAModeThatHearsThem) {
     std::set<std::string> heard;
     Playtest game{[&heard](Room& room) {
