@@ -95,8 +95,8 @@ void Chaos::everySecond() {
                                                        return actor.isConnected() && !actor.isWatcher();
                                                    }) < scenario.players) {
         // A room may wait for players for ever. It gets them, so that every run must reach the stop; those who stay
-        // to watch are no players.
-        ownRig.join();
+        // to watch are no players. The room deals them to teams 1 and 2 in turn, as a two-team room would.
+        ownRig.joinTeam(1 + static_cast<int>(ownRig.actors().size() % 2));
     }
 }
 

@@ -161,7 +161,8 @@ struct Network final : Subject<NetworkApi> {
 
     void send(Connection& connection, std::string_view name, std::string_view key, std::string_view data) const {
         const bool offersRespawnAdvert =
-            (name == "TipDialogData" && key == "VelmarshRespawnAd") || (name == "VideoAdTipData" && key == "RespawnAd");
+            (name == "TipDialogData" && (key == "VelmarshRespawnAd" || key == "PellgrinRespawnAd")) ||
+            (name == "VideoAdTipData" && key == "RespawnAd");
         if (offersRespawnAdvert) connection.screen.offersAdvert = true;
         deliver(connection, &Connection::ClientHooks::onCommonData, std::string{name}, std::string{key},
                 std::string{data});

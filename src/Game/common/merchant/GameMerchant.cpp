@@ -4,6 +4,7 @@
 #include "engine_base/value/Field.h"
 #include "engine_server/Room.h"
 #include "engine_server/inventory/MerchantUtil.h"
+#include "engine_server/player/BasePlayer.h"
 #include "engine_server/player/PlayerManager.h"
 #include "engine_server/world/EngineWorld.h"
 #include "host/server/HostApi.h"

@@ -4,9 +4,9 @@
 #include "Game/common/match/KillScoring.h"
 #include "Game/common/match/Settlement.h"
 #include "Game/common/phase/ArenaPhases.h"
+#include "Game/common/snowball/HitCounter.h"
 #include "Game/g1011/server/GameConfig.h"
 #include "Game/g1011/server/GamePlayer.h"
-#include "Game/g1011/server/Obstacles.h"
 #include "Game/g1011/server/TntSale.h"
 
 namespace gamelayer::g1011 {
@@ -45,7 +45,7 @@ private:
     const common::Teams& teams = field.teams();
     common::KillScoring scoring{room, {.KILL_SCORE = 2, .WIN_SCORE = 10}};
     common::Settlement settlement{room, {.camps = 2}};
-    Obstacles obstacles{room.engineWorld(), config.obstacle};
+    common::HitCounter obstacles{room.engineWorld(), config.obstacle};
     TntSale tntSale{room, config};
     common::ArenaPhases phases;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/common/match/LiveRank.h"
 #include "Game/common/match/SettlementItem.h"
 #include "Game/common/phase/Countdown.h"
 #include "engine_base/define/ItemID.h"
@@ -56,14 +57,6 @@ auto byFigures(Figures... figures) {
         const auto key = [&](const GamePlayer& player) { return std::tuple{figures(player)..., player.userId}; };
         return key(*a) > key(*b);
     };
-}
-
-Object liveRankEntry(const GamePlayer& player, int place) {
-    return {{"column_1", toText(place)},
-            {"column_2", player.name},
-            {"column_3", toText(player.level)},
-            {"column_4", toText(player.kills)},
-            {"column_5", toText(player.score)}};
 }
 
 } // namespace
@@ -403,13 +396,12 @@ int GameMatch::getPlayerRank(const GamePlayer& player) const {
 }
 
 void GameMatch::sendRealRankData(const GamePlayer& player) {
-    const auto order = sortPlayerByLevel();
-    Array ranks;
-    for (std::size_t index = 0; index < order.size() && index < 3; ++index)
-        ranks.push_back(liveRankEntry(*order[index], static_cast<int>(index) + 1));
-    const Object rank{{"ranks", std::move(ranks)},
-                      {"own", liveRankEntry(player, RankManager::getPlayerRank(order, player))}};
-    defencePanelApi.updateRealTimeRankInfo(player.rakssid, toJson(rank));
+    constexpr std::size_t shown = 3;
+    const auto figures = [](const GamePlayer& ranked) {
+        return std::vector{toText(ranked.level), toText(ranked.kills), toText(ranked.score)};
+    };
+    defencePanelApi.updateRealTimeRankInfo(player.rakssid,
+                                           common::liveRank(sortPlayerByLevel(), player, figures, shown));
 }
 
 // Players.

@@ -26,10 +26,6 @@ using namespace IMessages;
 
 namespace {
 
-/// The host hears of the start so many seconds ahead.
-constexpr int prestartSeconds = 12;
-/// While too few are there, they hear so every so many seconds.
-constexpr Ticks waitMessageEvery = 30;
 constexpr Ticks rankUpdateEvery = 300;
 /// A builder found outside his room is brought back on every so many ticks.
 constexpr Ticks roomCheckEvery = 3;
@@ -105,7 +101,7 @@ void GameMatch::resetGame() {
     curStatus = Status::WaitingPlayer;
     showHathrelBtn(true);
     room.msgSender().sendMsg(msgGameResetHint());
-    isFirstReady = true;
+    waiting.isFirstReady = true;
     hasPlaySoundFire = false;
 }
 
@@ -170,33 +166,7 @@ void GameMatch::ifUpdateRank() {
 // Waiting.
 
 void GameMatch::ifWaitingPlayerEnd() {
-    PlayerManager& registry = room.playerManager();
-    if (!registry.isPlayerEnough(config.startPlayers)) {
-        if (curTick % waitMessageEvery == 0) {
-            room.msgSender().sendMsg(msgWaitPlayer());
-            room.msgSender().sendMsg(msgGamePlayerNum(registry.getPlayerCount(), config.startPlayers));
-        }
-        // A new countdown starts from the full time once enough are there again.
-        isFirstReady = true;
-        if (prestartPlayerCount != 0) {
-            prestartPlayerCount = 0;
-            room.host().match().sendResetGame(registry.getPlayerCount());
-        }
-        return;
-    }
-    if (isFirstReady) {
-        room.msgSender().sendMsg(msgCanStartGame());
-        room.msgSender().sendMsg(msgGameStartTimeHint(config.prepareTime));
-        gameWaitTick = curTick;
-        isFirstReady = false;
-    }
-    if (curTick - gameWaitTick > config.prepareTime) return readyToStart();
-    const int seconds = config.prepareTime - static_cast<int>(curTick - gameWaitTick);
-    if (seconds == prestartSeconds) {
-        prestartPlayerCount = registry.getPlayerCount();
-        room.host().match().sendStartGame(prestartPlayerCount);
-    }
-    if (seconds > 0 && seconds <= common::lastSeconds) common::countAloud(room, seconds, msgGameStartTimeHint(seconds));
+    if (waiting.tick(curTick, config.startPlayers, config.prepareTime)) readyToStart();
 }
 
 void GameMatch::readyToStart() {

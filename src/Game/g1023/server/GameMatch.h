@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Game/common/phase/Countdown.h"
+#include "Game/common/phase/WaitingCountdown.h"
 #include "Game/common/rank/RankNpcs.h"
 #include "Game/g1023/server/GameConfig.h"
 #include "Game/g1023/server/GamePlayer.h"
@@ -191,9 +193,8 @@ private:
 
     Status curStatus = Status::Init;
     Ticks curTick = 0;
-    /// The start countdown has not begun.
-    bool isFirstReady = true;
-    Ticks gameWaitTick = 0;
+    /// The wait for players; a full room does not start the contest early.
+    common::WaitingCountdown waiting{room, {.startsOnFullRoom = false, .tipSeconds = common::lastSeconds}};
     Ticks gameReadyToStarTick = 0;
     Ticks gameBuidingTick = 0;
     Ticks gameBuildOverIntervalTick = 0;
@@ -203,8 +204,6 @@ private:
     Ticks gameGuessTick = 0;
     Ticks gameGuessOverIntervalTick = 0;
     Ticks gameOverTick = 0;
-    /// Announced to the host ahead of the start; 0 when no start is announced.
-    int prestartPlayerCount = 0;
     std::optional<int> question_id;
     std::vector<PoolRoom> room_pool;
     /// The room being graded.
