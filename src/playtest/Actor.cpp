@@ -1,10 +1,14 @@
 #include "playtest/Actor.h"
 
+#include "engine_base/define/EntityType.h"
+#include "host/server/DroppedItems.h"
 #include "host/server/ItemApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/NetworkApi.h"
+#include "host/server/NpcEntity.h"
 #include "host/server/PlatformApi.h"
 #include "host/server/PlayerApi.h"
+#include "host/server/Projectiles.h"
 #include "host/server/RespawnShopApi.h"
 #include "host/server/RoleChoiceApi.h"
 #include "host/server/ShopApi.h"
@@ -80,6 +84,14 @@ bool Actor::breakBlock(const Vector3i& block) const {
     return true;
 }
 
+void Actor::startBreaking(const Vector3i& block) const {
+    if (isConnected()) raise<BlockStartBreakEvent>(rig->host.world->getBlockId(block), block);
+}
+
+void Actor::abortBreaking(const Vector3i& block) const {
+    if (isConnected()) raise<BlockAbortBreakEvent>(rig->host.world->getBlockId(block), block);
+}
+
 bool Actor::placeBlock(const Vector3i& block, int blockId, int meta) const {
     const Settling settling{*rig};
     if (!isConnected() || !link().raise<PlayerPlaceBlockEvent>(rakssid(), blockId, meta, block)) return false;
@@ -120,6 +132,71 @@ host::MessageId Actor::buyUpgradeProp(int uniqueId) const {
     PurchaseMessage message;
     raise<PlayerBuyUpgradePropEvent>(uniqueId, message);
     return message.value;
+}
+
+bool Actor::dropItem(int itemId, int meta) const {
+    const Settling settling{*rig};
+    standin::Slots& inventory = *body().inventory;
+    if (!isConnected() || inventory.getItemNum(itemId, meta) == 0) return false;
+    if (!link().raise<PlayerDropItemEvent>(rakssid(), itemId, meta)) return false;
+    for (ItemStackInfo& stack : inventory.stacks) {
+        if (stack.id == itemId && stack.meta == meta) return stack = {}, true;
+    }
+    return true;
+}
+
+void Actor::attackActorNpc(EntityId npc) const {
+    if (isConnected()) raise<PlayerAttackActorNpcEvent>(npc);
+}
+
+void Actor::attackSessionNpc(EntityId npc) const {
+    if (isConnected()) raise<PlayerAttackSessionNpcEvent>(npc);
+}
+
+host::MessageId Actor::buyEnchantmentProp(std::string_view id) const {
+    PurchaseMessage message;
+    if (isConnected()) raise<PlayerBuyEnchantmentPropEvent>(id, message);
+    return message.value;
+}
+
+void Actor::useCommonItem(int itemId) const {
+    if (isConnected()) raise<PlayerUseCommonItemEvent>(itemId);
+}
+
+bool Actor::throwAt(const Vector3i& block, int itemId) const {
+    const Settling settling{*rig};
+    if (!isConnected() || itemCount(itemId) == 0 || !link().raise<PlayerUseThrowableItemEvent>(itemId)) return false;
+    body().inventory->consumeInventoryItem(itemId, 1);
+    link().raise<EntityHitEvent>(itemId, VectorUtil::toVector3(block), body().hashCode());
+    return true;
+}
+
+bool Actor::throwAt(const Actor& victim, int itemId, double damage) const {
+    const Settling settling{*rig};
+    if (!isConnected() || itemCount(itemId) == 0 || !link().raise<PlayerUseThrowableItemEvent>(itemId)) return false;
+    body().inventory->consumeInventoryItem(itemId, 1);
+    if (victim.isConnected()) victim.body().takeHit(&body(), DamageType::thrown, damage);
+    return true;
+}
+
+bool Actor::pickUp(EntityId item) const {
+    const Settling settling{*rig};
+    standin::World& world = *rig->host.world;
+    const auto thing = std::dynamic_pointer_cast<standin::Thing>(world.getEntity(item));
+    if (!isConnected() || !thing || thing->type != EntityType::Item) return false;
+    const ItemStackInfo stack = thing->stack;
+    if (!link().raise<PlayerPickupItemEvent>(rakssid(), stack.id, stack.num, item)) return false;
+    // The handler may have taken the item away itself.
+    if (!world.getEntity(item)) return true;
+    world.despawn(item);
+    body().give(stack);
+    link().raise<PlayerPickupItemEndEvent>(rakssid(), stack.id, stack.num);
+    return true;
+}
+
+bool Actor::igniteTnt(const Vector3& at, host::ExplosionAttributes& explosion) const {
+    const Settling settling{*rig};
+    return isConnected() && link().raise<BlockTNTExplodeEvent>(body().hashCode(), at, explosion);
 }
 
 bool Actor::attackCreature(EntityId creature, int attackType) const {
@@ -221,6 +298,11 @@ void Actor::answerRespawnOffer(int code) const {
 
 void Actor::buyRespawn() const {
     answerRespawnOffer(PlayerBuyRespawnResultEvent::bought);
+}
+
+void Actor::comeBack() const {
+    const Settling settling{*rig};
+    if (isConnected()) connection().respawnLater();
 }
 
 void Actor::declineRespawn() const {

@@ -6,6 +6,7 @@
 
 #include "engine_base/value/Field.h"
 #include "host/server/MessageApi.h"
+#include "host/server/WorldBlocks.h"
 #include "standin/server/Connection.h"
 
 namespace gamelayer::playtest {
@@ -46,6 +47,9 @@ public:
     bool suffer(double damage, std::string_view damageType) const;
     bool fallOutOfWorld() const { return suffer(body().getHealth(), "outOfWorld"); }
     bool breakBlock(const Vector3i& block) const;
+    /// Begins to break the block, or stops before it breaks; the block stays either way.
+    void startBreaking(const Vector3i& block) const;
+    void abortBreaking(const Vector3i& block) const;
     bool placeBlock(const Vector3i& block, int blockId, int meta = 0) const;
 
     /// Dies without a hit.
@@ -67,6 +71,25 @@ public:
     /// the layer left in the message comes back.
     host::MessageId buySwitchableProp(int uniqueId) const;
     host::MessageId buyUpgradeProp(int uniqueId) const;
+    /// Throws the first stack of that item out of his inventory, if he has one and the layer allows it. Where it
+    /// falls is not simulated.
+    bool dropItem(int itemId, int meta = 0) const;
+    /// Hits a figure made by `addActorNpc`, or one made by `addSessionNpc`.
+    void attackActorNpc(EntityId npc) const;
+    void attackSessionNpc(EntityId npc) const;
+    /// Buys an entry of his enchantment panel by its id; the host charges and gives nothing itself.
+    host::MessageId buyEnchantmentProp(std::string_view id) const;
+    /// Uses an item that works through the layer alone; the host takes nothing from him.
+    void useCommonItem(int itemId) const;
+    /// Throws one of that item, if he has one and the layer lets him, and it hits the block, or the victim with a
+    /// damage that the mode may change. Answers whether he threw it.
+    bool throwAt(const Vector3i& block, int itemId) const;
+    bool throwAt(const Actor& victim, int itemId, double damage = 1) const;
+    /// Picks up an item that lies in the world, if the layer lets him: it goes into his inventory where there is
+    /// room, and leaves the world.
+    bool pickUp(EntityId item) const;
+    /// Lights TNT there. Answers what the layer answered; `explosion` is what it left of the explosion.
+    bool igniteTnt(const Vector3& at, host::ExplosionAttributes& explosion) const;
     /// Hits a creature; the creature's health is the layer's to keep.
     bool attackCreature(EntityId creature, int attackType = 1) const;
     /// Is hit by a creature, as its behaviour would decide.
@@ -86,6 +109,8 @@ public:
     /// Closes the dialog that sells a respawn, whether or not it is open. If he bought one, the host brings him back.
     void answerRespawnOffer(int code) const;
     void buyRespawn() const;
+    /// The host brings him back by itself if he is dead, as after a respawn that it sold him on its own.
+    void comeBack() const;
     void declineRespawn() const;
     /// Code 1: he watched it to its end.
     void finishAdvert(int advertType, int code = 1) const;

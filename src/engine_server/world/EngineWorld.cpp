@@ -3,6 +3,7 @@
 #include "engine_base/Errors.h"
 #include "engine_base/util/NumberUtil.h"
 #include "engine_server/player/PlayerOperations.h"
+#include "host/server/NpcEntity.h"
 #include "host/server/World.h"
 
 namespace gamelayer::server {
@@ -104,6 +105,12 @@ EntityId EngineWorld::addVehicleNpc(const Vector3& position, int type, double ya
 
 EntityId EngineWorld::addRobot(const Vector3& position, int id, double yaw, std::string_view actor) {
     return world().addRobot(position, id, yaw, actor);
+}
+
+EngineWorld::Creator EngineWorld::figure(std::function<void(host::NpcEntity&)> setUp) {
+    return [setUp = std::move(setUp)](host::Entity& entity) {
+        if (auto* const npc = dynamic_cast<host::NpcEntity*>(&entity)) setUp(*npc);
+    };
 }
 
 EntityId EngineWorld::spawn(const host::EntityPtr& entity, const Creator& creator) {

@@ -9,6 +9,7 @@
 #include "host/server/Entity.h"
 
 namespace gamelayer::host {
+class NpcEntity;
 class World;
 struct Goods;
 } // namespace gamelayer::host
@@ -35,6 +36,9 @@ class EngineWorld {
 public:
     /// Adjusts a new entity before anyone sees it.
     using Creator = std::function<void(host::Entity&)>;
+    /// A set-up step for a figure of `addActorNpc` or `addSessionNpc` (its name, content, head name, body id,
+    /// obstruction); it is skipped for an entity of another kind.
+    static Creator figure(std::function<void(host::NpcEntity&)> setUp);
 
     static constexpr std::int64_t noon = 6000;
     static constexpr double forever = -1;

@@ -7,7 +7,8 @@
 
 namespace gamelayer::host {
 
-/// The host is about to drop an item into the world; `behavior` says why. False drops nothing.
+/// The host is about to drop an item into the world; `behavior` says why. False drops nothing. Items that the layer
+/// puts into the world with `spawnItemInWorld` do not raise it.
 struct EntityItemSpawnEvent : HostEvent<bool(int itemId, int itemMeta, std::string_view behavior)> {
     static constexpr std::string_view name = "EntityItemSpawnEvent";
     static constexpr bool unanswered = true;

@@ -13,6 +13,7 @@
 #include "host/server/HathrelPanelApi.h"
 #include "host/server/ItemApi.h"
 #include "host/server/MonsterApi.h"
+#include "host/server/NpcEntity.h"
 #include "host/server/PaidPickupApi.h"
 #include "host/server/PlatformApi.h"
 #include "host/server/PlayerApi.h"
@@ -65,6 +66,11 @@ HostilePlayers::HostilePlayers(Rig& playedRig, const Scenario& scenario, Random 
         link.hears<PlayerPickupItemEndEvent>() || link.hears<ChangeCurrentItemInfoEvent>() ||
         link.hears<PlayerBuyGoodsAddItemEvent>() || link.hears<HathrelGuessSucEvent>()) {
         deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::playHallGame);
+    }
+    if (link.hears<BlockStartBreakEvent>() || link.hears<BlockAbortBreakEvent>() ||
+        link.hears<PlayerAttackActorNpcEvent>() || link.hears<PlayerAttackSessionNpcEvent>() ||
+        link.hears<PlayerBuyEnchantmentPropEvent>() || link.hears<PlayerUseCommonItemEvent>()) {
+        deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::battle);
     }
 }
 
@@ -375,6 +381,50 @@ void HostilePlayers::playHallGame(const Actor& actor) {
             rig.raise<PlacingConsumeBlockEvent>(any(), any());
             rig.raise<HitEntityWithCurrentItem>(any(), any(), creature(), actor.body().hashCode());
             rig.raise<EntityDeathDropItemEvent>(creature(), DamageType::thrown);
+        }
+    }
+}
+
+/// He wears blocks down and gives up on them, hits figures, buys enchanted goods, throws, drops and uses items and
+/// lights TNT, with the numbers and ids of a forged client, whether or not he is still here.
+void HostilePlayers::battle(const Actor& actor) {
+    constexpr std::array numbers{-1, 0, 1, 2, 3, 5, 332, 373, 469, 10000, 1 << 30};
+    const auto any = [&] { return random.pick(numbers); };
+    const auto figure = [&](int entityType) {
+        const auto figures = rig.host.world->things(entityType);
+        return figures.empty() || random.chance(0.1) ? EntityId{any()} : random.pick(figures)->hashCode();
+    };
+    switch (random.between(1, 8)) {
+        case 1:
+            if (random.chance(0.7)) return actor.startBreaking(blockNear(actor));
+            return actor.raise<BlockStartBreakEvent>(any(), blockNear(actor));
+        case 2:
+            if (random.chance(0.7)) return actor.abortBreaking(blockNear(actor));
+            return actor.raise<BlockAbortBreakEvent>(any(), blockNear(actor));
+        case 3:
+            if (random.chance(0.5)) return actor.attackActorNpc(figure(EntityType::ActorNpc));
+            return actor.attackSessionNpc(figure(EntityType::SessionNpc));
+        case 4: {
+            constexpr std::array<std::string_view, 7> ids{"", "1", "2", "-1", "x", "1.5", "99999999999999999999"};
+            tell(actor, "buys enchanted goods");
+            return void(actor.buyEnchantmentProp(random.pick(ids)));
+        }
+        case 5: return actor.useCommonItem(any());
+        case 6: {
+            const auto held = actor.body().inventory->contents();
+            if (held.empty() || random.chance(0.3)) return void(actor.raise<PlayerDropItemEvent>(any(), any()));
+            const ItemStackInfo stack = random.pick(held);
+            return void(actor.dropItem(stack.id, stack.meta));
+        }
+        case 7: {
+            const int itemId = random.chance(0.8) ? ItemID::SNOWBALL : any();
+            if (random.chance(0.5)) return void(actor.throwAt(blockNear(actor), itemId));
+            return void(actor.throwAt(somebody(), itemId, random.chance(0.8) ? 1 : any()));
+        }
+        default: {
+            ExplosionAttributes explosion;
+            if (random.chance(0.8)) return void(actor.igniteTnt(VectorUtil::toVector3(blockNear(actor)), explosion));
+            return void(rig.raise<BlockTNTExplodeEvent>(EntityId{any()}, somewhereNear(actor), explosion));
         }
     }
 }

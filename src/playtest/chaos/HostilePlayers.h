@@ -50,6 +50,7 @@ private:
     void trade(const Actor& actor);
     void explore(const Actor& actor);
     void playHallGame(const Actor& actor);
+    void battle(const Actor& actor);
 
     Rig& rig;
     Random random;
