@@ -11,6 +11,15 @@
 namespace gamelayer::playtest {
 namespace {
 
+/// A settlement's "isWin": 1 won, 2 a match that ran out of time with the player's side still in it.
+std::string_view result(int isWin) {
+    switch (isWin) {
+        case 0: return "lost";
+        case 2: return "no winner";
+        default: return "won";
+    }
+}
+
 using standin::TraceEntry;
 
 /// A shown text without its marks.
@@ -101,8 +110,7 @@ void Narrator::printResult() const {
     out << '\n' << fmt::format(row, "rank", "player", "kills", "gold", "result");
     for (const Field& item : settlements.back().json(1)["players"].items()) {
         out << fmt::format(row, item["rank"].text(), plain(StringUtil::getRealName(item["name"].text())),
-                           item["kills"].textOr("-"), item["gold"].textOr("-"),
-                           item["isWin"].integerOr(0) ? "won" : "lost");
+                           item["kills"].textOr("-"), item["gold"].textOr("-"), result(item["isWin"].integerOr(0)));
     }
 }
 

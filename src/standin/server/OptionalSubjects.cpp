@@ -5,6 +5,7 @@
 #include "host/server/DefencePanelApi.h"
 #include "host/server/GunApi.h"
 #include "host/server/HathrelPanelApi.h"
+#include "host/server/LiveRankApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/PaidPickupApi.h"
 #include "host/server/PoisonCircleApi.h"
@@ -109,12 +110,17 @@ struct Monsters final : Subject<MonsterApi> {
     }
 };
 
-struct DefencePanel final : Subject<DefencePanelApi> {
+struct LiveRank final : Subject<LiveRankApi> {
     using Subject::Subject;
 
     void updateRealTimeRankInfo(Rakssid player, std::string_view json) override {
         record("updateRealTimeRankInfo", player, json);
     }
+};
+
+struct DefencePanel final : Subject<DefencePanelApi> {
+    using Subject::Subject;
+
     void updateMonsterInfo(int level, int monstersLeft, int levelsToBoss) override {
         record("updateMonsterInfo", level, monstersLeft, levelsToBoss);
     }
@@ -353,6 +359,7 @@ void addOptionalSubjects(ServerHost& server) {
     server.add<DefencePanelApi, DefencePanel>();
     server.add<GunApi, Guns>();
     server.add<HathrelPanelApi, HathrelPanel>();
+    server.add<LiveRankApi, LiveRank>();
     server.add<MonsterApi, Monsters>();
     server.add<RespawnShopApi, RespawnShop>();
     server.add<PaidPickupApi, PaidPickups>();

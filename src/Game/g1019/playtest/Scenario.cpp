@@ -6,6 +6,7 @@
 #include "engine_base/define/ItemID.h"
 #include "engine_server/Mode.h"
 #include "host/server/DefencePanelApi.h"
+#include "host/server/LiveRankApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/PlayerItems.h"
 #include "host/server/World.h"

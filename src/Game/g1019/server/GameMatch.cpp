@@ -22,6 +22,7 @@
 #include "host/server/GunApi.h"
 #include "host/server/HostApi.h"
 #include "host/server/ItemApi.h"
+#include "host/server/LiveRankApi.h"
 #include "host/server/MatchApi.h"
 #include "host/server/MessageApi.h"
 #include "host/server/MonsterApi.h"
@@ -400,8 +401,8 @@ void GameMatch::sendRealRankData(const GamePlayer& player) {
     const auto figures = [](const GamePlayer& ranked) {
         return std::vector{toText(ranked.level), toText(ranked.kills), toText(ranked.score)};
     };
-    defencePanelApi.updateRealTimeRankInfo(player.rakssid,
-                                           common::liveRank(sortPlayerByLevel(), player, figures, shown));
+    room.host().require<host::LiveRankApi>().updateRealTimeRankInfo(
+        player.rakssid, common::liveRank(sortPlayerByLevel(), player, figures, shown));
 }
 
 // Players.

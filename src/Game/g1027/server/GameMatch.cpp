@@ -14,8 +14,8 @@
 #include "engine_server/messages/IMessages.h"
 #include "engine_server/messages/MsgSender.h"
 #include "engine_server/world/EngineWorld.h"
-#include "host/server/DefencePanelApi.h"
 #include "host/server/HostApi.h"
+#include "host/server/LiveRankApi.h"
 #include "host/server/RespawnShopApi.h"
 #include "host/server/RulesApi.h"
 
@@ -226,8 +226,8 @@ void GameMatch::sendRealRankData(const GamePlayer& player) const {
     const auto figures = [](const GamePlayer& ranked) {
         return std::vector<std::string>{toText(ranked.kills), toText(ranked.deathTimes)};
     };
-    room.host().require<host::DefencePanelApi>().updateRealTimeRankInfo(player.rakssid,
-                                                                        common::liveRank(order, player, figures));
+    room.host().require<host::LiveRankApi>().updateRealTimeRankInfo(player.rakssid,
+                                                                    common::liveRank(order, player, figures));
 }
 
 } // namespace gamelayer::g1027

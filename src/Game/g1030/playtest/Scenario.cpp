@@ -8,7 +8,7 @@
 #include "engine_base/define/EntityType.h"
 #include "engine_base/define/ItemID.h"
 #include "engine_server/Mode.h"
-#include "host/server/DefencePanelApi.h"
+#include "host/server/LiveRankApi.h"
 #include "host/server/PlayerItems.h"
 #include "playtest/Rig.h"
 

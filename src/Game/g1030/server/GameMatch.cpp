@@ -17,8 +17,8 @@
 #include "engine_server/rank/RankManager.h"
 #include "engine_server/util/FileUtil.h"
 #include "engine_server/world/EngineWorld.h"
-#include "host/server/DefencePanelApi.h"
 #include "host/server/HostApi.h"
+#include "host/server/LiveRankApi.h"
 #include "host/server/RulesApi.h"
 #include "host/server/SortedSetApi.h"
 #include "host/server/TeamPanelApi.h"
@@ -450,7 +450,7 @@ void GameMatch::sendRealRankData(const GamePlayer& player) const {
     const std::string json = common::liveRank(sort_players(), player, [](const GamePlayer& fighter) {
         return std::vector<std::string>{toText(fighter.kills), toText(fighter.snowball_lv)};
     });
-    room.host().require<host::DefencePanelApi>().updateRealTimeRankInfo(player.rakssid, json);
+    room.host().require<host::LiveRankApi>().updateRealTimeRankInfo(player.rakssid, json);
 }
 
 bool GameMatch::is_team_all_death(int team) const {
