@@ -12,6 +12,7 @@
 #include "engine_server/util/FileUtil.h"
 #include "engine_server/world/EngineWorld.h"
 #include "host/server/HostApi.h"
+#include "host/server/ItemSkillApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/RulesApi.h"
 #include "host/server/ShopApi.h"
@@ -104,7 +105,8 @@ std::vector<CommodityRow> readCommodities(Room& room, const Field& table) {
                                         .price = row.price,
                                         .desc = row.desc,
                                         .notify = 0,
-                                        .image = row.image};
+                                        .image = row.image,
+                                        .tipDesc = row.tipDesc};
         MerchantUtil{room.host().shop()}.addCommodity(1, row.type, commodity);
     }
     return rows;
@@ -307,7 +309,7 @@ GameConfig GameConfig::read(Room& room, const Field& config, common::RankNpcConf
         merchant.entityId = room.engineWorld().addMerchantNpc(merchant.initPos, merchant.yaw, merchant.name);
     game.shop = common::ShopList::read(config["shop"].required());
     rankNpcs.init(config["rankNpc"].required());
-    game.respawn = config["respawn"].required();
+    game.respawn = common::RespawnWaits::read(config["respawn"].required());
 
     game.commodities = readCommodities(room, files.getConfigFromCsv("Commodity.csv"));
     for (const Field& row : files.getConfigFromCsv("CannotDropItem.csv").entries())
@@ -345,9 +347,13 @@ GameConfig GameConfig::read(Room& room, const Field& config, common::RankNpcConf
     for (const Field& row : files.getConfigFromCsv("AttackX.csv").entries())
         game.attackX.insert_or_assign(text(row, "attacker") + "#" + text(row, "attacked"), row["attackX"].number());
 
+    game.inventory.init(files.getConfigFromCsv("Inventory.csv"), true);
     game.occupationNpcs = rowsOf(files.getConfigFromCsv("OccupationNpc.csv"), &readOccupationNpc);
     game.occupations = rowsOf(files.getConfigFromCsv("Occupation.csv"), &readOccupation);
     std::ranges::stable_sort(game.occupations, {}, &OccupationRow::index);
+    auto& skillHost = room.host().require<host::ItemSkillApi>();
+    game.skillEffects.init(files.getConfigFromCsv("SkillEffect.csv"), skillHost);
+    game.skills.init(files.getConfigFromCsv("Skill.csv"), skillHost);
     return game;
 }
 
@@ -384,6 +390,10 @@ const OccupationRow* GameConfig::getOccupation(std::string_view id, int level) c
     const auto found =
         std::ranges::find_if(occupations, [&](const OccupationRow& row) { return row.id == id && row.level == level; });
     return found == occupations.end() ? nullptr : &*found;
+}
+
+const common::Kit* GameConfig::kitOf(const OccupationRow& row) const {
+    return inventory.getInventory(row.inventoryId);
 }
 
 std::map<std::string, int> GameConfig::initNormalOccupation() const {

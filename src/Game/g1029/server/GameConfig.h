@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "Game/common/area/Area.h"
+#include "Game/common/kit/InventoryConfig.h"
+#include "Game/common/respawn/RespawnWaits.h"
 #include "Game/common/shop/ShopList.h"
+#include "Game/common/skill/SkillConfig.h"
 #include "Game/g1029/server/Define.h"
 #include "engine_base/util/VectorUtil.h"
 #include "engine_base/value/Field.h"
@@ -215,7 +218,7 @@ struct GameConfig {
     std::vector<CoinMapping> coinMapping;
     std::vector<MerchantRecord> merchants;
     common::ShopList shop;
-    Field respawn;
+    common::RespawnWaits respawn;
 
     std::vector<CommodityRow> commodities;
     std::vector<int> cannotDrop;
@@ -234,8 +237,11 @@ struct GameConfig {
     /// By attacker type, "#" and attacked type.
     std::map<std::string, double, std::less<>> attackX;
     std::vector<OccupationNpcRow> occupationNpcs;
+    common::InventoryConfig inventory;
     /// Sorted by "index" as text.
     std::vector<OccupationRow> occupations;
+    common::SkillEffectConfig skillEffects;
+    common::SkillConfig skills{common::SkillConfig::Form::Classes};
 
     /// Reads "config.yml" and the tables in the order in which the host expects their settings.
     static GameConfig read(Room& room, const Field& config, common::RankNpcConfig& rankNpcs);
@@ -252,6 +258,8 @@ struct GameConfig {
     const OccupationRow* getOccupation(std::string_view id, int level) const;
     /// Every class that has a row of level 0, at level 0.
     std::map<std::string, int> initNormalOccupation() const;
+    /// The kit of a class row; another kit where its id has none, and none only without any kit.
+    const common::Kit* kitOf(const OccupationRow& row) const;
 };
 
 } // namespace gamelayer::g1029

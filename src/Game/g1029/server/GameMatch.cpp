@@ -51,6 +51,27 @@ common::RankNpcOptions rankOptions() {
 
 } // namespace
 
+bool TowerSkillRules::isTeamMate(const GamePlayer& caster, const GamePlayer& other) const {
+    return other.getTeamId() == caster.getTeamId();
+}
+
+bool TowerSkillRules::isOpponent(const GamePlayer& caster, const GamePlayer& other) const {
+    return other.getTeamId() != caster.getTeamId();
+}
+
+double TowerSkillRules::damageOf(const common::SkillRecord& skill, const GamePlayer& caster,
+                                 const GamePlayer& target) const {
+    return skill.damage.value_or(0) * (1 - target.defenseX) * config.getAttackX(caster.type, target.type);
+}
+
+void TowerSkillRules::setSpeed(GamePlayer& target, double amount) {
+    target.setSpeedAddition(static_cast<int>(target.speed + amount));
+}
+
+void TowerSkillRules::restoreSpeed(GamePlayer& target) {
+    target.setSpeedAddition(static_cast<int>(target.speed));
+}
+
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     : room(matchRoom),
       rankNpcs(room, rankOptions()),
@@ -172,8 +193,9 @@ void GameMatch::ifRunning() {
     if (seconds % 60 == 0 && seconds / 60 > 0) room.msgSender().sendMsg(msgGameEndTimeHint(seconds / 60, UNIT_MINUTE));
     if (seconds > 0 && seconds <= common::lastSeconds) common::countAloud(room, seconds, msgGameEndTimeHint(seconds));
     if (seconds <= 0) doGameOver();
-    // Also in the second in which the time ran out; the game over has cleared the structures by then.
+    // Also in the second in which the time ran out; the game over has cleared the structures and skills by then.
     manager.onTick();
+    skills.onTick();
     addHP();
 }
 
@@ -217,6 +239,7 @@ void GameMatch::doGameOver() {
         for (const auto& player : players.where([&](const GamePlayer& one) { return one.getTeamId() == winner; }))
             player->onWin();
     }
+    skills.clearSkill();
     manager.onGameEnd();
 }
 

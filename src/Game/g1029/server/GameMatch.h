@@ -6,18 +6,39 @@
 #include <vector>
 
 #include "Game/common/rank/RankNpcs.h"
+#include "Game/common/skill/GameSkill.h"
 #include "Game/g1029/server/GameConfig.h"
 #include "Game/g1029/server/GamePlayer.h"
 #include "Game/g1029/server/Structures.h"
 #include "engine_server/listener/BaseListener.h"
 #include "engine_server/player/Players.h"
 #include "engine_server/task/GameTimeTask.h"
+#include "host/server/ShopApi.h"
 
 namespace gamelayer::host {
 class PlayerEntity;
 }
 
 namespace gamelayer::g1029 {
+
+/// How the skills of the classes treat defenders: sides apart, the dead out of reach, hits by the attack factors, and
+/// speed on top of the class's own.
+class TowerSkillRules final : public common::SkillRules<GamePlayer> {
+public:
+    explicit TowerSkillRules(const GameConfig& gameConfig) : config(gameConfig) {}
+
+    bool isTeamMate(const GamePlayer& caster, const GamePlayer& other) const override;
+    bool isOpponent(const GamePlayer& caster, const GamePlayer& other) const override;
+    bool isCandidate(const GamePlayer& target) const override { return target.isLife; }
+    double damageOf(const common::SkillRecord& skill, const GamePlayer& caster,
+                    const GamePlayer& target) const override;
+    void onKill(GamePlayer& caster, GamePlayer& target) override { caster.onKill(target); }
+    void setSpeed(GamePlayer& target, double amount) override;
+    void restoreSpeed(GamePlayer& target) override;
+
+private:
+    const GameConfig& config;
+};
 
 /// One tower-defence match on the server. Players come already dealt into sides, wait for the countdown, buy classes
 /// and mine behind their walls, then fight until at most one side has its base and its members, or the time runs
@@ -36,6 +57,8 @@ public:
     common::RankNpcConfig rankNpcs;
     const GameConfig config;
     GameManager manager{*this};
+    TowerSkillRules skillRules{config};
+    common::SkillManager<GamePlayer> skills{room, skillRules};
     /// By team id, made at game init and kept to the end.
     std::map<int, std::unique_ptr<GameTeam>> teams;
 
@@ -99,6 +122,7 @@ private:
                       double& damage);
     void onPlayerDie(host::PlayerEntity& dead, host::PlayerEntity* killer);
     void onBuySuperProp(Rakssid rakssid, const std::string& id, host::PurchaseMessage& message);
+    void onItemSkillAttack(EntityId caster, int itemId, const Vector3& position);
     bool onBlockBreak(Rakssid rakssid, int blockId, const Vector3i& position);
 
     // The rebuild of ruins.
@@ -106,8 +130,6 @@ private:
     void onConsumeDiamonds(Rakssid rakssid, bool isSuccess, std::string_view extra, std::string_view orderId);
 
     GameTimeTask gameTimeTask;
-    /// The ranking that the rewards were asked with, by user id.
-    std::vector<UserId> settledOrder;
 };
 
 } // namespace gamelayer::g1029

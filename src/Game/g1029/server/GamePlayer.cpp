@@ -1,7 +1,10 @@
 #include "Game/g1029/server/GamePlayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "Game/common/kit/InventoryConfig.h"
 #include "Game/common/match/SettlementItem.h"
 #include "Game/g1029/server/GameMatch.h"
 #include "engine_base/util/NumberUtil.h"
@@ -17,6 +20,8 @@
 #include "host/server/HostApi.h"
 #include "host/server/MatchApi.h"
 #include "host/server/PlayerEntity.h"
+#include "host/server/PlayerItems.h"
+#include "host/server/PlayerVitals.h"
 #include "host/server/SoundApi.h"
 
 namespace gamelayer::g1029 {
@@ -96,7 +101,8 @@ void GamePlayer::teleTeamPosAndYaw() {
     const DefaultAttr& defaults = match.config.defaultAttr;
     changeMaxHealth(defaults.health);
     if (const auto& entity = getEntityPlayer()) {
-        (void)entity; // HOST16 changeDefense changeAttack defaults
+        entity->changeDefense(defaults.defense, defaults.defense);
+        entity->changeAttack(defaults.attack, defaults.attack);
     }
     initBasicProp();
     sendOccupationData(std::string{noClass});
@@ -115,7 +121,11 @@ void GamePlayer::teleRebirthPosAndYaw() {
     changeMaxHealth(config->health);
     fillInvetory(inventory.value_or(InventorySnapshot{}));
     initBasicProp();
-    // TODO kit items marked for re-giving.
+    if (const common::Kit* kit = match.config.kitOf(*config)) {
+        common::Kit reget;
+        std::ranges::copy_if(*kit, std::back_inserter(reget), &common::KitItem::isReget);
+        common::giveKit(*this, reget);
+    }
     setSpeedAddition(static_cast<int>(speed));
     wearClothes(*config);
     setOccupation();
@@ -195,6 +205,7 @@ bool GamePlayer::tryChangeOccupation(const std::string& id) {
 }
 
 void GamePlayer::changeOccupation(const OccupationRow& row) {
+    const common::Kit* previousKit = config ? match.config.kitOf(*config) : nullptr;
     const bool isChange = !config || config->id != row.id;
     config = &row;
     occupationId = static_cast<int>(toInt64(row.id).value_or(0));
@@ -209,7 +220,10 @@ void GamePlayer::changeOccupation(const OccupationRow& row) {
     setShowName(buildShowName());
     if (!isChange) return;
     wearClothes(row);
-    // TODO the kits.
+    if (previousKit) {
+        for (const common::KitItem& item : *previousKit) removeItem(item.id, item.num);
+    }
+    if (const common::Kit* kit = match.config.kitOf(row)) common::giveKit(*this, *kit);
     setOccupation();
 }
 
@@ -241,18 +255,18 @@ void GamePlayer::sendOccupationData(const std::string& currentId) {
                                {"price", price},
                                {"status", status}});
     }
-    // HOST16 entity->changeSuperProps(toJson(Object{{"title", "tarvenholt.occ.npc.name"}, {"props",
-    // std::move(props)}}));
+    entity->changeSuperProps(toJson(Object{{"title", "tarvenholt.occ.npc.name"}, {"props", std::move(props)}}));
 }
 
 void GamePlayer::changeOtherAttrs() {
     const auto& entity = getEntityPlayer();
     if (!entity) return;
-    (void)entity; // HOST16 changeDefense changeAttack
+    entity->changeDefense(defense, defense);
+    entity->changeAttack(attack, attack);
 }
 
 void GamePlayer::setOccupation() {
-    // HOST16 if (const auto& entity = getEntityPlayer()) entity->setOccupation(occupationId);
+    if (const auto& entity = getEntityPlayer()) entity->setOccupation(occupationId);
 }
 
 // Kills, deaths and the end.
@@ -279,7 +293,8 @@ void GamePlayer::onDie() {
     addMoney(config ? config->goldOfCompensation : classlessGold);
     if (!team) return;
     if (team->isDeath()) return onRealDeath();
-    room.respawnHelper().sendRespawnCountdown(*this, 5);
+    const double wait = match.config.respawn.getRespawnCd(static_cast<double>(match.getGameRunningTime()));
+    room.respawnHelper().sendRespawnCountdown(*this, static_cast<int>(wait));
 }
 
 void GamePlayer::onRealDeath() {

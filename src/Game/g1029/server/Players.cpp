@@ -86,6 +86,13 @@ void GameMatch::onBuySuperProp(Rakssid rakssid, const std::string& id, host::Pur
     if (player->tryChangeOccupation(id)) player->sendOccupationData(id);
 }
 
+void GameMatch::onItemSkillAttack(EntityId caster, int itemId, const Vector3& position) {
+    const auto player = players.byEntityId(caster);
+    if (!player || !player->isLife) return;
+    if (const common::SkillRecord* skill = config.skills.getSkill(itemId, player->occupationId))
+        skills.cast(*skill, player, position);
+}
+
 bool GameMatch::onBlockBreak(Rakssid rakssid, int blockId, const Vector3i& position) {
     if (const auto player = players.byRakssid(rakssid)) manager.onBreakBlock(*player, position, blockId);
     return false;

@@ -5,8 +5,10 @@
 #include "Game/g1029/server/GameMatch.h"
 #include "engine_server/GameEvents.h"
 #include "host/EventBus.h"
+#include "host/server/DialogApi.h"
 #include "host/server/DroppedItems.h"
 #include "host/server/HostApi.h"
+#include "host/server/ItemSkillApi.h"
 #include "host/server/LiveRankApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/PlatformApi.h"
@@ -89,6 +91,12 @@ void GameMatch::registerListeners() {
     events.registerCallBack<CreatureAttackPlayerEvent>([this](EntityId target, EntityId thrower) {
         if (const auto player = players.byEntityId(target)) manager.onCreatureAttack(*player, thrower);
     });
+    events.registerCallBack<PlayerBuySuperPropEvent>(
+        [this](Rakssid rakssid, std::string_view id, PurchaseMessage& msg) {
+            onBuySuperProp(rakssid, std::string{id}, msg);
+        });
+    events.registerCallBack<ConsumeTipMsgEvent>(
+        [this](Rakssid rakssid, std::string_view extra, bool isRight) { onConsumeTip(rakssid, extra, isRight); });
     events.registerCallBack<ConsumeDiamondsEvent>(
         [this](Rakssid rakssid, bool isSuccess, std::string_view, std::string_view remark, std::string_view orderId) {
             onConsumeDiamonds(rakssid, isSuccess, remark, orderId);
@@ -102,6 +110,10 @@ void GameMatch::registerListeners() {
         return false;
     });
     events.registerCallBack<EntityItemSpawnEvent>([](int, int, std::string_view) { return false; });
+    events.registerCallBack<ItemSkillAttackEvent>([this](EntityId caster, int itemId, Vector3 position) {
+        onItemSkillAttack(caster, itemId, position);
+        return true;
+    });
 }
 
 } // namespace gamelayer::g1029

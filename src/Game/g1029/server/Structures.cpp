@@ -9,6 +9,7 @@
 #include "engine_server/EngineUtil.h"
 #include "engine_server/messages/MsgSender.h"
 #include "engine_server/world/EngineWorld.h"
+#include "host/server/DialogApi.h"
 #include "host/server/HostApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/NpcEntity.h"
@@ -23,12 +24,16 @@ constexpr UnixTime turnSeconds = 3;
 constexpr double basementScore = 20;
 constexpr int rebuildTipSeconds = 3;
 
+/// Carries its team, and the name of ruins, before anybody sees it.
 EntityId makeCreature(GameMatch& match, const Vector3& position, int kind, double yaw, std::string_view actor,
-                      std::string_view nameKey = {}) {
-    return match.room.engineWorld().addCreatureNpc(
-        position, kind, yaw, actor, EngineWorld::figure([nameKey = std::string{nameKey}](host::NpcEntity& npc) {
-            if (!nameKey.empty()) npc.setNameLang(nameKey);
-        }));
+                      int teamId, std::optional<std::string> nameKey = {}) {
+    return match.room.engineWorld().addCreatureNpc(position, kind, yaw, actor,
+                                                   [teamId, nameKey = std::move(nameKey)](host::Entity& entity) {
+                                                       auto* const npc = dynamic_cast<host::NpcEntity*>(&entity);
+                                                       if (!npc) return;
+                                                       npc->setTeamId(teamId);
+                                                       if (nameKey) npc->setNameLang(*nameKey);
+                                                   });
 }
 
 void killCreature(GameMatch& match, EntityId& entityId) {
@@ -80,7 +85,7 @@ bool GameTeam::isDeath() const {
 GameBasement::GameBasement(GameMatch& towerMatch, const BasementRow& basementRow, GameTeam& owner)
     : row(basementRow),
       team(owner),
-      key(makeCreature(towerMatch, row.position, row.id, row.yaw, row.actor)),
+      key(makeCreature(towerMatch, row.position, row.id, row.yaw, row.actor, owner.id())),
       entityId(key),
       hp(row.hp),
       maxhp(row.hp),
@@ -140,7 +145,7 @@ void GameBasement::onPlayerQuit() {
 
 GameTower::GameTower(GameMatch& towerMatch, const TowerRow& towerRow)
     : row(towerRow),
-      key(makeCreature(towerMatch, row.position, row.id, row.yaw, row.actor)),
+      key(makeCreature(towerMatch, row.position, row.id, row.yaw, row.actor, row.teamId)),
       entityId(key),
       fullHp(row.hp),
       hp(row.hp),
@@ -186,7 +191,7 @@ void GameTower::onClear() {
 
 GameRuins::GameRuins(GameMatch& towerMatch, const TowerRow& towerRow)
     : row(towerRow),
-      key(makeCreature(towerMatch, row.position, row.ruinsId, row.yaw, row.ruinsActor, row.ruinsName)),
+      key(makeCreature(towerMatch, row.position, row.ruinsId, row.yaw, row.ruinsActor, row.teamId, row.ruinsName)),
       entityId(key),
       match(towerMatch) {}
 
@@ -199,8 +204,9 @@ bool GameRuins::canReBuild(const GamePlayer& player) const {
 }
 
 bool GameRuins::onPlayerHit(GamePlayer& player, int attackType) const {
-    if (attackType == 0 && canReBuild(player)) (void)premiumCoin;
-    // HOST16 match.room.host().shop().showConsumeCoinTip(player.rakssid, row.tipHint, premiumCoin, row.price, extra());
+    if (attackType == 0 && canReBuild(player))
+        match.room.host().require<host::DialogApi>().showConsumeCoinTip(player.rakssid, row.tipHint, premiumCoin,
+                                                                        row.price, extra());
     return false;
 }
 
