@@ -12,6 +12,7 @@
 #include "host/server/PlayerItems.h"
 #include "host/server/ShopApi.h"
 #include "playtest/Rig.h"
+#include "standin/platform/PayService.h"
 #include "standin/server/Body.h"
 #include "standin/server/World.h"
 
@@ -56,6 +57,10 @@ public:
     void onSecond(int second) override {
         const auto standing = rig.standing();
         if (standing.empty()) return;
+        // Everybody brings the diamonds for a rebuild or two.
+        if (second == 1)
+            for (const Actor& actor : standing)
+                rig.platform.service<standin::PayService>().balances(actor.userId()).diamondBlues = 25;
         const std::string_view phase = rig.phase();
         if (phase != "SelectRole" && phase != "Running") return;
         for (const Actor& actor : standing) {
