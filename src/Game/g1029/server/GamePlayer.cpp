@@ -93,7 +93,8 @@ double GamePlayer::getTeamDistance() const {
 }
 
 bool GamePlayer::isTeamOut() const {
-    return team && team->isDeath();
+    // Before the bases stand every side counts as dead; a death then, which no blow can cause, puts nobody out.
+    return match.hasStartGame && team && team->isDeath();
 }
 
 void GamePlayer::teleTeamPosAndYaw() {
@@ -292,7 +293,7 @@ void GamePlayer::onDie() {
     setSpeedAddition(0);
     addMoney(config ? config->goldOfCompensation : classlessGold);
     if (!team) return;
-    if (team->isDeath()) return onRealDeath();
+    if (isTeamOut()) return onRealDeath();
     const double wait = match.config.respawn.getRespawnCd(static_cast<double>(match.getGameRunningTime()));
     room.respawnHelper().sendRespawnCountdown(*this, static_cast<int>(wait));
 }
