@@ -11,6 +11,7 @@
 #include "standin/platform/PayService.h"
 #include "standin/server/Body.h"
 #include "standin/server/World.h"
+#include "support/ClientPlaytest.h"
 #include "support/EditedMap.h"
 #include "support/MatchChecks.h"
 #include "support/Playtest.h"
@@ -314,6 +315,8 @@ TEST(TowerDefence, ATimeOutWithSeveralSidesStandingHasNoWinner) {
     EXPECT_EQ(game.timesSent(msgNoTeamWins), 1);
     game.runUntilStopped();
     for (const Actor& actor : {ann, bob, cat}) EXPECT_EQ(actor.lastSettlement()["own"]["isWin"].integer(), 2);
+    // One match a server: the result is final.
+    EXPECT_TRUE(game.calls("sendGameSettlement").back().args[2].as_bool());
     EXPECT_EQ(ann.lastSettlement()["players"].size(), 3u);
 }
 
@@ -387,6 +390,87 @@ TEST(TowerDefence, ASkillKillsOnceAndSpeedGoesBackToTheClass) {
     EXPECT_THAT(game.messages(killTip), IsEmpty());
     game.raise<host::PlayerUpdateRealTimeRankEvent>(ann.rakssid());
     EXPECT_EQ(game.calls("updateRealTimeRankInfo").back().json(1)["own"]["column_3"].text(), "1");
+}
+
+TEST(TowerDefence, AClassHolderIsRebornWithWhatHeKeepsAfterTheWaitOfTheFightsTime) {
+    Defence game;
+    auto [ann, bob, cat] = game.inTheFight();
+    game.giveMoney(ann, 30);
+    game.buyClass(ann, "1");
+    ann.body().inventory->initByItem(20, 297, 9, 0);
+    ann.die();
+    game.run(1s);
+    // Three seconds of waiting in the first minute of the fight.
+    EXPECT_EQ(game.callsTo("sendRespawnCountDown", ann).back()[1].integer(), 3);
+    game.run(4s);
+    ASSERT_TRUE(ann.isStanding());
+    // The sword is kept and given again; the pickaxe is kept and comes with the basic items; the bread is not kept.
+    EXPECT_EQ(ann.itemCount(268), 2);
+    EXPECT_EQ(ann.itemCount(stonePickaxe), 2);
+    EXPECT_EQ(ann.itemCount(297), 4);
+    EXPECT_EQ(ann.itemCount(298), 0);
+    EXPECT_EQ(ann.position().x, -22);
+}
+
+TEST(TowerDefence, ADeathBeforeTheBasesStandPutsNobodyOut) {
+    Defence game;
+    const Actor ann = game.joinTeam(1);
+    game.runUntilPhase("Prepare");
+    ann.die();
+    game.run(5s);
+    EXPECT_TRUE(ann.isStanding());
+    EXPECT_THAT(ann.screen().playerSettlements, IsEmpty());
+    test::expectClose(game, {ann}, msgGameOverWin);
+}
+
+TEST(TowerDefence, AMemberOfAFallenSideIsScoredOnceThoughHeDiesAgainAfterTheTimeOut) {
+    Defence game;
+    auto [ann, bob, cat] = game.behindTheWalls();
+    game.hold(bob, stonePickaxe);
+    bob.breakBlock({0, 63, 0});
+    game.runUntilPhase("Running");
+    game.run(116s);
+    const EntityId blue = game.base(2);
+    cat.kill(bob);
+    game.bringDown(ann, blue);
+    game.runUntilPhase("GameOver");
+    game.run(6s);
+    // He came back after the time-out, to his fallen side, and died again at once.
+    EXPECT_THAT(game.callsTo("sendRespawnCountDown", bob), SizeIs(1));
+    int saves = 0;
+    for (const auto& save : game.calls("ZIncrBy"))
+        if (save[1].text() == bob.userId().text()) ++saves;
+    EXPECT_EQ(saves, 1);
+    game.runUntilStopped();
+    EXPECT_EQ(test::timesRewarded(game, bob), 1);
+}
+
+TEST(TowerDefence, AnUpgradeToALevelThatTheMapLacksIsNotSold) {
+    const test::EditedMap map{"g1029"};
+    map.replace("clothes_tops=7\t1\t24\t5\t0\t0.1\t0\t", "clothes_tops=7\t1\t24\t5\t0\t0.1\t9\t", "Occupation.csv");
+    Defence game{{.map = map.path()}};
+    auto [ann, bob, cat] = game.behindTheWalls();
+    game.giveMoney(ann, 50);
+    game.buyClass(ann, "2");
+    EXPECT_EQ(game.money(ann), 30);
+    game.buyClass(ann, "2");
+    EXPECT_EQ(game.money(ann), 30);
+    EXPECT_EQ(game.panelEntry(ann, "2"), (std::pair{3, 9.0}));
+}
+
+TEST(TowerDefence, AUserOfASideThatTheMapLacksIsSentOff) {
+    Defence game;
+    const Actor stray = game.joinTeam(7);
+    game.run(1s);
+    EXPECT_EQ(stray.screen().gameOverCode, host::GameOverCode::NoThisTeam);
+}
+
+TEST(TowerDefence, TheClientCannotSprintAndShowsNoFrameBehindNewGoods) {
+    ClientPlaytest game{"g1029"};
+    RoomClient& ann = game.joinWithClient();
+    std::map<std::string, bool> prefs;
+    for (const auto& pref : ann.calls("putBoolPrefs")) prefs[pref[0].text()] = pref[1].boolean();
+    EXPECT_THAT(prefs, IsSupersetOf({Pair("IsCanSprint", false), Pair("IsShowGetGoodsBg", false)}));
 }
 
 TEST(TowerDefence, AMapThatCannotBePlayedIsRefusedAtInit) {
