@@ -8,6 +8,7 @@
 #include "host/server/LiveRankApi.h"
 #include "host/server/PlayerItems.h"
 #include "host/server/ShopApi.h"
+#include "host/server/SortedSetApi.h"
 #include "standin/platform/PayService.h"
 #include "standin/server/Body.h"
 #include "standin/server/World.h"
@@ -116,6 +117,25 @@ TEST(TowerDefence, GameInitHandsTheHostTheMapAndReadsBothBoards) {
     EXPECT_THAT(lists[0][0].text(), StartsWith("g1029.score.week."));
     EXPECT_NE(lists[0][0].text(), lists[1][0].text());
     EXPECT_THAT(game.calls("ZExpireat"), SizeIs(1));
+}
+
+TEST(TowerDefence, AReadyPlayerIsShownThisWeeksAndLastWeeksBoardWithHisOwnPlaces) {
+    Defence game;
+    const std::string week = game.calls("ZRange")[0][0].text();
+    const std::string lastWeek = game.calls("ZRange")[1][0].text();
+    const Actor ann = game.joinTeam(1);
+    game.settle();
+    game.raise<host::ZRangeFromRedisDBEvent>(std::string_view{week}, std::string_view{"1001:40#1002:35"});
+    game.raise<host::ZRangeFromRedisDBEvent>(std::string_view{lastWeek}, std::string_view{""});
+    game.settle();
+    const Field board = game.calls("sendRankData").back().json(2);
+    EXPECT_EQ(board["title"].text(), "rank.score.title");
+    ASSERT_THAT(board["ranks"]["week"].items(), SizeIs(2));
+    EXPECT_EQ(board["ranks"]["week"][1]["rank"].integer(), 2);
+    EXPECT_EQ(board["ranks"]["week"][1]["score"].number(), 35);
+    EXPECT_THAT(board["ranks"]["day"].items(), IsEmpty());
+    EXPECT_EQ(board["own"]["week"]["userId"].int64(), ann.userId().value());
+    EXPECT_FALSE(board["subType"].exists());
 }
 
 TEST(TowerDefence, TheEndOfThePreparationPutsUpTheStructuresAndClosesTheDoor) {
