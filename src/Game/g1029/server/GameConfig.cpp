@@ -331,7 +331,12 @@ GameConfig GameConfig::read(Room& room, const Field& config, common::RankNpcConf
         if (!game.teams.contains(row["TeamID"].integer()))
             row["TeamID"].fail(fmt::format("expected a team of TeamConfig.csv, found {}", row["TeamID"].integer()));
     }
-    game.towers = rowsOf(files.getConfigFromCsv("Tower.csv"), &readTower);
+    const Field towers = files.getConfigFromCsv("Tower.csv");
+    game.towers = rowsOf(towers, &readTower);
+    for (const Field& row : towers.entries()) {
+        if (!game.teams.contains(row["teamId"].integer()))
+            row["teamId"].fail(fmt::format("expected a team of TeamConfig.csv, found {}", row["teamId"].integer()));
+    }
     auto& monsters = room.host().require<host::MonsterApi>();
     registerMonsters(monsters, game);
 

@@ -500,6 +500,7 @@ TEST(TowerDefence, AMapThatCannotBePlayedIsRefusedAtInit) {
         {"Basement.csv", "901\t1\t", "901\t7\t", "TeamID: expected a team of TeamConfig.csv, found 7"},
         {"Basement.csv", "\t0.1\t150\t", "\t0.1\t0\t", "HP: expected a number above 0"},
         {"Tower.csv", "\t3\t40\t", "\t3\t0\t", "hp: expected a number above 0"},
+        {"Tower.csv", "1\t911\t1\t", "1\t911\t4\t", "teamId: expected a team of TeamConfig.csv, found 4"},
         {"Tower.csv", "2#1#3", "2#1", "buff: expected 3 numbers"},
         {"Occupation.csv", "clothes_tops=7", "clothes_tops", "actors: expected pairs"},
         {"config.yml", "  - coinId: 3", "  - coin: 3", "coinId"},
