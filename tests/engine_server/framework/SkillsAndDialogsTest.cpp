@@ -7,6 +7,7 @@
 #include "host/server/PlayerItems.h"
 #include "host/server/ShopApi.h"
 #include "host/server/Wallet.h"
+#include "playtest/chaos/HostilePlayers.h"
 
 namespace gamelayer::server::framework {
 namespace {
@@ -128,6 +129,37 @@ TEST(Actor, BuysAClassByItsIdTextAndHearsWhatTheLayerSays) {
     const Actor ann = game.join();
     EXPECT_EQ(ann.buySuperProp("2").number, 0);
     EXPECT_EQ(ann.buySuperProp("x").number, 10029012);
+}
+
+TEST(HostilePlay, CastsAnswersAndBuysClassesWithForgedValuesForAModeThatHearsThem) {
+    std::set<std::string> heard;
+    Playtest game{[&heard](Room& room) {
+        plainMode(room);
+        host::EventBus& events = room.events();
+        // Every purchase and answer opens a dialog of each kind, which a hostile player may answer.
+        const auto note = [&heard, &room](std::string name, std::optional<Rakssid> player = {}) {
+            heard.insert(std::move(name));
+            if (!player) return;
+            room.host().require<DialogApi>().sendCustomTip(*player, "", "Occupation=7");
+            room.host().require<DialogApi>().showConsumeCoinTip(*player, "", 1, 1, "Ruins.ReBuild=9");
+        };
+        events.registerCallBack<ItemSkillAttackEvent>([note](EntityId, int, Vector3) { return note("cast"), true; });
+        events.registerCallBack<CustomTipMsgEvent>([note](Rakssid player, std::string_view extra, bool) {
+            note(extra == "Occupation=7" ? "custom answer" : "custom", player);
+        });
+        events.registerCallBack<ConsumeTipMsgEvent>([note](Rakssid player, std::string_view extra, bool) {
+            note(extra == "Ruins.ReBuild=9" ? "consume answer" : "consume", player);
+        });
+        events.registerCallBack<PlayerBuySuperPropEvent>(
+            [note](Rakssid player, std::string_view, PurchaseMessage&) { note("class", player); });
+    }};
+    game.join<2>();
+    HostilePlayers hostile{game, Scenario{}, Random{7}};
+    for (int deed = 0; deed < 3000; ++deed) {
+        hostile.act();
+        game.run(100ms);
+    }
+    EXPECT_THAT(heard, IsSupersetOf({"cast", "custom", "custom answer", "consume", "consume answer", "class"}));
 }
 
 } // namespace
