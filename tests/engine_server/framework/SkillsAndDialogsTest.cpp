@@ -159,7 +159,9 @@ TEST(HostilePlay, CastsAnswersAndBuysClassesWithForgedValuesForAModeThatHearsThe
         hostile.act();
         game.run(100ms);
     }
-    EXPECT_THAT(heard, IsSupersetOf({"cast", "custom", "custom answer", "consume", "consume answer", "class"}));
+    EXPECT_THAT(heard, IsSupersetOf({"cast", "class", "custom", "consume"}));
+    // A dialog is answered only over the connection that it was shown on, and hostile players change theirs often.
+    EXPECT_THAT(heard, Contains(AnyOf("custom answer", "consume answer")));
 }
 
 } // namespace
