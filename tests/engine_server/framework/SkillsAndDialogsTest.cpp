@@ -55,7 +55,7 @@ TEST(StandIn, AMaximumThatKeepsNothingFillsTheHealthAndTheSpeedLevelIsWhole) {
     EXPECT_THAT(allCalls(game), ElementsAre("setSpeedAdditionLevel(100, 2)", "setSpeedAdditionLevel(100, -1)"));
 }
 
-TEST(StandIn, SkillRecordsShowOnlyTheFieldsThatHaveAValue) {
+TEST(StandIn, SkillRecordsShowOnlyTheFieldsThatHaveAValueAndACommodityItsTipWhenItHasOne) {
     Playtest game{plainMode};
     ItemSkillApi& skills = game.room().host().require<ItemSkillApi>();
     game.trace.clear();
@@ -69,6 +69,12 @@ TEST(StandIn, SkillRecordsShowOnlyTheFieldsThatHaveAValue) {
                             R"("autoCast":false}))",
                             R"(addSkillEffect({"id":"fire","name":"fire.effect","duration":1.5,"color":[1,0.5,0]}))",
                             R"(addSkillEffect({"id":"2","name":"mist"}))", "playSkillEffect(2, [1,64,2])"));
+
+    game.trace.clear();
+    game.room().host().shop().addCommodity(1, 2, {.itemId = 267, .itemNum = 1, .coinId = 3, .price = 5});
+    game.room().host().shop().addCommodity(1, 2, {.itemId = 268, .itemNum = 1, .tipDesc = "Sure?"});
+    EXPECT_THAT(allCalls(game), ElementsAre(R"(addCommodity(1, 2, 267, 0, 1, 3, 5, "", 0, "", false))",
+                                            R"(addCommodity(1, 2, 268, 0, 1, 0, 0, "", 0, "", false, "Sure?"))"));
 }
 
 TEST(Actor, CastsSkillsOnlyWhileHeStands) {
