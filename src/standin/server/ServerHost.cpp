@@ -248,13 +248,22 @@ struct Shop final : Subject<ShopApi> {
     using Subject::Subject;
 
     void addCommodity(int listIndex, int goodsType, const Commodity& goods) override {
-        record("addCommodity", listIndex, goodsType, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
-               goods.price, goods.desc, goods.notify, goods.image, goods.videoAd);
+        // The confirmation text comes last, and only where there is one.
+        if (goods.tipDesc.empty()) {
+            record("addCommodity", listIndex, goodsType, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
+                   goods.price, goods.desc, goods.notify, goods.image, goods.videoAd);
+        } else {
+            record("addCommodity", listIndex, goodsType, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
+                   goods.price, goods.desc, goods.notify, goods.image, goods.videoAd, goods.tipDesc);
+        }
     }
     void changeCommodityList(EntityId merchant, Rakssid player, int listIndex) override {
         record("changeCommodityList", merchant, player, listIndex);
     }
-    void addCoinMapping(int coinId, int itemId) override { record("addCoinMapping", coinId, itemId); }
+    void addCoinMapping(int coinId, int itemId) override {
+        record("addCoinMapping", coinId, itemId);
+        if (coinId == ItemRegistry::currencyCoin) server.itemRegistry.currencyItems.insert(itemId);
+    }
     void shopOpenShopByEntityId(Rakssid player, EntityId merchant) override {
         record("shopOpenShopByEntityId", player, merchant);
     }
