@@ -34,19 +34,6 @@ struct MonsterSetting {
     std::string bombEffect{};
 };
 
-/// A visual effect that the skills of monster settings name by id.
-struct SkillEffect {
-    int id = 0;
-    std::string name{};
-    /// Seconds.
-    double duration = 0;
-    double width = 0;
-    double height = 0;
-    double density = 0;
-    /// Red, green and blue, each from 0 to 1 as the host reads them.
-    Vector3 color{};
-};
-
 /// The host's monsters. An optional subject.
 class MonsterApi {
 public:
@@ -55,8 +42,6 @@ public:
     virtual ~MonsterApi() = default;
     /// Creatures that are made with the setting's id from now on behave by it.
     virtual void addMonsterSetting(const MonsterSetting& setting) = 0;
-    /// Creatures may use the effect from now on; a second effect with one id replaces the first.
-    virtual void addSkillEffect(const SkillEffect& effect) = 0;
     /// The creature dies as if its health were gone: the host plays its death, then removes it. `RemoveEntityEvent`
     /// follows later. An id that names no living creature is ignored.
     virtual void killCreature(EntityId creature) = 0;

@@ -22,6 +22,12 @@ public:
     virtual void setHeadName(std::string_view text) = 0;
     /// Which look of its model it shows. The values are the host's to read.
     virtual void setBodyId(std::string_view bodyId) = 0;
+    /// The animation that it plays, such as "idle"; empty for the model's own.
+    virtual void setSkillName(std::string_view animation) = 0;
+    /// The effect shown around it; empty for none.
+    virtual void setHaloEffectName(std::string_view effect) = 0;
+    /// The team that it stands for, as the host shows it; 0 for none.
+    virtual void setTeamId(int team) = 0;
 };
 
 /// A player hits an actor figure (one made by `addActorNpc`). The host does nothing more.

@@ -30,6 +30,8 @@ public:
     virtual Rakssid getRaknetID() const = 0;
     virtual int getTeamId() const = 0;
     virtual void setTeam(int team) = 0;
+    /// The class that he plays, 0 for none: the host offers him the skill items of that class (`SkillItem`).
+    virtual void setOccupation(int occupationId) = 0;
     /// Takes over the state of the user's earlier body, with all that it carries if `keepAll`.
     virtual void clonePlayer(PlayerEntity& earlier, bool keepAll) = 0;
 

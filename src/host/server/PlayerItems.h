@@ -82,6 +82,9 @@ public:
     /// Fills his panel of items that he can upgrade with a JSON text `{"props": [...]}`. An upgrade raises
     /// `PlayerBuyUpgradePropEvent`.
     virtual void changeUpgradeProps(std::string_view json) = 0;
+    /// Fills his panel of classes that he can buy, raise and switch to with a JSON text `{"title": ..., "props":
+    /// [...]}`; each entry's "id" is a text. A choice raises `PlayerBuySuperPropEvent`.
+    virtual void changeSuperProps(std::string_view json) = 0;
     /// Fills his panel of enchanted goods with a JSON text `{"title": ..., "props": [...]}`; each entry's "id" is a
     /// text. A purchase raises `PlayerBuyEnchantmentPropEvent`.
     virtual void changeEnchantmentProps(std::string_view json) = 0;
@@ -101,6 +104,12 @@ struct PlayerBuySwitchablePropEvent : HostEvent<void(Rakssid, int uniqueId, Purc
 /// A player chooses an entry of his upgrade panel by the "id" that the layer gave it. As above.
 struct PlayerBuyUpgradePropEvent : HostEvent<void(Rakssid, int uniqueId, PurchaseMessage& msg)> {
     static constexpr std::string_view name = "PlayerBuyUpgradePropEvent";
+};
+
+/// A player chooses an entry of his class panel by the "id" text that the layer gave it. The host charges nothing
+/// and gives nothing: the layer decides, and may set `msg` for the host to show.
+struct PlayerBuySuperPropEvent : HostEvent<void(Rakssid, std::string_view uniqueId, PurchaseMessage& msg)> {
+    static constexpr std::string_view name = "PlayerBuySuperPropEvent";
 };
 
 /// A player chooses an entry of his enchantment panel by the "id" text that the layer gave it. The host charges

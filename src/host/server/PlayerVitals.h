@@ -32,6 +32,10 @@ public:
     virtual void setFoodLevel(int level) = 0;
     /// The experience bar that his client shows.
     virtual void updateExp(int level, double exp, double maxExp) = 0;
+    /// The defence bar that his client shows. The host hurts him no less for it: the layer deals with defence.
+    virtual void changeDefense(double defense, double maxDefense) = 0;
+    /// The attack that his client shows. The host hits no harder for it.
+    virtual void changeAttack(double attack, double maxAttack) = 0;
 
     /// Gives the effect of that `PotionID`.
     virtual void addEffect(int id, int seconds, int level) = 0;

@@ -22,6 +22,8 @@ struct Commodity {
     int notify = 0;
     /// A picture in place of the item's own; empty for the item's.
     std::string image;
+    /// The text of the dialog that asks the buyer to confirm; empty for none.
+    std::string tipDesc;
     /// Whether it is also offered for a watched video advert. The layer grants that reward itself.
     bool videoAd = false;
 };

@@ -62,6 +62,7 @@ public:
     Rakssid getRaknetID() const override { return rakssid; }
     int getTeamId() const override { return state.team; }
     void setTeam(int team) override;
+    void setOccupation(int occupationId) override { record("setOccupation", occupationId); }
     void clonePlayer(host::PlayerEntity& earlier, bool keepAll) override;
     std::shared_ptr<host::GameKindState> getTolvrin() override { return nullptr; }
     std::shared_ptr<host::GameKindState> getPlumecrest() override { return nullptr; }
@@ -101,6 +102,7 @@ public:
     int getBulletNum(int stackIndex) const override { return inventory->getItemStackInfo(stackIndex).bullets; }
     void changeSwitchableProps(std::string_view json) override { record("changeSwitchableProps", json); }
     void changeUpgradeProps(std::string_view json) override { record("changeUpgradeProps", json); }
+    void changeSuperProps(std::string_view json) override { record("changeSuperProps", json); }
     void changeEnchantmentProps(std::string_view json) override { record("changeEnchantmentProps", json); }
 
     double getHealth() const override { return state.health; }
@@ -115,6 +117,8 @@ public:
     std::optional<int> getFoodLevel() const override { return state.foodLevel; }
     void setFoodLevel(int level) override;
     void updateExp(int level, double exp, double maxExp) override { record("updateExp", level, exp, maxExp); }
+    void changeDefense(double defense, double maxDefense) override { record("changeDefense", defense, maxDefense); }
+    void changeAttack(double attack, double maxAttack) override { record("changeAttack", attack, maxAttack); }
     void addEffect(int id, int seconds, int level) override { record("addEffect", id, seconds, level); }
     void removeEffect(int id) override { record("removeEffect", id); }
     void clearEffects() override { record("clearEffects"); }

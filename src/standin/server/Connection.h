@@ -59,6 +59,9 @@ public:
         bool offersAdvert = false;
         /// The dropped item that he is asked to buy.
         std::optional<PickupOffer> pickupOffer;
+        /// The extra texts of the confirm and pay dialogs that are open, in the order shown; an answer closes one.
+        std::vector<std::string> customTips;
+        std::vector<std::string> consumeTips;
         /// Why he was sent off.
         std::optional<host::MessageId> gameOverMessage;
         std::optional<host::GameOverCode> gameOverCode;

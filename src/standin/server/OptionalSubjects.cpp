@@ -3,8 +3,10 @@
 #include "host/server/AircraftApi.h"
 #include "host/server/BuildPanelApi.h"
 #include "host/server/DefencePanelApi.h"
+#include "host/server/DialogApi.h"
 #include "host/server/GunApi.h"
 #include "host/server/HathrelPanelApi.h"
+#include "host/server/ItemSkillApi.h"
 #include "host/server/LiveRankApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/PaidPickupApi.h"
@@ -90,15 +92,6 @@ struct Monsters final : Subject<MonsterApi> {
                                            {"skillCd", setting.skillCd},
                                            {"bombEffect", setting.bombEffect}});
     }
-    void addSkillEffect(const SkillEffect& effect) override {
-        record("addSkillEffect", Object{{"id", effect.id},
-                                        {"name", effect.name},
-                                        {"duration", effect.duration},
-                                        {"width", effect.width},
-                                        {"height", effect.height},
-                                        {"density", effect.density},
-                                        {"color", Traced<Vector3>::of(effect.color)}});
-    }
     // Creatures have no behaviour here: a killed one leaves the world, and a test raises the attacks.
     void killCreature(EntityId creature) override {
         record("killCreature", creature);
@@ -107,6 +100,63 @@ struct Monsters final : Subject<MonsterApi> {
     }
     void changeCreatureAttackTarget(EntityId creature, EntityId target) override {
         record("changeCreatureAttackTarget", creature, target);
+    }
+};
+
+/// A record's fields as the trace shows them; a field without a value is left out.
+class Fields {
+public:
+    template <class T>
+    Fields& operator()(std::string_view key, const T& value) {
+        if constexpr (requires { value.has_value(); }) {
+            if (value) object.emplace(key, Traced<typename T::value_type>::of(*value));
+        } else {
+            object.emplace(key, Traced<T>::of(value));
+        }
+        return *this;
+    }
+    Object take() { return std::move(object); }
+
+private:
+    Object object;
+};
+
+/// Skills are only recorded: a test casts them by raising `ItemSkillAttackEvent`.
+struct ItemSkills final : Subject<ItemSkillApi> {
+    using Subject::Subject;
+
+    void addSkillItem(const SkillItem& item) override {
+        record("addSkillItem",
+               Fields{}("skillId", item.skillId)("occupation", item.occupation)("itemId", item.itemId)(
+                   "itemSkillCd", item.itemSkillCd)("itemSkillDistace", item.itemSkillDistace)(
+                   "moveSpeed", item.moveSpeed)("dropSpeed", item.dropSpeed)("atlasName", item.atlasName)(
+                   "itemIconName", item.itemIconName)("autoCast", item.autoCast)("isCrossHair", item.isCrossHair)(
+                   "effectName", item.effectName)("parabola", item.parabola)
+                   .take());
+    }
+    void addSkillEffect(const SkillEffect& effect) override {
+        record("addSkillEffect",
+               Fields{}("id", effect.id)("name", effect.name)("duration", effect.duration)("width", effect.width)(
+                   "height", effect.height)("density", effect.density)("color", effect.color)
+                   .take());
+    }
+    void playSkillEffect(int effectId, const Vector3& position) override {
+        record("playSkillEffect", effectId, position);
+    }
+};
+
+/// Dialogs wait for an answer, which a test or a scripted player gives later, or never.
+struct Dialogs final : Subject<DialogApi> {
+    using Subject::Subject;
+
+    void sendCustomTip(Rakssid player, std::string_view text, std::string_view extra) override {
+        record("sendCustomTip", player, text, extra);
+        with(player, [&](Connection& connection) { connection.screen.customTips.emplace_back(extra); });
+    }
+    void showConsumeCoinTip(Rakssid player, std::string_view textKey, int coinId, double price,
+                            std::string_view extra) override {
+        record("showConsumeCoinTip", player, textKey, coinId, price, extra);
+        with(player, [&](Connection& connection) { connection.screen.consumeTips.emplace_back(extra); });
     }
 };
 
@@ -357,8 +407,10 @@ void addOptionalSubjects(ServerHost& server) {
     server.add<BehaviorTreeApi, BehaviorTrees>();
     server.add<BuildPanelApi, BuildPanel>();
     server.add<DefencePanelApi, DefencePanel>();
+    server.add<DialogApi, Dialogs>();
     server.add<GunApi, Guns>();
     server.add<HathrelPanelApi, HathrelPanel>();
+    server.add<ItemSkillApi, ItemSkills>();
     server.add<LiveRankApi, LiveRank>();
     server.add<MonsterApi, Monsters>();
     server.add<RespawnShopApi, RespawnShop>();

@@ -34,6 +34,15 @@ void Thing::setHeadName(std::string_view text) {
 void Thing::setBodyId(std::string_view bodyId) {
     record("setBodyId", bodyId);
 }
+void Thing::setSkillName(std::string_view animation) {
+    record("setSkillName", animation);
+}
+void Thing::setHaloEffectName(std::string_view effect) {
+    record("setHaloEffectName", effect);
+}
+void Thing::setTeamId(int team) {
+    record("setTeamId", team);
+}
 
 void World::build(const Vector3i& from, const Vector3i& to, Block block) {
     for (int x = from.x; x <= to.x; ++x) {

@@ -30,6 +30,9 @@ public:
     void setCanCollided(bool canCollide) override;
     void setHeadName(std::string_view text) override;
     void setBodyId(std::string_view bodyId) override;
+    void setSkillName(std::string_view animation) override;
+    void setHaloEffectName(std::string_view effect) override;
+    void setTeamId(int team) override;
 
 private:
     template <class... Args>

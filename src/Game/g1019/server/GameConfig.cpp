@@ -6,6 +6,7 @@
 #include "engine_base/util/StringUtil.h"
 #include "engine_server/util/FileUtil.h"
 #include "host/server/GunApi.h"
+#include "host/server/ItemSkillApi.h"
 
 namespace gamelayer::g1019 {
 
@@ -362,7 +363,7 @@ double GameConfig::growth(int level) const {
     return 1 + growthX * std::pow(level, correctionX);
 }
 
-void GameConfig::prepare(host::MonsterApi& monsters, host::GunApi& guns) const {
+void GameConfig::prepare(host::MonsterApi& monsters, host::GunApi& guns, host::ItemSkillApi& skillApi) const {
     for (const MonsterRow* row : monster.inFileOrder) monsters.addMonsterSetting(row->setting);
     for (const BasementRow* row : basement.inFileOrder)
         monsters.addMonsterSetting({.monsterId = row->id, .monsterBtTree = "", .monsterType = 1});
@@ -379,7 +380,7 @@ void GameConfig::prepare(host::MonsterApi& monsters, host::GunApi& guns) const {
                             .bulletPerShoot = arm.bulletPerShoot,
                             .bulletOffset = arm.bulletOffset});
     for (const SkillRow& skill : skills)
-        monsters.addSkillEffect({.id = skill.id,
+        skillApi.addSkillEffect({.id = toText(skill.id),
                                  .name = skill.name,
                                  .duration = skill.duration,
                                  .width = skill.width,

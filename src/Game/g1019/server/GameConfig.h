@@ -18,7 +18,8 @@ class FileUtil;
 
 namespace gamelayer::host {
 class GunApi;
-}
+class ItemSkillApi;
+} // namespace gamelayer::host
 
 namespace gamelayer::g1019 {
 
@@ -267,7 +268,7 @@ struct GameConfig {
     double growth(int level) const;
 
     /// Hands the host the monster and basement settings, the guns and the skill effects, in that order.
-    void prepare(host::MonsterApi& monsters, host::GunApi& guns) const;
+    void prepare(host::MonsterApi& monsters, host::GunApi& guns, host::ItemSkillApi& skillApi) const;
 };
 
 } // namespace gamelayer::g1019

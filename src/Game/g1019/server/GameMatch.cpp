@@ -22,6 +22,7 @@
 #include "host/server/GunApi.h"
 #include "host/server/HostApi.h"
 #include "host/server/ItemApi.h"
+#include "host/server/ItemSkillApi.h"
 #include "host/server/LiveRankApi.h"
 #include "host/server/MatchApi.h"
 #include "host/server/MessageApi.h"
@@ -75,7 +76,7 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
       gameTimeTask(
           room, [this] { curStatus = Status::Waiting; }, [this](Ticks ticks) { onTick(ticks); }) {
     rankNpcs.init(config.rankNpc);
-    config.prepare(monstersApi, room.host().require<host::GunApi>());
+    config.prepare(monstersApi, room.host().require<host::GunApi>(), room.host().require<host::ItemSkillApi>());
     registerListeners();
     config.respawn.prepareRespawnGoods(respawnShopApi);
     config.shop.prepareShop(room.engineWorld());
