@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Game/common/Server.h"
 #include "engine_base/TextFormat.h"
@@ -24,6 +25,9 @@ inline constexpr int defaultOccupation = 1;
 
 /// The number of sides that a match's experience counts.
 inline constexpr int experienceCamps = 2;
+
+/// The animation of a figure that stands still.
+inline constexpr std::string_view idle = "idle";
 
 /// A potion effect: its id (0 for none), seconds and level.
 struct Effect {

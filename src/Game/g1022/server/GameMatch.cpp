@@ -11,6 +11,7 @@
 #include "engine_server/pay/WalletUtils.h"
 #include "engine_server/player/PlayerManager.h"
 #include "engine_server/world/EngineWorld.h"
+#include "host/server/DialogApi.h"
 #include "host/server/HostApi.h"
 #include "host/server/MatchApi.h"
 #include "host/server/NpcEntity.h"
@@ -29,13 +30,11 @@ std::vector<Scene> makeScenes(const std::vector<SceneRecord>& records) {
     return scenes;
 }
 
-/// The animation of a figure that stands still.
-constexpr std::string_view idle = "idle";
-
 } // namespace
 
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     : config(GameConfig::read(matchRoom.fileUtil(), configFile)), room(matchRoom), scenes(makeScenes(config.scenes)) {
+    room.host().require<host::DialogApi>();
     registerListeners();
     prepareCommoditys();
     prepareOccupations();
@@ -81,9 +80,11 @@ void GameMatch::prepareCommoditys() {
 
 void GameMatch::prepareOccupations() {
     for (const auto& [id, occupation] : config.occupations) {
-        const EntityId npc = room.engineWorld().addActorNpc(
-            occupation.initPos, occupation.yaw, occupation.actor,
-            EngineWorld::figure([&occupation](host::NpcEntity& figure) { figure.setHeadName(occupation.name); }));
+        const EntityId npc = room.engineWorld().addActorNpc(occupation.initPos, occupation.yaw, occupation.actor,
+                                                            EngineWorld::figure([&occupation](host::NpcEntity& figure) {
+                                                                figure.setHeadName(occupation.name);
+                                                                figure.setSkillName(idle);
+                                                            }));
         occNpcs.insert_or_assign(npc, &occupation);
     }
 }

@@ -156,6 +156,7 @@ void GamePlayer::onSelectRole(const OccupationRow* occupation) {
     sendSkillData();
     for (const ClothesPart& part : occupation->actors) changeClothes(part.name, part.id);
     giveKit(*occupation);
+    if (const auto& entity = getEntityPlayer()) entity->setOccupation(occupation->id);
 }
 
 void GamePlayer::giveKit(const OccupationRow& /*occupation*/) {}

@@ -9,6 +9,7 @@
 #include "engine_server/messages/IMessages.h"
 #include "engine_server/messages/MsgSender.h"
 #include "engine_server/player/RespawnHelper.h"
+#include "host/server/DialogApi.h"
 #include "host/server/PlayerEntity.h"
 
 namespace gamelayer::g1022 {
@@ -115,6 +116,8 @@ void GameMatch::onHitActorNpc(Rakssid rakssid, EntityId npc) {
     const auto player = players.byRakssid(rakssid);
     if (!player) return;
     if (const auto occupation = occNpcs.find(npc); occupation != occNpcs.end()) {
+        room.host().require<host::DialogApi>().sendCustomTip(rakssid, occupation->second->hint,
+                                                             std::string{occupationAnswer} + "=" + npc.text());
         return;
     }
     if (!curGameScene) return;

@@ -52,7 +52,9 @@ void GameTeam::reset() {
 void GameFlag::onTick(GameMatch& match, int tick) {
     if (carrier || entityId) return;
     if (tick == 0 || tick % record.time != 0) return;
-    entityId = match.room.engineWorld().addActorNpc(record.initPos, record.yaw, record.actor);
+    entityId = match.room.engineWorld().addActorNpc(
+        record.initPos, record.yaw, record.actor,
+        EngineWorld::figure([](host::NpcEntity& figure) { figure.setSkillName(idle); }));
 }
 
 void GameFlag::onPlayerHit(GameMatch& match, GamePlayer& player) {
@@ -103,8 +105,11 @@ void GameFlagStation::handIn(GameMatch& match, GamePlayer& player) {
     const std::string carrier = player.getDisplayName();
     player.onHandedInFlag();
     hasFlag = true;
-    const std::string halo = record.haloEffect;
-    entityId = match.room.engineWorld().addActorNpc(record.flagPos, record.flagYaw, record.actor);
+    entityId = match.room.engineWorld().addActorNpc(record.flagPos, record.flagYaw, record.actor,
+                                                    EngineWorld::figure([this](host::NpcEntity& figure) {
+                                                        figure.setSkillName(idle);
+                                                        figure.setHaloEffectName(record.haloEffect);
+                                                    }));
     if (record.buff.id != 0) {
         for (const auto& member :
              match.players.where([this](const GamePlayer& each) { return each.getTeamId() == record.teamId; }))

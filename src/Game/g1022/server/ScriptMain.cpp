@@ -6,6 +6,7 @@
 #include "Game/g1022/server/GameMatch.h"
 #include "engine_server/documents/DBManager.h"
 #include "host/EventBus.h"
+#include "host/server/DialogApi.h"
 #include "host/server/DroppedItems.h"
 #include "host/server/HostApi.h"
 #include "host/server/NpcEntity.h"
@@ -84,6 +85,8 @@ void GameMatch::registerListeners() {
     });
     events.registerCallBack<PlayerBuySwitchablePropEvent>(
         [this](Rakssid rakssid, int propId, PurchaseMessage&) { onBuyFashion(rakssid, propId); });
+    events.registerCallBack<CustomTipMsgEvent>(
+        [this](Rakssid rakssid, std::string_view extra, bool isRight) { onCustomTipMsg(rakssid, extra, isRight); });
     registerItemListeners();
 }
 

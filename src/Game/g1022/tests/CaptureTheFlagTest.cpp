@@ -158,8 +158,8 @@ TEST(CaptureTheFlag, AFilledTeamEndsTheMatchAndWinsThenTheNextMatchEndsByTimeAsA
     EXPECT_EQ(own["rank"].integer(), 1);
     EXPECT_EQ(own["points"]["6"].integer(), 2);
     EXPECT_EQ(blue.lastSettlement()["own"]["isWin"].integer(), 0);
-    EXPECT_THAT(game.calls("sendGameSettlement"), Each(ResultOf([](const auto& entry) { return entry[2].boolean(); },
-                                                                 false)));
+    EXPECT_THAT(game.calls("sendGameSettlement"),
+                Each(ResultOf([](const auto& entry) { return entry[2].boolean(); }, false)));
     game.runUntilPhase("Waiting");
     EXPECT_EQ(red.position(), (Vector3{lobby.x, lobby.y + 0.5, lobby.z}));
     // The second match: nobody scores, and time ends it without a winner.
