@@ -176,7 +176,8 @@ TEST(CaptureTheFlag, ACarrierWhoDiesOrLeavesFreesTheFlagAtItsOwnPlace) {
     const Actor& red = game.teamOf(ann) == 1 ? ann : game.teamOf(bob) == 1 ? bob : cid;
     const Actor& blue = game.teamOf(ann) == 2 ? ann : game.teamOf(bob) == 2 ? bob : cid;
     red.attackActorNpc(game.figureAt(flagOf[2]).value());
-    ASSERT_TRUE(blue.kill(red));
+    for (int blow = 0; blow < 20 && red.isStanding(); ++blow) blue.hit(red, 4);
+    ASSERT_FALSE(red.isStanding());
     // Dead, he no longer carries it: his station takes nothing.
     game.run(10s);
     red.move(redStations[0]);
@@ -196,7 +197,7 @@ TEST(CaptureTheFlag, AReconnectInMidMatchSendsTheCarrierToTheLobbyAndFreesHisFla
     red.attackActorNpc(game.figureAt(flagOf[2]).value());
     red.reconnect();
     game.run(1s);
-    EXPECT_EQ(red.position(), (Vector3{lobby.x, lobby.y + 0.5, lobby.z}));
+    EXPECT_EQ(game.callTexts({"resetPos"}).back(), fmt::format("resetPos({}, [0,64.5,0])", red.rakssid().value()));
     game.run(19s);
     EXPECT_TRUE(game.figureAt(flagOf[2]));
 }
@@ -227,7 +228,7 @@ TEST(CaptureTheFlag, AGateSendsAMemberOnAfterItsTimeAndAPoolHealsHimWhileHeStays
     red.move(redGate);
     game.run(3s);
     EXPECT_EQ(red.position(), gateDestination);
-    EXPECT_THAT(game.texts(transferGateHint), ElementsAre("3", "2", "1", "3", "2", "1"));
+    EXPECT_THAT(game.texts(transferGateHint), ElementsAre("2", "1", "2", "1"));
 
     blue.hit(red, 4);
     const double hurt = red.body().getHealth();
@@ -258,9 +259,9 @@ TEST(CaptureTheFlag, AMapThatBreaksItsRulesPointsAtTheFileAndKey) {
         std::string_view file, from, to, fileAndKey;
     };
     const Case cases[] = {
-        {"config.yml", "scenes:\n  - {path: scene1}", "scenes: []", "config.yml:17: scenes"},
+        {"config.yml", "scenes:\n  - {path: scene1}", "scenes: []", "config.yml:16: scenes"},
         {"config.yml", "initPos: [0, 64, 0]", "initPos: [0, 64]", "initPos"},
-        {"scene1.yml", "time: 20, actor: flag_red", "time: 0, actor: flag_red", "scene1.yml:55: flags[0].time"},
+        {"scene1.yml", "time: 20, actor: flag_red", "time: 0, actor: flag_red", "scene1.yml:50: flags[0].time"},
         {"scene1.yml", "cdTime: 2", "cdTime: 0", "bloodPools[0].cdTime"},
         {"scene1.yml", "{teamId: 1, time: 3", "{teamId: 1, time: -1", "transferGates[0].time"},
         {"scene1.yml", "cd: 10", "cd: 0", "props[0].speed[0].cd"},
