@@ -1,6 +1,7 @@
 // The pools, gates, item spawners and merchants of a scene.
 
 #include "Game/common/phase/Countdown.h"
+#include "Game/common/table/LastReached.h"
 #include "Game/g1022/server/GameMatch.h"
 #include "Game/g1022/server/Scene.h"
 #include "engine_server/inventory/MerchantUtil.h"
@@ -90,11 +91,7 @@ void GameTransferGate::clearRecord() {
 // An item spawner.
 
 const PropsSpeed* GameProps::getSpeed(int time) const {
-    if (record.speeds.empty()) return nullptr;
-    const PropsSpeed* chosen = &record.speeds.front();
-    for (const PropsSpeed& speed : record.speeds)
-        if (speed.time <= time) chosen = &speed;
-    return chosen;
+    return common::lastReached(record.speeds, time, &PropsSpeed::time);
 }
 
 void GameProps::onTick(GameMatch& match, int tick) const {

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "Game/common/table/LastReached.h"
 #include "engine_base/util/NumberUtil.h"
 #include "engine_base/util/StringUtil.h"
 #include "engine_base/value/Field.h"
@@ -270,7 +271,7 @@ SceneRecord SceneRecord::read(const Field& scene) {
     return record;
 }
 
-GameConfig GameConfig::read(const server::FileUtil& files, const Field& config) {
+GameConfig GameConfig::read(const server::FileUtil& files, const Field& config, host::ItemSkillApi& skillHost) {
     GameConfig game{
         .initPos = wholePosition(config["initPos"]),
         .selectRolePos = wholePosition(config["selectRolePos"]),
@@ -284,14 +285,18 @@ GameConfig GameConfig::read(const server::FileUtil& files, const Field& config) 
     for (const Field& entry : config["scenes"].required().nonEmptyItems())
         game.scenes.push_back(SceneRecord::read(files.getConfigFromYml(entry["path"].required().text())));
     game.coinMapping = config["coinMapping"].required().list(&server::CoinMapping::read);
+    game.respawn = common::RespawnWaits::read(config["respawn"]);
     game.shop = common::ShopList::read(config["shop"].required());
     const Field money = files.getConfigFromYml("money");
     game.moneys = readMoneys(money);
     game.commoditys = readCommoditys(files.getConfigFromCsv("Commodity.csv"));
+    game.kits.init(files.getConfigFromCsv("Inventory.csv"));
     game.occupations = readOccupations(files.getConfigFromCsv("Occupation.csv"));
     game.potionEffects = readPotionEffects(files.getConfigFromCsv("PotionEffect.csv"));
     game.arms = readArms(files.getConfigFromCsv("Arms.csv"));
     game.fashions = readFashions(files.getConfigFromCsv("FashionStore.csv"));
+    game.skillEffects.init(files.getConfigFromCsv("SkillEffect.csv"), skillHost);
+    game.skills.init(files.getConfigFromCsv("Skill.csv"), skillHost);
     checkMerchantGroups(game, config);
     checkMoneyClasses(game, money);
     return game;
@@ -309,18 +314,14 @@ const ArmsRow* GameConfig::getArms(int itemId) const {
 
 const PotionRow* GameConfig::getPotionEffect(int potionId, int seconds) const {
     const auto found = potionEffects.find(potionId);
-    if (found == potionEffects.end() || found->second.empty()) return nullptr;
-    const PotionRow* chosen = &found->second.front();
-    for (const PotionRow& row : found->second)
-        if (row.time <= seconds) chosen = &row;
-    return chosen;
+    if (found == potionEffects.end()) return nullptr;
+    return common::lastReached(found->second, seconds, &PotionRow::time);
 }
 
 std::optional<MoneyOutput> GameConfig::getMoneyOutput(int seconds, int occupationId) const {
     if (seconds == 0 || occupationId == 0 || moneys.empty()) return std::nullopt;
-    const MoneyLevel* level = &moneys.begin()->second;
-    for (const auto& [lv, entry] : moneys)
-        if (entry.time <= seconds) level = &entry;
+    const auto* reached = common::lastReached(moneys, seconds, [](const auto& entry) { return entry.second.time; });
+    const MoneyLevel* level = &reached->second;
     const auto output = level->output.find(occupationId);
     if (output == level->output.end()) return std::nullopt;
     const MoneyOutput& pay = output->second;

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "Game/common/area/Area.h"
+#include "Game/common/kit/InventoryConfig.h"
 #include "Game/common/looks/ClothesList.h"
+#include "Game/common/respawn/RespawnWaits.h"
 #include "Game/common/shop/ShopList.h"
+#include "Game/common/skill/SkillConfig.h"
 #include "Game/g1022/server/Define.h"
 #include "engine_base/util/VectorUtil.h"
 #include "engine_server/pay/WalletUtils.h"
@@ -19,6 +22,10 @@ class Field;
 
 namespace gamelayer::server {
 class FileUtil;
+}
+
+namespace gamelayer::host {
+class ItemSkillApi;
 }
 
 namespace gamelayer::g1022 {
@@ -218,6 +225,7 @@ struct GameConfig {
     /// In list order, at least one.
     std::vector<SceneRecord> scenes;
     std::vector<server::CoinMapping> coinMapping;
+    common::RespawnWaits respawn;
     common::ShopList shop;
     /// By level, the first level first.
     std::map<int, MoneyLevel> moneys;
@@ -230,8 +238,12 @@ struct GameConfig {
     std::map<int, ArmsRow> arms;
     /// In file order.
     std::vector<FashionRow> fashions;
+    common::InventoryConfig kits;
+    common::SkillEffectConfig skillEffects;
+    common::SkillConfig skills{common::SkillConfig::Form::Classes};
 
-    static GameConfig read(const server::FileUtil& files, const Field& config);
+    /// Reads the map and hands its skills and their effects to the host.
+    static GameConfig read(const server::FileUtil& files, const Field& config, host::ItemSkillApi& skillHost);
 
     const FashionRow* getFashion(std::string_view id) const;
     const ArmsRow* getArms(int itemId) const;

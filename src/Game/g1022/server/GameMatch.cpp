@@ -13,6 +13,7 @@
 #include "engine_server/world/EngineWorld.h"
 #include "host/server/DialogApi.h"
 #include "host/server/HostApi.h"
+#include "host/server/ItemSkillApi.h"
 #include "host/server/MatchApi.h"
 #include "host/server/NpcEntity.h"
 #include "host/server/ShopApi.h"
@@ -33,7 +34,9 @@ std::vector<Scene> makeScenes(const std::vector<SceneRecord>& records) {
 } // namespace
 
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
-    : config(GameConfig::read(matchRoom.fileUtil(), configFile)), room(matchRoom), scenes(makeScenes(config.scenes)) {
+    : config(GameConfig::read(matchRoom.fileUtil(), configFile, matchRoom.host().require<host::ItemSkillApi>())),
+      room(matchRoom),
+      scenes(makeScenes(config.scenes)) {
     room.host().require<host::DialogApi>();
     registerListeners();
     prepareCommoditys();
@@ -186,6 +189,9 @@ void GameMatch::ifRunningEnd() {
         if (const auto pay = config.getMoneyOutput(elapsed, player->occupationId))
             player->addItem(pay->itemId, pay->num, pay->meta);
     }
+    skills.onTick();
+    // A skill's kill may have emptied the last station's team, or a death its carrier's hand.
+    if (!isGameRunning()) return;
     if (remaining > 0 && remaining % 60 == 0) room.msgSender().sendMsg(msgGameEndTimeHint(remaining / 60, UNIT_MINUTE));
     if (remaining > 0 && remaining <= common::lastSeconds)
         common::countAloud(room, remaining, msgGameEndTimeHint(remaining));
@@ -206,6 +212,8 @@ void GameMatch::resetGame() {
     for (auto& [id, team] : teams) team.reset();
     for (const auto& player : players.all()) player->reset();
     room.host().match().resetMap();
+    // Unlike a plain clear, what the live skills changed is taken back: it would last into the next matches.
+    skills.removeAllSkills();
     room.msgSender().sendMsg(msgGameResetHint());
     // A blank tip in place of the score line.
     room.msgSender().sendTopTips(1, Message::literal(" "));

@@ -10,6 +10,7 @@
 #include "Game/g1022/server/GameConfig.h"
 #include "Game/g1022/server/GamePlayer.h"
 #include "Game/g1022/server/Scene.h"
+#include "Game/g1022/server/Skills.h"
 #include "engine_server/listener/BaseListener.h"
 #include "engine_server/player/Players.h"
 #include "engine_server/task/GameTimeTask.h"
@@ -94,6 +95,7 @@ private:
     void onCustomTipMsg(Rakssid rakssid, std::string_view extra, bool isRight);
     void onPickupItem(Rakssid rakssid, int itemId, int count);
     void onBuyFashion(Rakssid rakssid, int propId);
+    bool onItemSkillAttack(EntityId caster, int itemId, const Vector3& position);
 
     // The settlement.
     std::vector<std::shared_ptr<GamePlayer>> sortPlayerRank() const;
@@ -107,6 +109,9 @@ private:
     std::map<int, GameTeam> teams;
     /// The class figures, which stand for the life of the server.
     std::map<EntityId, const OccupationRow*> occNpcs;
+    SkillRules skillRules;
+    /// The live skills of this match.
+    common::SkillManager<GamePlayer> skills{room, skillRules};
     /// Counts the matches, so that a late answer of the platform knows its own.
     int matchNumber = 0;
 

@@ -1,6 +1,7 @@
 #include "Game/g1022/server/GamePlayer.h"
 
 #include "Game/common/phase/Countdown.h"
+#include "Game/common/skill/SkillPanel.h"
 #include "Game/g1022/server/GameMatch.h"
 #include "engine_base/util/StringUtil.h"
 #include "engine_server/ReportManager.h"
@@ -159,7 +160,10 @@ void GamePlayer::onSelectRole(const OccupationRow* occupation) {
     if (const auto& entity = getEntityPlayer()) entity->setOccupation(occupation->id);
 }
 
-void GamePlayer::giveKit(const OccupationRow& /*occupation*/) {}
+void GamePlayer::giveKit(const OccupationRow& occupation) {
+    // A class without a kit while none is loaded gets nothing.
+    if (const common::Kit* kit = match.config.kits.getInventory(occupation.inventoryId)) common::giveKit(*this, *kit);
+}
 
 // Scores and flags.
 
@@ -258,6 +262,11 @@ void GamePlayer::sendFashionData() const {
     entity->changeSwitchableProps(toJson(Object{{"title", "ostrel.shop.tab.fashion"}, {"props", std::move(props)}}));
 }
 
-void GamePlayer::sendSkillData() const {}
+void GamePlayer::sendSkillData() const {
+    const auto& entity = getEntityPlayer();
+    if (!entity) return;
+    entity->changeUpgradeProps(
+        common::skillPanel("ostrel.shop.tab.skill", match.config.skills.getSkillsByOccupationId(occupationId)));
+}
 
 } // namespace gamelayer::g1022

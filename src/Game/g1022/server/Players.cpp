@@ -105,7 +105,8 @@ bool GameMatch::onPlayerHurt(const host::PlayerEntity& hurt, const host::PlayerE
 
 void GameMatch::onPlayerDie(const host::PlayerEntity& dead, const host::PlayerEntity* killer) {
     if (const auto player = players.byEntity(&dead)) {
-        room.respawnHelper().sendRespawnCountdown(*player, 5);
+        const double wait = config.respawn.getRespawnCd(getGameRunningTime());
+        room.respawnHelper().sendRespawnCountdown(*player, truncateTo<int>(wait).value_or(0));
         if (curGameScene) curGameScene->onPlayerDie(*player);
     }
     if (!killer) return;
@@ -145,6 +146,15 @@ void GameMatch::onPickupItem(Rakssid rakssid, int itemId, int count) {
         if (seconds) player->addEffect(row->effectId, *seconds, row->effectLv);
     }
     player->removeItem(itemId, count);
+}
+
+bool GameMatch::onItemSkillAttack(EntityId caster, int itemId, const Vector3& position) {
+    const auto player = players.byEntityId(caster);
+    if (!player) return false;
+    const common::SkillRecord* skill = config.skills.getSkill(itemId, player->occupationId);
+    if (!skill) return false;
+    skills.cast(*skill, player, position);
+    return true;
 }
 
 void GameMatch::onBuyFashion(Rakssid rakssid, int propId) {

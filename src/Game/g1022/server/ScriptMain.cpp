@@ -9,6 +9,7 @@
 #include "host/server/DialogApi.h"
 #include "host/server/DroppedItems.h"
 #include "host/server/HostApi.h"
+#include "host/server/ItemSkillApi.h"
 #include "host/server/NpcEntity.h"
 #include "host/server/PlayerEntity.h"
 #include "host/server/PlayerItems.h"
@@ -98,6 +99,8 @@ void GameMatch::registerItemListeners() {
         attributes.isBreakBlock = false;
         return false;
     });
+    events.registerCallBack<ItemSkillAttackEvent>(
+        [this](EntityId caster, int itemId, Vector3 position) { return onItemSkillAttack(caster, itemId, position); });
     // No item appears in the world but those that the spawners drop.
     events.registerCallBack<EntityItemSpawnEvent>([](int, int, std::string_view) { return false; });
 }
