@@ -1,8 +1,10 @@
 #include "playtest/Actor.h"
 
 #include "engine_base/define/EntityType.h"
+#include "host/server/DialogApi.h"
 #include "host/server/DroppedItems.h"
 #include "host/server/ItemApi.h"
+#include "host/server/ItemSkillApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/NetworkApi.h"
 #include "host/server/NpcEntity.h"
@@ -151,6 +153,41 @@ void Actor::attackActorNpc(EntityId npc) const {
 
 void Actor::attackSessionNpc(EntityId npc) const {
     if (isConnected()) raise<PlayerAttackSessionNpcEvent>(npc);
+}
+
+host::MessageId Actor::buySuperProp(std::string_view id) const {
+    PurchaseMessage message;
+    if (isConnected()) raise<PlayerBuySuperPropEvent>(id, message);
+    return message.value;
+}
+
+bool Actor::castSkill(int itemId, const Vector3& at) const {
+    const Settling settling{*rig};
+    return isStanding() && link().raise<ItemSkillAttackEvent>(body().hashCode(), itemId, at);
+}
+
+namespace {
+
+/// Closes the oldest of the dialogs and answers its extra text.
+std::optional<std::string> takeOldest(std::vector<std::string>& dialogs) {
+    if (dialogs.empty()) return std::nullopt;
+    std::string extra = std::move(dialogs.front());
+    dialogs.erase(dialogs.begin());
+    return extra;
+}
+
+} // namespace
+
+bool Actor::answerCustomTip(bool isRight) const {
+    const auto extra = isConnected() ? takeOldest(screen().customTips) : std::nullopt;
+    if (extra) raise<CustomTipMsgEvent>(std::string_view{*extra}, isRight);
+    return extra.has_value();
+}
+
+bool Actor::answerConsumeTip(bool isRight) const {
+    const auto extra = isConnected() ? takeOldest(screen().consumeTips) : std::nullopt;
+    if (extra) raise<ConsumeTipMsgEvent>(std::string_view{*extra}, isRight);
+    return extra.has_value();
 }
 
 host::MessageId Actor::buyEnchantmentProp(std::string_view id) const {

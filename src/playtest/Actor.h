@@ -74,6 +74,16 @@ public:
     /// Throws the first stack of that item out of his inventory, if he has one and the layer allows it. Where it
     /// falls is not simulated.
     bool dropItem(int itemId, int meta = 0) const;
+    /// Buys, raises or switches to an entry of his class panel by its id text. What the layer left in the message comes
+    /// back.
+    host::MessageId buySuperProp(std::string_view id) const;
+    /// Casts the skill of that item so that it lands there, while he stands; the host's cooldown and reach are not
+    /// simulated. Answers what the layer answered, or false if he could not cast.
+    bool castSkill(int itemId, const Vector3& at) const;
+    /// Answers the oldest open confirm dialog, or pay dialog, with yes or no; nothing if none is open. Answers whether
+    /// one was.
+    bool answerCustomTip(bool isRight) const;
+    bool answerConsumeTip(bool isRight) const;
     /// Hits a figure made by `addActorNpc`, or one made by `addSessionNpc`.
     void attackActorNpc(EntityId npc) const;
     void attackSessionNpc(EntityId npc) const;

@@ -249,8 +249,9 @@ void PlayerOperations::sendSkillEffect(int effectId) {
     if (const auto body = entityPlayerMP) body->sendSkillEffect(effectId);
 }
 
-void PlayerOperations::setSpeedAddition(int level) {
-    if (const auto body = entityPlayerMP) body->setSpeedAdditionLevel(level);
+void PlayerOperations::setSpeedAddition(double level) {
+    const auto whole = truncateTo<int>(level);
+    if (const auto body = entityPlayerMP; body && whole) body->setSpeedAdditionLevel(*whole);
 }
 
 void PlayerOperations::setConcealPower(double power) {

@@ -94,7 +94,8 @@ public:
     void clearCustomEffects();
     void playSkillEffect(std::string_view effectName, double duration, double range, const Rgba& color);
     void sendSkillEffect(int effectId);
-    void setSpeedAddition(int level);
+    /// The host takes whole levels: a fraction is dropped toward zero, and a level beyond an `int` does nothing.
+    void setSpeedAddition(double level);
     void setConcealPower(double power);
 
     // Position and movement. A teleport ends half a block above the position, and needs no handle.

@@ -8,9 +8,11 @@
 #include "engine_base/define/EntityType.h"
 #include "engine_base/define/ItemID.h"
 #include "host/server/AircraftApi.h"
+#include "host/server/DialogApi.h"
 #include "host/server/DroppedItems.h"
 #include "host/server/HathrelPanelApi.h"
 #include "host/server/ItemApi.h"
+#include "host/server/ItemSkillApi.h"
 #include "host/server/LiveRankApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/NpcEntity.h"
@@ -71,6 +73,10 @@ HostilePlayers::HostilePlayers(Rig& playedRig, const Scenario& scenario, Random 
         link.hears<PlayerAttackActorNpcEvent>() || link.hears<PlayerAttackSessionNpcEvent>() ||
         link.hears<PlayerBuyEnchantmentPropEvent>() || link.hears<PlayerUseCommonItemEvent>()) {
         deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::battle);
+    }
+    if (link.hears<ItemSkillAttackEvent>() || link.hears<CustomTipMsgEvent>() || link.hears<ConsumeTipMsgEvent>() ||
+        link.hears<PlayerBuySuperPropEvent>()) {
+        deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::playClass);
     }
 }
 
@@ -425,6 +431,49 @@ void HostilePlayers::battle(const Actor& actor) {
             ExplosionAttributes explosion;
             if (random.chance(0.8)) return void(actor.igniteTnt(VectorUtil::toVector3(blockNear(actor)), explosion));
             return void(rig.raise<BlockTNTExplodeEvent>(EntityId{any()}, somewhereNear(actor), explosion));
+        }
+    }
+}
+
+void HostilePlayers::playClass(const Actor& actor) {
+    constexpr std::array numbers{-1, 0, 1, 2, 3, 5, 262, 10000, 1 << 30};
+    const auto any = [&] { return random.pick(numbers); };
+    // Extra texts as the dialogs carry them, and forgeries of them.
+    constexpr std::array<std::string_view, 10> extras{"",
+                                                      "=",
+                                                      "Occupation=",
+                                                      "Occupation=1",
+                                                      "Occupation=x",
+                                                      "Occupation=99999999999999999999",
+                                                      "Ruins.ReBuild=",
+                                                      "Ruins.ReBuild=-1",
+                                                      "Ruins.ReBuild=1=2",
+                                                      "Other=1"};
+    const auto forgedExtra = [&] {
+        const auto npcs = rig.host.world->things(EntityType::ActorNpc);
+        const auto creatures = rig.host.world->things(EntityType::CreatureAI);
+        if (!npcs.empty() && random.chance(0.3)) return "Occupation=" + random.pick(npcs)->hashCode().text();
+        if (!creatures.empty() && random.chance(0.3))
+            return "Ruins.ReBuild=" + random.pick(creatures)->hashCode().text();
+        return std::string{random.pick(extras)};
+    };
+    switch (random.between(1, 4)) {
+        case 1: {
+            const int itemId = random.chance(0.7) ? actor.body().getHeldItemId() : any();
+            if (random.chance(0.8)) return void(actor.castSkill(itemId, somewhereNear(actor)));
+            return void(rig.raise<ItemSkillAttackEvent>(
+                random.chance(0.5) ? EntityId{any()} : somebody().body().hashCode(), itemId, somewhereNear(actor)));
+        }
+        case 2:
+            if (random.chance(0.7) && actor.answerCustomTip(random.chance(0.8))) return;
+            return actor.raise<CustomTipMsgEvent>(std::string_view{forgedExtra()}, random.chance(0.7));
+        case 3:
+            if (random.chance(0.7) && actor.answerConsumeTip(random.chance(0.8))) return;
+            return actor.raise<ConsumeTipMsgEvent>(std::string_view{forgedExtra()}, random.chance(0.7));
+        default: {
+            constexpr std::array<std::string_view, 7> ids{"", "1", "2", "-1", "x", "1.5", "99999999999999999999"};
+            tell(actor, "buys a class");
+            return void(actor.buySuperProp(random.pick(ids)));
         }
     }
 }

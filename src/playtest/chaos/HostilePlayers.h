@@ -51,6 +51,7 @@ private:
     void explore(const Actor& actor);
     void playHallGame(const Actor& actor);
     void battle(const Actor& actor);
+    void playClass(const Actor& actor);
 
     Rig& rig;
     Random random;

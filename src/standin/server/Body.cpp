@@ -103,6 +103,7 @@ void Body::changeCurrency(double amount) {
 }
 
 void Body::give(const host::ItemStackInfo& stack, bool isReverse) {
+    if (registry.currencyItems.contains(stack.id)) return changeCurrency(state.currency + stack.num);
     if (const auto limit = registry.getItemStackLimit(stack.id))
         inventory->add(stack, *limit, inventory->capacity, isReverse);
 }

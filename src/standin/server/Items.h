@@ -15,6 +15,11 @@ public:
     /// Stack limits that hold in place of the rule above; none takes the id out of the registry.
     std::map<int, std::optional<int>> stackLimits;
     std::set<int> guns;
+    /// The coin whose money the host keeps as the game currency, apart from the inventory.
+    static constexpr int currencyCoin = 3;
+    /// The items mapped to that coin: given to a player, they add to his currency in place of his inventory. Items of
+    /// the other coins stay items.
+    std::set<int> currencyItems;
 
     std::optional<int> getItemStackLimit(int itemId) const override;
     bool isGunItem(int itemId) const override { return guns.contains(itemId); }

@@ -254,7 +254,10 @@ struct Shop final : Subject<ShopApi> {
     void changeCommodityList(EntityId merchant, Rakssid player, int listIndex) override {
         record("changeCommodityList", merchant, player, listIndex);
     }
-    void addCoinMapping(int coinId, int itemId) override { record("addCoinMapping", coinId, itemId); }
+    void addCoinMapping(int coinId, int itemId) override {
+        record("addCoinMapping", coinId, itemId);
+        if (coinId == ItemRegistry::currencyCoin) server.itemRegistry.currencyItems.insert(itemId);
+    }
     void shopOpenShopByEntityId(Rakssid player, EntityId merchant) override {
         record("shopOpenShopByEntityId", player, merchant);
     }
