@@ -44,11 +44,14 @@ public:
     }
 
 private:
+    /// He hits a class figure and mostly confirms the class that it offers.
     void pickClass(const Actor& actor) {
         const auto figures = rig.host.world->things(EntityType::ActorNpc);
         if (figures.empty()) return;
-        rig.narrate(actor.name() + " hits a class figure");
-        actor.raise<host::PlayerAttackActorNpcEvent>(rig.random.pick(figures)->hashCode());
+        actor.attackActorNpc(rig.random.pick(figures)->hashCode());
+        const bool isRight = rig.random.chance(0.8);
+        if (actor.answerCustomTip(isRight))
+            rig.narrate(fmt::format("{} {} the class of a figure", actor.name(), isRight ? "takes" : "refuses"));
     }
 
     void act(const Actor& actor, int second) {

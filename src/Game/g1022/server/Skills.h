@@ -20,7 +20,7 @@ public:
         return (caster.attackX * skill.damage.value_or(0) + caster.damage - target.addDefense) * (1 - target.defense);
     }
     void onKill(GamePlayer& caster, GamePlayer& /*target*/) override { caster.onKill(); }
-    void setSpeed(GamePlayer& target, double amount) override { target.setSpeedAddition(static_cast<int>(amount)); }
+    void setSpeed(GamePlayer& target, double amount) override { target.setSpeedAddition(amount); }
     void restoreSpeed(GamePlayer& target) override { target.setSpeedAddition(0); }
     bool setDefence(GamePlayer& target, double amount) override {
         target.setAddDefense(amount);

@@ -4,7 +4,11 @@
 #include "engine_base/define/EntityType.h"
 #include "engine_base/value/Field.h"
 #include "engine_server/messages/IMessages.h"
+#include "host/server/DialogApi.h"
 #include "host/server/NpcEntity.h"
+#include "host/server/PlayerItems.h"
+#include "host/server/Wallet.h"
+#include "standin/platform/GameDataService.h"
 #include "standin/platform/WebPlatform.h"
 #include "standin/server/Body.h"
 #include "standin/server/World.h"
@@ -18,6 +22,7 @@ namespace {
 
 using namespace playtest;
 using namespace testing;
+using test::IsJson;
 using namespace std::chrono_literals;
 
 constexpr host::MessageId msgGetFlag{20074, ""};
@@ -43,6 +48,10 @@ constexpr Vector3 redGate{-26.5, 64, 0};
 constexpr Vector3 gateDestination{0, 64.5, 10};
 constexpr Vector3 redPool{-34, 64, 8};
 constexpr Vector3 field{0, 64, -8};
+constexpr Vector3 swordsmanFigure{-3, 64, 22};
+constexpr Vector3 archerFigure{3, 64, 22};
+constexpr host::MessageId selectRoleAgain{20067, ""};
+constexpr int coinItem = 604;
 
 /// Capture the flag on its map: 5 s of prepare, 10 s of class selection, 120 s of play, 5 s of pause; two teams,
 /// flags every 20 running seconds, two stations for red and one for blue.
@@ -83,6 +92,26 @@ struct Flags : Playtest {
         int count = 0;
         for (const standin::TraceEntry& entry : messages(message)) count += entry[0].int64() == actor.rakssid().value();
         return count;
+    }
+    standin::GameDataService& documents() { return platform.service<standin::GameDataService>(); }
+    Value stored(const Actor& actor) { return documents().stored({"g1022", actor.userId(), "1"}); }
+    /// A user of whom that document is stored joins.
+    Actor joinWith(std::string_view json) {
+        const standin::User user = newUser();
+        documents().preset({"g1022", user.attr.userId, "1"}, parseJson(json).as_object());
+        return join(user);
+    }
+    /// He hits the figure of that class and answers its dialog.
+    void chooseClass(const Actor& actor, const Vector3& figure, bool isRight = true) {
+        actor.attackActorNpc(figureAt(figure).value());
+        EXPECT_TRUE(actor.answerCustomTip(isRight));
+    }
+    /// His last panel of that kind.
+    Field panel(std::string_view operation, const Actor& actor) const {
+        const auto sent = calls(operation);
+        for (auto entry = sent.rbegin(); entry != sent.rend(); ++entry)
+            if ((*entry)[0].int64() == actor.rakssid().value()) return entry->json(1);
+        return {};
     }
     /// Red takes blue's flag and hands it in at his first empty station.
     void capture(const Actor& red, const Vector3& station) {
@@ -288,6 +317,92 @@ TEST(CaptureTheFlag, TheClientAddsTheAtlasOfThrownItems) {
     ASSERT_THAT(added, SizeIs(1));
     EXPECT_EQ(added[0][0].text(), "throwable.json");
     EXPECT_EQ(added[0][1].text(), "");
+}
+
+TEST(CaptureTheFlag, AConfirmedClassHoldsForTheMatchAndTheOthersGetClassOneWithTheirKits) {
+    Flags game;
+    const auto [ann, bob] = game.join<2>();
+    game.runUntilPhase("SelectRole");
+    // A refusal leaves him without a class; a second class in one match is refused with a tip.
+    game.chooseClass(ann, archerFigure, false);
+    game.chooseClass(ann, archerFigure);
+    game.chooseClass(ann, swordsmanFigure);
+    EXPECT_EQ(game.sentTo(selectRoleAgain, ann), 1);
+    EXPECT_EQ(game.panel("changeUpgradeProps", ann)["props"].size(), 2U);
+    EXPECT_EQ(game.panel("changeUpgradeProps", ann)["props"][0]["id"].text(), "3");
+    EXPECT_EQ(ann.itemCount(262), 32);
+    game.runUntilPhase("Running");
+    EXPECT_THAT(game.texts({20068, ""}), ElementsAre("Archer", "Swordsman"));
+    EXPECT_EQ(bob.itemCount(267), 1);
+    EXPECT_EQ(bob.body().state.maxHealth, 30);
+    // The reset takes class, kit and team away.
+    game.runUntilPhase("Waiting");
+    EXPECT_EQ(bob.itemCount(267), 0);
+    EXPECT_EQ(bob.body().state.maxHealth, 20);
+}
+
+TEST(CaptureTheFlag, AStoredPlayerWearsHisFashionsAndBuysAnotherWithHisMoney) {
+    Flags game;
+    const Actor ann = game.joinWith(R"({"money": 7, "fashions": {"102": 3}})");
+    const Actor bob = game.join();
+    EXPECT_EQ(ann.body().getCurrency(), 7);
+    EXPECT_EQ(ann.body().state.clothes["custom_wing"], 8);
+    const Field panel = game.panel("changeSwitchableProps", ann);
+    EXPECT_EQ(panel["title"].text(), "ostrel.shop.tab.fashion");
+    EXPECT_EQ(panel["props"][0]["status"].integer(), 1);
+    EXPECT_EQ(panel["props"][1]["status"].integer(), 3);
+    // 101 takes the place of 102, of the same type; bob cannot pay.
+    ann.buySwitchableProp(101);
+    bob.buySwitchableProp(101);
+    EXPECT_EQ(ann.body().getCurrency(), 2);
+    EXPECT_EQ(ann.body().state.clothes["custom_wing"], 7);
+    EXPECT_EQ(game.panel("changeSwitchableProps", ann)["props"][1]["status"].integer(), 2);
+    EXPECT_EQ(game.panel("changeSwitchableProps", bob)["props"][0]["status"].integer(), 1);
+    // Wearing an owned one again costs nothing.
+    ann.buySwitchableProp(102);
+    EXPECT_EQ(ann.body().getCurrency(), 2);
+    ann.leave();
+    bob.leave();
+    game.run(2s);
+    EXPECT_THAT(game.stored(ann), IsJson(R"({"money":2,"fashions":{"101":2,"102":3}})"));
+    EXPECT_THAT(game.stored(bob), IsJson(R"({"money":0,"fashions":{}})"));
+}
+
+TEST(CaptureTheFlag, ClassesArePaidInTheirCoinAndMerchantsOfferBetterGoodsAfterTheirTime) {
+    Flags game;
+    const auto [ann, bob] = game.running<2>();
+    // Swordsmen earn 2 every 10 s, from 60 s on every 5 s.
+    game.run(59s);
+    EXPECT_EQ(ann.itemCount(coinItem) + ann.body().getCurrency(), 10);
+    game.run(10s);
+    EXPECT_EQ(ann.itemCount(coinItem) + ann.body().getCurrency(), 14);
+    // Red's merchant shows group 2 from running second 61, blue's stays at group 1.
+    std::vector<int> redGroups;
+    const auto [red, blue] = Flags::byTeam(game, ann, bob);
+    for (const auto& entry : game.calls("changeCommodityList"))
+        if (entry[1].int64() == red.rakssid().value()) redGroups.push_back(entry[2].integer());
+    EXPECT_THAT(redGroups, ElementsAre(1, 2));
+}
+
+TEST(CaptureTheFlag, ThePlatformsLateAnswerSettlesTheMatchAsGameOverLeftIt) {
+    Flags game;
+    const auto [ann, bob] = game.running<2>();
+    const auto [red, blue] = Flags::byTeam(game, ann, bob);
+    game.platform.fail("games/settlement/list", standin::WebFault::held(), 1);
+    game.run(20s);
+    game.capture(red, redStations[0]);
+    game.run(20s);
+    red.move(field);
+    game.capture(red, redStations[1]);
+    game.runUntilPhase("Waiting");
+    EXPECT_THAT(game.calls("sendGameSettlement"), IsEmpty());
+    game.platform.release();
+    game.settle();
+    const Field settlement = red.lastSettlement();
+    EXPECT_EQ(settlement["own"]["isWin"].integer(), 1);
+    EXPECT_EQ(settlement["own"]["points"]["6"].integer(), 2);
+    EXPECT_EQ(settlement["players"].size(), 2U);
+    EXPECT_GT(settlement["own"]["gold"].number(), 0);
 }
 
 } // namespace
