@@ -19,7 +19,7 @@ using namespace playtest;
 
 /// The places of the map's scene that players walk to: the bases' stations, gate and pool, and the spawner.
 constexpr Vector3 redStations[] = {{-32, 64, -2}, {-32, 64, 2}};
-constexpr Vector3 blueStation{32, 64, -2};
+constexpr Vector3 blueStations[] = {{32, 64, -2}, {32, 64, 2}};
 constexpr Vector3 redGate{-26.5, 64, 0};
 constexpr Vector3 redPool{-34, 64, 8};
 constexpr Vector3 spawner{0, 64, 5};
@@ -73,7 +73,7 @@ private:
     }
 
     void carryHome(const Actor& actor) {
-        const Vector3 station = rig.random.chance(0.5) ? rig.random.pick(redStations) : blueStation;
+        const Vector3 station = rig.random.chance(0.5) ? rig.random.pick(redStations) : rig.random.pick(blueStations);
         walk(actor, station, "a station");
     }
 

@@ -43,7 +43,6 @@ constexpr Vector3 selection{0, 64, 20};
 constexpr Vector3 spawnOf[] = {{}, {-30, 64, 0}, {30, 64, 0}};
 constexpr Vector3 flagOf[] = {{}, {-28, 64, 4}, {28, 64, 4}};
 constexpr Vector3 redStations[] = {{-32, 64, -2}, {-32, 64, 2}};
-constexpr Vector3 blueStation{32, 64, -2};
 constexpr Vector3 redGate{-26.5, 64, 0};
 constexpr Vector3 gateDestination{0, 64.5, 10};
 constexpr Vector3 redPool{-34, 64, 8};
@@ -290,7 +289,7 @@ TEST(CaptureTheFlag, AMapThatBreaksItsRulesPointsAtTheFileAndKey) {
     const Case cases[] = {
         {"config.yml", "scenes:\n  - {path: scene1}", "scenes: []", "config.yml:16: scenes"},
         {"config.yml", "initPos: [0, 64, 0]", "initPos: [0, 64]", "initPos"},
-        {"scene1.yml", "time: 20, actor: flag_red", "time: 0, actor: flag_red", "scene1.yml:50: flags[0].time"},
+        {"scene1.yml", "time: 20, actor: flag_red", "time: 0, actor: flag_red", "scene1.yml:51: flags[0].time"},
         {"scene1.yml", "cdTime: 2", "cdTime: 0", "bloodPools[0].cdTime"},
         {"scene1.yml", "{teamId: 1, time: 3", "{teamId: 1, time: -1", "transferGates[0].time"},
         {"scene1.yml", "cd: 10", "cd: 0", "props[0].speed[0].cd"},
