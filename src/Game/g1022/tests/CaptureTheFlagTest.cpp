@@ -51,6 +51,10 @@ constexpr Vector3 swordsmanFigure{-3, 64, 22};
 constexpr Vector3 archerFigure{3, 64, 22};
 constexpr host::MessageId selectRoleAgain{20067, ""};
 constexpr int coinItem = 604;
+constexpr int blastItem = 369;
+constexpr int windItem = 370;
+constexpr int potionItem = 374;
+constexpr Vector3 spawner{0, 64, 5};
 
 /// Capture the flag on its map: 5 s of prepare, 10 s of class selection, 120 s of play, 5 s of pause; two teams,
 /// flags every 20 running seconds, two stations for red and one for blue.
@@ -195,6 +199,8 @@ TEST(CaptureTheFlag, AFilledTeamEndsTheMatchAndWinsThenTheNextMatchEndsByTimeAsA
     game.run(1s);
     EXPECT_EQ(red.lastSettlement()["own"]["isWin"].integer(), 2);
     EXPECT_EQ(red.lastSettlement()["own"]["points"]["6"].integer(), 0);
+    // Equal scores rank the higher user id first.
+    EXPECT_EQ(red.lastSettlement()["players"][0]["name"].text(), bob.name());
 }
 
 TEST(CaptureTheFlag, ACarrierWhoDiesOrLeavesFreesTheFlagAtItsOwnPlace) {
@@ -402,6 +408,67 @@ TEST(CaptureTheFlag, ThePlatformsLateAnswerSettlesTheMatchAsGameOverLeftIt) {
     EXPECT_EQ(settlement["own"]["points"]["6"].integer(), 2);
     EXPECT_EQ(settlement["players"].size(), 2U);
     EXPECT_GT(settlement["own"]["gold"].number(), 0);
+}
+
+TEST(CaptureTheFlag, ABlastOfSkillsKillsTheCarrierWhoComesBackWithHisKitAndTheFlagReturns) {
+    Flags game;
+    const auto [ann, bob] = game.running<2>();
+    const auto [red, blue] = Flags::byTeam(game, ann, bob);
+    game.run(20s);
+    red.attackActorNpc(game.figureAt(flagOf[2]).value());
+    // Swordsman on swordsman: (1 x 4 + 1 - 0) x (1 - 0.25) = 3.75 a blast, and 30 health.
+    int blasts = 0;
+    while (red.isStanding() && blasts < 20) {
+        blue.castSkill(blastItem, red.position());
+        ++blasts;
+    }
+    EXPECT_EQ(blasts, 8);
+    EXPECT_EQ(red.body().getHealth(), 0);
+    game.run(4s);
+    EXPECT_TRUE(red.isStanding());
+    EXPECT_EQ(red.itemCount(267), 1);
+    red.move(redStations[0]);
+    EXPECT_THAT(game.messages(msgHandedInFlag), IsEmpty());
+    // The kill counts as blue's, and the flag stands again at second 40.
+    game.run(16s);
+    EXPECT_TRUE(game.figureAt(flagOf[2]));
+    game.runUntilPhase("GameOver");
+    game.run(1s);
+    EXPECT_EQ(blue.lastSettlement()["own"]["kills"].integer(), 1);
+}
+
+TEST(CaptureTheFlag, ASpeedSkillLiveAtTheEndIsTakenBackAtTheReset) {
+    Flags game;
+    const auto [ann, bob] = game.join<2>();
+    game.runUntilPhase("SelectRole");
+    game.chooseClass(ann, archerFigure);
+    game.runUntilPhase("Running");
+    game.run(119s);
+    ASSERT_TRUE(ann.castSkill(windItem, ann.position()));
+    EXPECT_THAT(game.callTexts({"setSpeedAdditionLevel"}),
+                ElementsAre(fmt::format("setSpeedAdditionLevel({}, 2)", ann.rakssid().value())));
+    game.runUntilPhase("Waiting");
+    EXPECT_THAT(game.callTexts({"setSpeedAdditionLevel"}),
+                ElementsAre(fmt::format("setSpeedAdditionLevel({}, 2)", ann.rakssid().value()),
+                            fmt::format("setSpeedAdditionLevel({}, 0)", ann.rakssid().value())));
+}
+
+TEST(CaptureTheFlag, TheSpawnerDropsPotionsThatGiveTheirEffectWhenPickedUp) {
+    Flags game;
+    const auto [ann] = game.running<1>();
+    const auto drops = [&game] {
+        int count = 0;
+        for (const auto& thing : game.host.world->things(EntityType::Item))
+            count += thing->getPosition() == spawner ? thing->stack.num : 0;
+        return count;
+    };
+    EXPECT_EQ(drops(), 1);
+    game.run(10s);
+    EXPECT_EQ(drops(), 2);
+    const auto items = game.host.world->things(EntityType::Item);
+    ASSERT_TRUE(ann.pickUp(items.front()->hashCode()));
+    EXPECT_THAT(game.callTexts({"addEffect"}), Contains(fmt::format("addEffect({}, 10, 5, 1)", ann.rakssid().value())));
+    EXPECT_EQ(ann.itemCount(potionItem), 0);
 }
 
 } // namespace
