@@ -194,11 +194,16 @@ TEST(CaptureTheFlag, AFilledTeamEndsTheMatchAndWinsThenTheNextMatchEndsByTimeAsA
                 Each(ResultOf([](const auto& entry) { return entry[2].boolean(); }, false)));
     game.runUntilPhase("Waiting");
     EXPECT_EQ(red.position(), (Vector3{lobby.x, lobby.y + 0.5, lobby.z}));
-    // The second match: nobody scores, and time ends it without a winner.
+    EXPECT_GT(own["gold"].number(), 0);
+    // The second match: nobody scores, and time ends it without a winner. The platform fails to answer, and the
+    // result shows no gold of the first match.
+    game.platform.fail("games/settlement/list", standin::WebFault::code(2), 1);
     game.runUntilPhase("GameOver");
     game.run(1s);
     EXPECT_EQ(red.lastSettlement()["own"]["isWin"].integer(), 2);
     EXPECT_EQ(red.lastSettlement()["own"]["points"]["6"].integer(), 0);
+    EXPECT_EQ(red.lastSettlement()["own"]["gold"].number(), 0);
+    EXPECT_EQ(red.lastSettlement()["own"]["adSwitch"].number(), 0);
     // Equal scores rank the higher user id first.
     EXPECT_EQ(red.lastSettlement()["players"][0]["name"].text(), bob.name());
 }
