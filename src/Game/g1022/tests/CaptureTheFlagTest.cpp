@@ -476,5 +476,45 @@ TEST(CaptureTheFlag, TheSpawnerDropsPotionsThatGiveTheirEffectWhenPickedUp) {
     EXPECT_EQ(ann.itemCount(potionItem), 0);
 }
 
+TEST(CaptureTheFlag, AHitCountsTheWeaponTheClassesAndTheArrowAndDealsAtLeastHalfAPoint) {
+    Flags game;
+    const auto [ann, bob] = game.join<2>();
+    game.runUntilPhase("SelectRole");
+    game.chooseClass(ann, archerFigure);
+    game.runUntilPhase("Running");
+    struct Case {
+        bool byArcher;
+        int slot;
+        double damage, loss;
+    };
+    // The archer (attack x 2) on the swordsman (defence 0.25) with the bow of 3, and with an arrow in hand, whose
+    // hit is halved; the swordsman (attack x 1 + 1) on the archer with the sword of 4.
+    const Case cases[] = {{true, 0, 4, 4.5}, {true, 1, 4, 3}, {true, 1, 0, 0.5}, {false, 0, 4, 5}};
+    for (const Case& hit : cases) {
+        SCOPED_TRACE(hit.loss);
+        const Actor& striker = hit.byArcher ? ann : bob;
+        const Actor& victim = hit.byArcher ? bob : ann;
+        striker.holdItem(hit.slot);
+        const double before = victim.body().getHealth();
+        ASSERT_TRUE(striker.hit(victim, hit.damage));
+        EXPECT_DOUBLE_EQ(before - victim.body().getHealth(), hit.loss);
+    }
+    // The bow's row gives the one hit its effect.
+    EXPECT_THAT(game.callTexts({"addEffect"}), Contains(fmt::format("addEffect({}, 2, 3, 1)", bob.rakssid().value())));
+}
+
+TEST(CaptureTheFlag, ForgedAnswersToTheClassDialogChangeNothing) {
+    Flags game;
+    const auto [ann] = game.join<1>();
+    game.runUntilPhase("SelectRole");
+    const std::string figure = "Occupation=" + game.figureAt(archerFigure).value().text();
+    for (const std::string_view extra :
+         {"Occupation", "Occupation=abc", "Occupation=999", "Occupation=1e40", "Other=1", ""})
+        ann.raise<host::CustomTipMsgEvent>(extra, true);
+    EXPECT_THAT(game.messages({20068, ""}), IsEmpty());
+    ann.raise<host::CustomTipMsgEvent>(std::string_view{figure}, true);
+    EXPECT_THAT(game.texts({20068, ""}), ElementsAre("Archer"));
+}
+
 } // namespace
 } // namespace gamelayer::g1022
