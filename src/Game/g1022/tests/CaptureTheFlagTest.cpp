@@ -290,6 +290,8 @@ TEST(CaptureTheFlag, HitsCountOnlyBetweenTeamsWhileTheMatchRuns) {
         for (const Actor* other : {&ann, &bob, &cid})
             if (one != other && game.teamOf(*one) == game.teamOf(*other)) mates[0] = one, mates[1] = other;
     ASSERT_TRUE(mates[0]);
+    // Three players: ties of size go to the lower team id, which gets two.
+    EXPECT_EQ(game.teamOf(*mates[0]), 1);
     EXPECT_FALSE(mates[0]->hit(*mates[1], 4));
 }
 
