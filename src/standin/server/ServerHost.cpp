@@ -248,8 +248,14 @@ struct Shop final : Subject<ShopApi> {
     using Subject::Subject;
 
     void addCommodity(int listIndex, int goodsType, const Commodity& goods) override {
-        record("addCommodity", listIndex, goodsType, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
-               goods.price, goods.desc, goods.notify, goods.image, goods.videoAd);
+        // The confirmation text comes last, and only where there is one.
+        if (goods.tipDesc.empty()) {
+            record("addCommodity", listIndex, goodsType, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
+                   goods.price, goods.desc, goods.notify, goods.image, goods.videoAd);
+        } else {
+            record("addCommodity", listIndex, goodsType, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
+                   goods.price, goods.desc, goods.notify, goods.image, goods.videoAd, goods.tipDesc);
+        }
     }
     void changeCommodityList(EntityId merchant, Rakssid player, int listIndex) override {
         record("changeCommodityList", merchant, player, listIndex);

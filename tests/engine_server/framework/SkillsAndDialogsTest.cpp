@@ -7,6 +7,7 @@
 #include "host/server/PlayerItems.h"
 #include "host/server/ShopApi.h"
 #include "host/server/Wallet.h"
+#include "playtest/chaos/HostilePlayers.h"
 
 namespace gamelayer::server::framework {
 namespace {
@@ -54,7 +55,7 @@ TEST(StandIn, AMaximumThatKeepsNothingFillsTheHealthAndTheSpeedLevelIsWhole) {
     EXPECT_THAT(allCalls(game), ElementsAre("setSpeedAdditionLevel(100, 2)", "setSpeedAdditionLevel(100, -1)"));
 }
 
-TEST(StandIn, SkillRecordsShowOnlyTheFieldsThatHaveAValue) {
+TEST(StandIn, SkillRecordsShowOnlyTheFieldsThatHaveAValueAndACommodityItsTipWhenItHasOne) {
     Playtest game{plainMode};
     ItemSkillApi& skills = game.room().host().require<ItemSkillApi>();
     game.trace.clear();
@@ -68,6 +69,12 @@ TEST(StandIn, SkillRecordsShowOnlyTheFieldsThatHaveAValue) {
                             R"("autoCast":false}))",
                             R"(addSkillEffect({"id":"fire","name":"fire.effect","duration":1.5,"color":[1,0.5,0]}))",
                             R"(addSkillEffect({"id":"2","name":"mist"}))", "playSkillEffect(2, [1,64,2])"));
+
+    game.trace.clear();
+    game.room().host().shop().addCommodity(1, 2, {.itemId = 267, .itemNum = 1, .coinId = 3, .price = 5});
+    game.room().host().shop().addCommodity(1, 2, {.itemId = 268, .itemNum = 1, .tipDesc = "Sure?"});
+    EXPECT_THAT(allCalls(game), ElementsAre(R"(addCommodity(1, 2, 267, 0, 1, 3, 5, "", 0, "", false))",
+                                            R"(addCommodity(1, 2, 268, 0, 1, 0, 0, "", 0, "", false, "Sure?"))"));
 }
 
 TEST(Actor, CastsSkillsOnlyWhileHeStands) {
@@ -128,6 +135,39 @@ TEST(Actor, BuysAClassByItsIdTextAndHearsWhatTheLayerSays) {
     const Actor ann = game.join();
     EXPECT_EQ(ann.buySuperProp("2").number, 0);
     EXPECT_EQ(ann.buySuperProp("x").number, 10029012);
+}
+
+TEST(HostilePlay, CastsAnswersAndBuysClassesWithForgedValuesForAModeThatHearsThem) {
+    std::set<std::string> heard;
+    Playtest game{[&heard](Room& room) {
+        plainMode(room);
+        host::EventBus& events = room.events();
+        // Every purchase and answer opens a dialog of each kind, which a hostile player may answer.
+        const auto note = [&heard, &room](std::string name, std::optional<Rakssid> player = {}) {
+            heard.insert(std::move(name));
+            if (!player) return;
+            room.host().require<DialogApi>().sendCustomTip(*player, "", "Occupation=7");
+            room.host().require<DialogApi>().showConsumeCoinTip(*player, "", 1, 1, "Ruins.ReBuild=9");
+        };
+        events.registerCallBack<ItemSkillAttackEvent>([note](EntityId, int, Vector3) { return note("cast"), true; });
+        events.registerCallBack<CustomTipMsgEvent>([note](Rakssid player, std::string_view extra, bool) {
+            note(extra == "Occupation=7" ? "custom answer" : "custom", player);
+        });
+        events.registerCallBack<ConsumeTipMsgEvent>([note](Rakssid player, std::string_view extra, bool) {
+            note(extra == "Ruins.ReBuild=9" ? "consume answer" : "consume", player);
+        });
+        events.registerCallBack<PlayerBuySuperPropEvent>(
+            [note](Rakssid player, std::string_view, PurchaseMessage&) { note("class", player); });
+    }};
+    game.join<2>();
+    HostilePlayers hostile{game, Scenario{}, Random{7}};
+    for (int deed = 0; deed < 3000; ++deed) {
+        hostile.act();
+        game.run(100ms);
+    }
+    EXPECT_THAT(heard, IsSupersetOf({"cast", "class", "custom", "consume"}));
+    // A dialog is answered only over the connection that it was shown on, and hostile players change theirs often.
+    EXPECT_THAT(heard, Contains(AnyOf("custom answer", "consume answer")));
 }
 
 } // namespace
