@@ -24,8 +24,9 @@ std::string liveRank(const std::vector<std::shared_ptr<Player>>& order, const Pl
     Array ranks;
     for (std::size_t index = 0; index < order.size() && index < top; ++index)
         ranks.push_back(liveRankRow(static_cast<int>(index) + 1, order[index]->name, figures(*order[index])));
-    const Object rank{{"ranks", std::move(ranks)},
-                      {"own", liveRankRow(RankManager::getPlayerRank(order, asking), asking.name, figures(asking))}};
+    const Object rank{
+        {"ranks", std::move(ranks)},
+        {"own", liveRankRow(server::RankManager::getPlayerRank(order, asking), asking.name, figures(asking))}};
     return toJson(rank);
 }
 

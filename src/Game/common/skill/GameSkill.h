@@ -13,6 +13,7 @@
 #include "Game/common/skill/SkillConfig.h"
 #include "engine_server/Room.h"
 #include "engine_server/player/Players.h"
+#include "host/server/HostApi.h"
 #include "host/server/ItemSkillApi.h"
 
 namespace gamelayer::common {
