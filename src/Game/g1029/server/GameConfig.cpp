@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "Game/common/looks/ClothesList.h"
 #include "Game/common/rank/RankNpcs.h"
 #include "engine_base/util/NumberUtil.h"
 #include "engine_base/util/StringUtil.h"
@@ -200,19 +201,6 @@ ToolRow readTool(const Field& row) {
             .digScore = row["digScore"].number()};
 }
 
-/// "part=actor#part=actor".
-std::vector<Clothes> readClothes(const Field& cell) {
-    std::vector<Clothes> clothes;
-    if (!cell.required().hasValue()) return clothes;
-    for (const std::string& pair : StringUtil::split(cell.text(), "#")) {
-        const std::vector<std::string> parts = StringUtil::split(pair, "=");
-        const auto id = parts.size() == 2 ? toInt64(parts[1]) : std::nullopt;
-        if (!id) cell.fail(fmt::format("expected pairs of a part and an actor id joined by \"=\", found \"{}\"", pair));
-        clothes.push_back({parts[0], static_cast<int>(*id)});
-    }
-    return clothes;
-}
-
 OccupationRow readOccupation(const Field& row) {
     return {.index = text(row, "index"),
             .id = text(row, "id"),
@@ -222,7 +210,7 @@ OccupationRow readOccupation(const Field& row) {
             .image = text(row, "image"),
             .displayName = textOrEmpty(row, "displayName"),
             .inventoryId = text(row, "inventoryId"),
-            .actors = readClothes(row["actors"]),
+            .actors = common::readClothesList(row["actors"].required()),
             .speed = row["speed"].number(),
             .health = row["health"].number(),
             .attack = row["attack"].number(),

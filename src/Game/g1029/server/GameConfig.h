@@ -8,6 +8,7 @@
 
 #include "Game/common/area/Area.h"
 #include "Game/common/kit/InventoryConfig.h"
+#include "Game/common/looks/ClothesList.h"
 #include "Game/common/respawn/RespawnWaits.h"
 #include "Game/common/shop/ShopList.h"
 #include "Game/common/skill/SkillConfig.h"
@@ -148,12 +149,6 @@ struct ToolRow {
     double digScore = 1;
 };
 
-/// A clothes part and the actor that it shows.
-struct Clothes {
-    std::string name;
-    int id = 0;
-};
-
 /// One level of a class, from "Occupation.csv".
 struct OccupationRow {
     std::string index;
@@ -164,7 +159,7 @@ struct OccupationRow {
     std::string image;
     std::string displayName;
     std::string inventoryId;
-    std::vector<Clothes> actors;
+    std::vector<common::ClothesPart> actors;
     double speed = 0;
     double health = 20;
     double attack = 0;

@@ -230,7 +230,7 @@ void GamePlayer::changeOccupation(const OccupationRow& row) {
 
 void GamePlayer::wearClothes(const OccupationRow& row) {
     resetClothes();
-    for (const Clothes& part : row.actors) changeClothes(part.name, part.id);
+    for (const common::ClothesPart& part : row.actors) changeClothes(part.name, part.id);
 }
 
 void GamePlayer::sendOccupationData(const std::string& currentId) {

@@ -502,7 +502,7 @@ TEST(TowerDefence, AMapThatCannotBePlayedIsRefusedAtInit) {
         {"Tower.csv", "\t3\t40\t", "\t3\t0\t", "hp: expected a number above 0"},
         {"Tower.csv", "1\t911\t1\t", "1\t911\t4\t", "teamId: expected a team of TeamConfig.csv, found 4"},
         {"Tower.csv", "2#1#3", "2#1", "buff: expected 3 numbers"},
-        {"Occupation.csv", "clothes_tops=7", "clothes_tops", "actors: expected pairs"},
+        {"Occupation.csv", "clothes_tops=7", "clothes_tops", "actors: expected a part name"},
         {"config.yml", "  - coinId: 3", "  - coin: 3", "coinId"},
     };
     for (const auto& bad : cases) {
