@@ -430,6 +430,11 @@ TEST(CaptureTheFlag, ThePlatformsLateAnswerSettlesTheMatchAsGameOverLeftIt) {
     EXPECT_EQ(settlement["own"]["points"]["6"].integer(), 2);
     EXPECT_EQ(settlement["players"].size(), 2U);
     EXPECT_GT(settlement["own"]["gold"].number(), 0);
+    // The next match's request fails: its result shows none of the gold that came late for the match before.
+    game.platform.fail("games/settlement/list", standin::WebFault::code(2), 1);
+    game.runUntilPhase("GameOver");
+    game.run(1s);
+    EXPECT_EQ(red.lastSettlement()["own"]["gold"].number(), 0);
 }
 
 TEST(CaptureTheFlag, ABlastOfSkillsKillsTheCarrierWhoComesBackWithHisKitAndTheFlagReturns) {
