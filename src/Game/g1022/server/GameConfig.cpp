@@ -9,6 +9,7 @@
 #include "engine_base/util/StringUtil.h"
 #include "engine_base/value/Field.h"
 #include "engine_server/util/FileUtil.h"
+#include "host/server/ItemSkillApi.h"
 
 namespace gamelayer::g1022 {
 
@@ -19,6 +20,15 @@ constexpr int fashionEffectSeconds = 68400;
 
 /// The name of a team without one.
 constexpr std::string_view defaultTeamName = "Red";
+
+/// Takes the skills and their effects as the tables are read and keeps them from the host, which the match tells
+/// once the class figures stand.
+class HeldSkills final : public host::ItemSkillApi {
+public:
+    void addSkillItem(const host::SkillItem& /*item*/) override {}
+    void addSkillEffect(const host::SkillEffect& /*effect*/) override {}
+    void playSkillEffect(int /*effectId*/, const Vector3& /*position*/) override {}
+};
 
 Vector3i wholePosition(const Field& field) {
     const Vector3 position = field.required().vector3();
@@ -201,6 +211,21 @@ void checkMoneyClasses(const GameConfig& game, const Field& money) {
     }
 }
 
+/// A skill plays an effect of the effect table, or none, and belongs to a class of the class table.
+void checkSkills(const GameConfig& game, const Field& rows) {
+    for (const Field& row : rows.entries()) {
+        const auto skill = std::ranges::find(game.skills.skills, row.key(), &common::SkillRecord::id);
+        if (skill == game.skills.skills.end()) continue;
+        const double effectId = skill->effectId.value_or(0);
+        if (effectId != 0 && std::ranges::find(game.skillEffects.skillEffects, toText(effectId),
+                                               &common::SkillEffectRecord::id) == game.skillEffects.skillEffects.end())
+            row["effectId"].fail("names an effect that SkillEffect.csv does not hold");
+        const auto occupationId = skill->occupationId ? toInteger<int>(*skill->occupationId) : std::nullopt;
+        if (!occupationId || !game.occupations.contains(*occupationId))
+            row["occupationId"].fail("names a class that Occupation.csv does not hold");
+    }
+}
+
 } // namespace
 
 SceneRecord SceneRecord::read(const Field& scene) {
@@ -271,7 +296,7 @@ SceneRecord SceneRecord::read(const Field& scene) {
     return record;
 }
 
-GameConfig GameConfig::read(const server::FileUtil& files, const Field& config, host::ItemSkillApi& skillHost) {
+GameConfig GameConfig::read(const server::FileUtil& files, const Field& config) {
     GameConfig game{
         .initPos = wholePosition(config["initPos"]),
         .selectRolePos = wholePosition(config["selectRolePos"]),
@@ -295,8 +320,11 @@ GameConfig GameConfig::read(const server::FileUtil& files, const Field& config, 
     game.potionEffects = readPotionEffects(files.getConfigFromCsv("PotionEffect.csv"));
     game.arms = readArms(files.getConfigFromCsv("Arms.csv"));
     game.fashions = readFashions(files.getConfigFromCsv("FashionStore.csv"));
-    game.skillEffects.init(files.getConfigFromCsv("SkillEffect.csv"), skillHost);
-    game.skills.init(files.getConfigFromCsv("Skill.csv"), skillHost);
+    HeldSkills held;
+    game.skillEffects.init(files.getConfigFromCsv("SkillEffect.csv"), held);
+    const Field skillRows = files.getConfigFromCsv("Skill.csv");
+    game.skills.init(skillRows, held);
+    checkSkills(game, skillRows);
     checkMerchantGroups(game, config);
     checkMoneyClasses(game, money);
     return game;

@@ -24,10 +24,6 @@ namespace gamelayer::server {
 class FileUtil;
 }
 
-namespace gamelayer::host {
-class ItemSkillApi;
-}
-
 namespace gamelayer::g1022 {
 
 using common::Area;
@@ -242,8 +238,8 @@ struct GameConfig {
     common::SkillEffectConfig skillEffects;
     common::SkillConfig skills{common::SkillConfig::Form::Classes};
 
-    /// Reads the map and hands its skills and their effects to the host.
-    static GameConfig read(const server::FileUtil& files, const Field& config, host::ItemSkillApi& skillHost);
+    /// Reads the map. Nothing of it reaches the host yet: the match hands it over in the order of its start-up.
+    static GameConfig read(const server::FileUtil& files, const Field& config);
 
     const FashionRow* getFashion(std::string_view id) const;
     const ArmsRow* getArms(int itemId) const;

@@ -34,13 +34,14 @@ std::vector<Scene> makeScenes(const std::vector<SceneRecord>& records) {
 } // namespace
 
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
-    : config(GameConfig::read(matchRoom.fileUtil(), configFile, matchRoom.host().require<host::ItemSkillApi>())),
-      room(matchRoom),
-      scenes(makeScenes(config.scenes)) {
+    : config(GameConfig::read(matchRoom.fileUtil(), configFile)), room(matchRoom), scenes(makeScenes(config.scenes)) {
+    room.host().require<host::ItemSkillApi>();
     room.host().require<host::DialogApi>();
     registerListeners();
+    // The host learns the map in the order in which it is read: money and goods, the class figures, the skills.
     prepareCommoditys();
     prepareOccupations();
+    prepareSkills();
     config.shop.prepareShop(room.engineWorld());
     initMatch();
     room.engineWorld().stopWorldTime();
@@ -90,6 +91,14 @@ void GameMatch::prepareOccupations() {
                                                             }));
         occNpcs.insert_or_assign(npc, &occupation);
     }
+}
+
+void GameMatch::prepareSkills() {
+    auto& skillHost = room.host().require<host::ItemSkillApi>();
+    for (const common::SkillEffectRecord& effect : config.skillEffects.skillEffects)
+        skillHost.addSkillEffect(common::SkillEffectConfig::newSkillEffect(effect));
+    for (const common::SkillRecord& skill : config.skills.skills)
+        skillHost.addSkillItem(config.skills.newSkillItem(skill));
 }
 
 Scene& GameMatch::getCurGameScene() {

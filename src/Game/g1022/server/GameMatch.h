@@ -63,6 +63,7 @@ private:
     void initMatch();
     void prepareOccupations();
     void prepareCommoditys();
+    void prepareSkills();
 
     // The tick.
     void onTick(Ticks ticks);

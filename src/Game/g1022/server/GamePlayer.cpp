@@ -65,9 +65,7 @@ void GamePlayer::reset() {
     defense = damage = attackX = addDefense = 0;
     kills = 0;
     flag = nullptr;
-    // A result that the platform does not answer shows nothing of an earlier match.
-    gold = available = hasGet = 0;
-    adSwitch.reset();
+    clearReward();
     clearEffects();
     clearInv();
     setFoodLevel(fullFood);
@@ -82,6 +80,12 @@ void GamePlayer::reset() {
     sendSkillData();
     setShowName(buildShowName());
     room.reportManager().reportUserEnter(userId);
+}
+
+void GamePlayer::clearReward() {
+    // A result that the platform does not answer shows nothing of an earlier match.
+    gold = available = hasGet = 0;
+    adSwitch.reset();
 }
 
 void GamePlayer::initDataFromDB(const Object& data) {

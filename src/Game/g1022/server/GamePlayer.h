@@ -53,6 +53,8 @@ public:
     std::optional<int> shownKills() const override;
 
     void reset();
+    /// The figures of the platform's last reward answer, back to those of no answer.
+    void clearReward();
     void initDataFromDB(const Object& data);
     void savePlayerData(bool immediate) const;
     void onMoneyChange();

@@ -10,6 +10,7 @@
 #include "engine_server/messages/MsgSender.h"
 #include "engine_server/player/RespawnHelper.h"
 #include "host/server/DialogApi.h"
+#include "host/server/ItemSkillApi.h"
 #include "host/server/PlayerEntity.h"
 
 namespace gamelayer::g1022 {
@@ -149,12 +150,13 @@ void GameMatch::onPickupItem(Rakssid rakssid, int itemId, int count) {
 }
 
 bool GameMatch::onItemSkillAttack(EntityId caster, int itemId, const Vector3& position) {
+    // The host's use of the item stands whatever is cast: the answer is always the one of no handler.
+    constexpr bool answer = host::ItemSkillAttackEvent::unanswered;
     const auto player = players.byEntityId(caster);
-    if (!player) return false;
-    const common::SkillRecord* skill = config.skills.getSkill(itemId, player->occupationId);
-    if (!skill) return false;
-    skills.cast(*skill, player, position);
-    return true;
+    if (!player) return answer;
+    if (const common::SkillRecord* skill = config.skills.getSkill(itemId, player->occupationId))
+        skills.cast(*skill, player, position);
+    return answer;
 }
 
 void GameMatch::onBuyFashion(Rakssid rakssid, int propId) {

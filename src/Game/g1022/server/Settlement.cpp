@@ -82,6 +82,12 @@ void GameMatch::doReward(const std::vector<std::shared_ptr<GamePlayer>>& ranking
             settlement.get_object()["own"] = items[index];
             room.host().match().sendGameSettlement(present[index]->rakssid, toJson(settlement), isFinal);
         }
+        // An answer after the reset leaves no figures behind to be shown as the next match's own.
+        if (number != matchNumber || curStatus != Status::GameOver) {
+            for (const auto& player : present) {
+                if (player) player->clearReward();
+            }
+        }
         // Experience counts once per match: an answer that comes after the next match began leaves that match's.
         if (number != matchNumber) return;
         for (std::size_t index = 0; index < present.size(); ++index) {

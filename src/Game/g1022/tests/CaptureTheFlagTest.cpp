@@ -147,6 +147,19 @@ TEST(CaptureTheFlag, AMatchRunsFromTheWaitThroughTheClassesToTheTeamsAndTheScore
     EXPECT_THAT(game.callTexts({"broadCastMsg"}), Contains(HasSubstr(line)));
 }
 
+TEST(CaptureTheFlag, TheHostLearnsTheMapInTheOrderOfTheStartUp) {
+    Flags game;
+    std::vector<std::string> order;
+    for (const std::string& call :
+         game.callTexts({"addCoinMapping", "addCommodity", "addActorNpc", "addSkillEffect", "addSkillItem",
+                         "addGoodsGroupToShop", "addGoodsToShop", "setWorldTime", "setInitPos"})) {
+        const std::string name = call.substr(0, call.find('('));
+        if (order.empty() || order.back() != name) order.push_back(name);
+    }
+    EXPECT_THAT(order, ElementsAre("addCoinMapping", "addCommodity", "addActorNpc", "addSkillEffect", "addSkillItem",
+                                   "addGoodsGroupToShop", "addGoodsToShop", "setWorldTime", "setInitPos"));
+}
+
 TEST(CaptureTheFlag, AFlagShowsUpAtItsSecondIsTakenByAnEnemyAndHandedInAtHisStation) {
     Flags game;
     const auto [ann, bob] = game.running<2>();
@@ -311,6 +324,8 @@ TEST(CaptureTheFlag, AMapThatBreaksItsRulesPointsAtTheFileAndKey) {
         {"scene1.yml", "groupId: 2", "groupId: 9", "offers group 9"},
         {"money.yml", "occupationId: 2", "occupationId: 7", "class 7"},
         {"Occupation.csv", "custom_hair=5", "custom_hair", "Occupation.csv:4: 2.actors"},
+        {"Skill.csv", "blast\t1\t5", "blast\t9\t5", "Skill.csv:3: 1.effectId"},
+        {"Skill.csv", "372\t2", "372\t7", "Skill.csv:6: 4.occupationId"},
     };
     for (const Case& edit : cases) {
         SCOPED_TRACE(edit.fileAndKey);
@@ -415,6 +430,11 @@ TEST(CaptureTheFlag, ThePlatformsLateAnswerSettlesTheMatchAsGameOverLeftIt) {
     EXPECT_EQ(settlement["own"]["points"]["6"].integer(), 2);
     EXPECT_EQ(settlement["players"].size(), 2U);
     EXPECT_GT(settlement["own"]["gold"].number(), 0);
+    // The next match's request fails: its result shows none of the gold that came late for the match before.
+    game.platform.fail("games/settlement/list", standin::WebFault::code(2), 1);
+    game.runUntilPhase("GameOver");
+    game.run(1s);
+    EXPECT_EQ(red.lastSettlement()["own"]["gold"].number(), 0);
 }
 
 TEST(CaptureTheFlag, ABlastOfSkillsKillsTheCarrierWhoComesBackWithHisKitAndTheFlagReturns) {
@@ -430,6 +450,9 @@ TEST(CaptureTheFlag, ABlastOfSkillsKillsTheCarrierWhoComesBackWithHisKitAndTheFl
         ++blasts;
     }
     EXPECT_EQ(blasts, 8);
+    // Another class's item casts nothing, and the host's use of it stands all the same.
+    EXPECT_TRUE(blue.castSkill(windItem, blue.position()));
+    EXPECT_THAT(game.calls("setSpeedAdditionLevel"), IsEmpty());
     EXPECT_EQ(red.body().getHealth(), 0);
     game.run(4s);
     EXPECT_TRUE(red.isStanding());
