@@ -308,15 +308,18 @@ TEST(SkillTables, CellsReadAsTheirColumnsSayAndAClassListsItsSkillsByNumber) {
     EXPECT_EQ(heroes.getSkillsByOccupationId(1).front()->id, "9");
 }
 
-TEST(SkillTables, ALastingRowWithoutALifeOrAPositiveIntervalIsRefused) {
+TEST(SkillTables, ARowWithoutWhatItNeedsOrWithAnIdThatNoWholeNumberHoldsIsRefused) {
     Arena arena;
     arena.game.settle();
     for (const Object& bad :
          {skillRow({{"effectCd", 0}}), skillRow({{"duration", "#"}}), skillRow({{"effectNum", "#"}}),
-          skillRow({{"damage", "#"}}), skillRow({{"length", "#"}})}) {
+          skillRow({{"damage", "#"}}), skillRow({{"length", "#"}}), skillRow({{"itemId", 1e12}}),
+          skillRow({{"effectType", -3e9}}), skillRow({{"effect", "1#5e10#1"}})}) {
         SkillConfig skills;
         EXPECT_THROW(skills.init(table(Object{{"1", bad}}), arena.itemSkills()), DataError);
     }
+    SkillConfig huge;
+    EXPECT_THROW(huge.init(table(Object{{"1e10", skillRow()}}), arena.itemSkills()), DataError);
     SkillConfig instant;
     instant.init(table(Object{{"1", skillRow({{"isMoment", 1}, {"effectCd", "#"}, {"duration", "#"}})}}),
                  arena.itemSkills());
