@@ -42,7 +42,7 @@ std::optional<int> whole(std::optional<double> number) {
 /// The numbers that the host and the cast take as whole numbers must fit one.
 void checkWhole(const Field& cell, std::optional<double> number) {
     if (number && !truncateTo<int>(*number))
-        cell.fail(fmt::format("expected a whole number, found {}", toText(*number)));
+        cell.fail(fmt::format("expected a number within the range of whole numbers, found {}", toText(*number)));
 }
 
 bool isOne(const Field& cell) {
