@@ -11,6 +11,7 @@
 #include "Game/common/Server.h"
 #include "Game/common/area/Area.h"
 #include "Game/common/skill/SkillConfig.h"
+#include "engine_base/util/NumberUtil.h"
 #include "engine_server/Room.h"
 #include "engine_server/player/Players.h"
 #include "host/server/HostApi.h"
@@ -105,7 +106,8 @@ private:
         const double duration = skill.duration.value_or(0);
         // The last action falls before the removal, which then takes its change back too.
         if (lifetime > 0 && lifetime <= duration && std::fmod(lifetime, skill.effectCd.value_or(1)) == 0) doAction();
-        if (lifetime >= duration) onRemove();
+        // A death in that action may have cleared the registry, which leaves what the skill changed.
+        if (lifetime >= duration && manager.isLive(*this)) onRemove();
     }
 
     void doAction() {
@@ -121,15 +123,16 @@ private:
             candidates.erase(candidates.begin() +
                              static_cast<std::ptrdiff_t>(manager.room.random().index(candidates.size())));
         }
-        const int kind = static_cast<int>(skill.effectType.value_or(0));
+        const int kind = kindOf(skill);
         if (kind == EFFECT_TYPE_TRANSFER) manager.rules.transfer(*player, initPos);
         for (const auto& target : candidates) {
-            // A death that a hit raises may end the match and clear the skills: this one then stops.
+            // A death that a hit raises may end the match and clear the skills: this one then stops. It may also
+            // send a later candidate away, who is then no longer there to be reached.
             if (!manager.isLive(*this)) return;
+            if (manager.players.byUserId(target->userId) != target) continue;
             apply(kind, *target);
             if (skill.effect.id != 0 && manager.isLive(*this)) {
-                target->addEffect(static_cast<int>(skill.effect.id), static_cast<int>(skill.effect.time),
-                                  static_cast<int>(skill.effect.lv));
+                target->addEffect(whole(skill.effect.id), whole(skill.effect.time), whole(skill.effect.lv));
             }
         }
     }
@@ -159,9 +162,13 @@ private:
 
     void addRecord(const Player& target) { records.insert(target.userId); }
 
+    /// A number for the host, cut toward zero; 0 for one that no whole number holds.
+    static int whole(double number) { return truncateTo<int>(number).value_or(0); }
+    static int kindOf(const SkillRecord& record) { return whole(record.effectType.value_or(0)); }
+
     /// Takes back what it changed on those still present, and leaves the registry.
     void onRemove() {
-        const int kind = static_cast<int>(skill.effectType.value_or(0));
+        const int kind = kindOf(skill);
         const auto changed = std::exchange(records, {});
         for (const UserId& userId : changed) {
             const auto target = manager.players.byUserId(userId);
@@ -198,8 +205,8 @@ public:
     /// lasts, ends at once.
     void cast(const SkillRecord& record, std::shared_ptr<Player> caster, const Vector3& position) {
         auto skill = std::make_shared<Skill>(*this, record, std::move(caster), position);
-        if (const double effectId = record.effectId.value_or(0); effectId != 0) {
-            room.host().require<host::ItemSkillApi>().playSkillEffect(static_cast<int>(effectId), position);
+        if (const int effectId = Skill::whole(record.effectId.value_or(0)); effectId != 0) {
+            room.host().require<host::ItemSkillApi>().playSkillEffect(effectId, position);
         }
         skill->initTargetPlayers();
         addSkill(skill);
@@ -243,7 +250,10 @@ private:
         skill->id = std::to_string(skill->order);
         skills[skill->order] = skill;
     }
-    void removeSkill(const Skill& skill) { skills.erase(skill.order); }
+    /// Only that very skill: after a clear, another may hold its id.
+    void removeSkill(const Skill& skill) {
+        if (isLive(skill)) skills.erase(skill.order);
+    }
     bool isLive(const Skill& skill) const {
         const auto found = skills.find(skill.order);
         return found != skills.end() && found->second.get() == &skill;

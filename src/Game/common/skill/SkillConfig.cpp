@@ -34,9 +34,15 @@ std::vector<double> numberParts(const Field& cell, std::string_view fallback, st
     return parts;
 }
 
-/// A whole number for the host; a fraction is cut toward zero.
+/// A whole number for the host; a fraction is cut toward zero. The load has refused what no whole number holds.
 std::optional<int> whole(std::optional<double> number) {
-    return number ? std::optional{static_cast<int>(*number)} : std::nullopt;
+    return number ? truncateTo<int>(*number) : std::nullopt;
+}
+
+/// The numbers that the host and the cast take as whole numbers must fit one.
+void checkWhole(const Field& cell, std::optional<double> number) {
+    if (number && !truncateTo<int>(*number))
+        cell.fail(fmt::format("expected a number within the range of whole numbers, found {}", toText(*number)));
 }
 
 bool isOne(const Field& cell) {
@@ -122,6 +128,11 @@ void SkillConfig::init(const Field& rows, host::ItemSkillApi& host) {
             if (row["effectCd"].number() <= 0) row["effectCd"].fail("expected a positive interval of a lasting skill");
         }
         if (needsAmount(record.effectType)) row["damage"].number();
+        checkWhole(row, toNumber(record.id));
+        for (const std::string_view column : {"itemId", "occupationId", "effectId", "effectType"}) {
+            checkWhole(row[column], numberCell(row[column]));
+        }
+        for (const double part : effect) checkWhole(row["effect"], part);
         skills.push_back(std::move(record));
     }
     for (std::size_t index = first; index < skills.size(); ++index) host.addSkillItem(newSkillItem(skills[index]));

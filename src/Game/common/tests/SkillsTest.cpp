@@ -1,6 +1,8 @@
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "Game/common/kit/InventoryConfig.h"
 #include "Game/common/respawn/RespawnWaits.h"
@@ -51,7 +53,10 @@ struct FighterRules : SkillRules<Fighter> {
     double damageOf(const SkillRecord& skill, const Fighter&, const Fighter& target) const override {
         return *skill.damage * 3 - target.addDefense;
     }
-    void onKill(Fighter& caster, Fighter&) override { ++caster.kills; }
+    void onKill(Fighter& caster, Fighter& target) override {
+        ++caster.kills;
+        if (auto hook = std::exchange(onFirstKill, nullptr)) hook(target);
+    }
     void setSpeed(Fighter& target, double amount) override { target.speed = amount; }
     void restoreSpeed(Fighter& target) override { target.speed = 0; }
     bool setDefence(Fighter& target, double amount) override {
@@ -59,6 +64,9 @@ struct FighterRules : SkillRules<Fighter> {
         return true;
     }
     void restoreDefence(Fighter& target) override { target.addDefense = 0; }
+
+    /// What the death of the first killed does to the match, run inside the hit as the host may.
+    std::function<void(Fighter&)> onFirstKill;
 };
 
 /// A room whose first player is of team 1 and the others of team 2, until a test says otherwise.
@@ -232,6 +240,35 @@ TEST(Skills, AResetEitherTakesTheLiveChangesBackOrLeavesThemAndIdsStartAgain) {
     EXPECT_EQ(arena.skills->liveCount(), 0);
 }
 
+TEST(Skills, ADeathInAnActionThatSendsATargetAwayOrClearsTheSkillsIsHeededAtOnce) {
+    {
+        Arena arena;
+        auto [caster, first, second] = arena.game.join<3>();
+        first.move({0, 64, 0});
+        second.move({0, 64, 0});
+        arena.rules.onFirstKill = [&](Fighter&) { second.leave(); };
+        arena.cast(arena.record({{"isMoment", 1}, {"damage", 10}}), caster);
+        // The one who left before his turn is no longer reached, and his kill is not scored.
+        EXPECT_EQ(arena.fighter(caster)->kills, 1);
+    }
+    Arena arena;
+    auto [caster, target] = arena.game.join<2>();
+    target.move({0, 64, 0});
+    // Hits of 12 at lifetimes 0 and 2; the second, on the expiry step, kills, and the death clears the skills and
+    // sees a new skill cast, which takes id 1 again.
+    arena.cast(arena.record({{"damage", 4}, {"duration", 2}}), caster);
+    const SkillRecord speed = arena.record({{"effectType", 3}, {"damage", 2}});
+    arena.rules.onFirstKill = [&](Fighter&) {
+        arena.skills->clearSkill();
+        arena.cast(speed, caster);
+    };
+    arena.step();
+    arena.step();
+    EXPECT_EQ(arena.fighter(caster)->kills, 1);
+    EXPECT_EQ(arena.skills->liveCount(), 1);
+    EXPECT_EQ(arena.fighter(target)->speed, 2);
+}
+
 TEST(SkillTables, CellsReadAsTheirColumnsSayAndAClassListsItsSkillsByNumber) {
     Arena arena;
     arena.game.settle();
@@ -271,15 +308,18 @@ TEST(SkillTables, CellsReadAsTheirColumnsSayAndAClassListsItsSkillsByNumber) {
     EXPECT_EQ(heroes.getSkillsByOccupationId(1).front()->id, "9");
 }
 
-TEST(SkillTables, ALastingRowWithoutALifeOrAPositiveIntervalIsRefused) {
+TEST(SkillTables, ARowWithoutWhatItNeedsOrWithAnIdThatNoWholeNumberHoldsIsRefused) {
     Arena arena;
     arena.game.settle();
     for (const Object& bad :
          {skillRow({{"effectCd", 0}}), skillRow({{"duration", "#"}}), skillRow({{"effectNum", "#"}}),
-          skillRow({{"damage", "#"}}), skillRow({{"length", "#"}})}) {
+          skillRow({{"damage", "#"}}), skillRow({{"length", "#"}}), skillRow({{"itemId", 1e12}}),
+          skillRow({{"effectType", -3e9}}), skillRow({{"effect", "1#5e10#1"}})}) {
         SkillConfig skills;
         EXPECT_THROW(skills.init(table(Object{{"1", bad}}), arena.itemSkills()), DataError);
     }
+    SkillConfig huge;
+    EXPECT_THROW(huge.init(table(Object{{"1e10", skillRow()}}), arena.itemSkills()), DataError);
     SkillConfig instant;
     instant.init(table(Object{{"1", skillRow({{"isMoment", 1}, {"effectCd", "#"}, {"duration", "#"}})}}),
                  arena.itemSkills());
