@@ -9,7 +9,9 @@ namespace gamelayer::common {
 
 void InventoryConfig::init(const Field& rows, bool readsReget) {
     for (const Field& row : rows.entries()) {
-        Kit& kit = inventorys[row["inventoryId"].text()];
+        const std::string inventoryId = row["inventoryId"].text();
+        if (!inventorys.contains(inventoryId)) order.push_back(inventoryId);
+        Kit& kit = inventorys[inventoryId];
         kit.push_back({
             .index = row.integerKey(),
             .id = row["id"].integer(),
@@ -24,7 +26,7 @@ void InventoryConfig::init(const Field& rows, bool readsReget) {
 
 const Kit* InventoryConfig::getInventory(const std::string& inventoryId) const {
     if (const auto found = inventorys.find(inventoryId); found != inventorys.end()) return &found->second;
-    return inventorys.empty() ? nullptr : &inventorys.begin()->second;
+    return order.empty() ? nullptr : &inventorys.at(order.front());
 }
 
 void giveKit(server::BasePlayer& player, const Kit& kit) {

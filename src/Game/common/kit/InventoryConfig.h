@@ -37,11 +37,15 @@ public:
     /// reads it takes "isReget"; a missing "isEquip" column wears nothing.
     void init(const Field& rows, bool readsReget = false);
 
-    /// The kit of that id; where there is none, the first kit by id, so that a class is never left without one while
-    /// any kit is loaded. Null when none is.
+    /// The kit of that id; where there is none, the first kit of the table, so that a class is never left without one
+    /// while any kit is loaded. Null when none is.
     const Kit* getInventory(const std::string& inventoryId) const;
 
     std::map<std::string, Kit> inventorys;
+
+private:
+    /// The kit ids in the order that the table first names them.
+    std::vector<std::string> order;
 };
 
 /// Puts on the worn items and adds the others, in kit order.

@@ -326,15 +326,17 @@ TEST(SkillTables, ARowWithoutWhatItNeedsOrWithAnIdThatNoWholeNumberHoldsIsRefuse
     EXPECT_EQ(instant.skills.size(), 1);
 }
 
-TEST(Kits, ItemsComeInTheOrderOfTheirPlacesAndAnUnknownKitFallsBackToAnother) {
+TEST(Kits, ItemsComeInTheOrderOfTheirPlacesAndAnUnknownKitFallsBackToTheTablesFirst) {
     InventoryConfig kits;
-    const auto row = [](int id) { return Object{{"inventoryId", "a"}, {"id", id}, {"meta", 0}, {"num", 1}}; };
-    kits.init(table(Object{{"10", row(1)}, {"2", row(2)}, {"7", row(3)}}));
+    const auto row = [](int id, const char* kit = "a") {
+        return Object{{"inventoryId", kit}, {"id", id}, {"meta", 0}, {"num", 1}};
+    };
+    kits.init(table(Object{{"1", row(9, "z")}, {"10", row(1)}, {"2", row(2)}, {"7", row(3)}}));
     std::vector<int> ids;
     for (const KitItem& item : *kits.getInventory("a")) ids.push_back(item.id);
     EXPECT_THAT(ids, ElementsAre(2, 3, 1));
     EXPECT_FALSE(kits.getInventory("a")->front().isEquip);
-    EXPECT_EQ(kits.getInventory("b"), kits.getInventory("a"));
+    EXPECT_EQ(kits.getInventory("b"), kits.getInventory("z"));
     EXPECT_EQ(InventoryConfig{}.getInventory("a"), nullptr);
 }
 
