@@ -38,6 +38,8 @@ constexpr Ticks waitingHintTicks = 30;
 constexpr UnixTime aWeek = 604800;
 /// The live rank shows the best three.
 constexpr std::size_t liveRankTop = 3;
+/// The live rank's place of one who is not among the players.
+constexpr int unrankedPlace = 10;
 
 common::RankNpcOptions rankOptions() {
     // The second list is last week's, which the same key held a week ago; a week's key lives through the next.
@@ -317,13 +319,17 @@ void GameMatch::sendRealRankData(const GamePlayer& player) const {
         if (one->dies != other->dies) return one->dies < other->dies;
         return one->userId > other->userId;
     });
-    const std::string json = common::liveRank(
-        order, player,
-        [](const GamePlayer& one) {
-            return std::vector<std::string>{toText(one.kills), toText(one.dies)};
-        },
-        liveRankTop);
-    room.host().require<host::LiveRankApi>().updateRealTimeRankInfo(player.rakssid, json);
+    const auto figures = [](const GamePlayer& one) {
+        return std::vector<std::string>{toText(one.kills), toText(one.dies)};
+    };
+    Array ranks;
+    for (std::size_t index = 0; index < order.size() && index < liveRankTop; ++index)
+        ranks.push_back(common::liveRankRow(static_cast<int>(index) + 1, order[index]->name, figures(*order[index])));
+    // He is found by his connection; one who is not in the order stands at the place of the unranked.
+    const auto own = std::ranges::find(order, player.rakssid, &GamePlayer::rakssid);
+    const int place = own == order.end() ? unrankedPlace : static_cast<int>(own - order.begin()) + 1;
+    const Object rank{{"ranks", std::move(ranks)}, {"own", common::liveRankRow(place, player.name, figures(player))}};
+    room.host().require<host::LiveRankApi>().updateRealTimeRankInfo(player.rakssid, toJson(rank));
 }
 
 void GameMatch::savePlayerRankScore(const GamePlayer& player) const {
