@@ -14,7 +14,9 @@
 #include "engine_server/exp/UserExpManager.h"
 #include "engine_server/messages/IMessages.h"
 #include "engine_server/messages/MsgSender.h"
+#include "engine_server/rank/RankManager.h"
 #include "engine_server/world/EngineWorld.h"
+#include "host/EventBus.h"
 #include "host/server/HostApi.h"
 #include "host/server/LiveRankApi.h"
 #include "host/server/MatchApi.h"
@@ -38,15 +40,19 @@ constexpr Ticks waitingHintTicks = 30;
 constexpr UnixTime aWeek = 604800;
 /// The live rank shows the best three.
 constexpr std::size_t liveRankTop = 3;
+/// The live rank's place of one who is not among the players.
+constexpr int unrankedPlace = 10;
+
+/// The score name of every board's keys.
+constexpr std::string_view boardKey = "score";
 
 common::RankNpcOptions rankOptions() {
     // The second list is last week's, which the same key held a week ago; a week's key lives through the next.
-    return {.fixedKey = "score",
+    return {.fixedKey = std::string{boardKey},
             .second = common::SecondBoard::LastWeek,
             .top = 10,
             .weekExpiryDelay = static_cast<int>(aWeek),
-            .subType = false,
-            .repliesToEveryBoard = true};
+            .subType = false};
 }
 
 } // namespace
@@ -79,7 +85,7 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
       gameTimeTask(
           room, [this] { curStatus = Status::WaitingPlayer; }, [this](Ticks ticks) { onTick(ticks); }) {
     registerListeners();
-    rankNpcs.listen();
+    listenToBoards();
     WalletUtils::addCoinMappings(room.host().shop(), config.coinMapping);
     config.shop.prepareShop(room.engineWorld());
     initMatch();
@@ -317,13 +323,50 @@ void GameMatch::sendRealRankData(const GamePlayer& player) const {
         if (one->dies != other->dies) return one->dies < other->dies;
         return one->userId > other->userId;
     });
-    const std::string json = common::liveRank(
-        order, player,
-        [](const GamePlayer& one) {
-            return std::vector<std::string>{toText(one.kills), toText(one.dies)};
-        },
-        liveRankTop);
-    room.host().require<host::LiveRankApi>().updateRealTimeRankInfo(player.rakssid, json);
+    const auto figures = [](const GamePlayer& one) {
+        return std::vector<std::string>{toText(one.kills), toText(one.dies)};
+    };
+    Array ranks;
+    for (std::size_t index = 0; index < order.size() && index < liveRankTop; ++index)
+        ranks.push_back(common::liveRankRow(static_cast<int>(index) + 1, order[index]->name, figures(*order[index])));
+    // He is found by his connection; one who is not in the order stands at the place of the unranked.
+    const auto own = std::ranges::find(order, player.rakssid, &GamePlayer::rakssid);
+    const int place = own == order.end() ? unrankedPlace : static_cast<int>(own - order.begin()) + 1;
+    const Object rank{{"ranks", std::move(ranks)}, {"own", common::liveRankRow(place, player.name, figures(player))}};
+    room.host().require<host::LiveRankApi>().updateRealTimeRankInfo(player.rakssid, toJson(rank));
+}
+
+void GameMatch::listenToBoards() {
+    host::EventBus& events = room.events();
+    events.registerCallBack<host::ZRangeFromRedisDBEvent>([this](std::string_view key, std::string_view data) {
+        // Every board of the key takes the list.
+        if (const auto weekly = rankNpcs.getRankNpcByWeekKey(key); !weekly.empty()) {
+            for (common::GameRankNpc* npc : weekly) npc->onRangeReply(common::GameRankNpc::TYPE_WEEK, data);
+            return;
+        }
+        for (common::GameRankNpc* npc : rankNpcs.getRankNpcByDayKey(key))
+            npc->onRangeReply(common::GameRankNpc::TYPE_DAY, data);
+    });
+    events.registerCallBack<host::ZScoreFromRedisDBEvent>([this](std::string_view key, std::string_view userId,
+                                                                 double score,
+                                                                 int rank) { onBoardScore(key, userId, score, rank); });
+}
+
+void GameMatch::onBoardScore(std::string_view key, std::string_view userId, double score, int rank) {
+    const auto user = toInt64(userId);
+    const auto player = user ? players.byUserId(UserId{*user}) : nullptr;
+    if (!player) return;
+    const bool weekly = !rankNpcs.getRankNpcByWeekKey(key).empty();
+    if (!weekly && rankNpcs.getRankNpcByDayKey(key).empty()) return;
+    // All boards share one key, so one pair of his own entries serves them all: once it is complete, each board shows
+    // him its lists.
+    const auto showEveryBoard = [this, rakssid = player->rakssid] {
+        for (const auto& npc : rankNpcs.npcs()) npc->sendRankData(rakssid);
+    };
+    if (weekly)
+        room.rankManager().addPlayerWeekRank(*player, std::string{boardKey}, rank, score, showEveryBoard);
+    else
+        room.rankManager().addPlayerDayRank(*player, std::string{boardKey}, rank, score, showEveryBoard);
 }
 
 void GameMatch::savePlayerRankScore(const GamePlayer& player) const {

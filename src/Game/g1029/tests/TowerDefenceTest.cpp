@@ -138,6 +138,23 @@ TEST(TowerDefence, AReadyPlayerIsShownThisWeeksAndLastWeeksBoardWithHisOwnPlaces
     EXPECT_FALSE(board["subType"].exists());
 }
 
+TEST(TowerDefence, EveryBoardShowsAReadyPlayerHisPlaces) {
+    const test::EditedMap map{"g1029"};
+    map.replace("rankNpc:\n",
+                "rankNpc:\n  - id: 2\n    initPos: [4, 64, 6, 180]\n    name: \"rank.two\"\n    title: \"rank.two\"\n");
+    Defence game{{.map = map.path()}};
+    const std::string week = game.calls("ZRange")[0][0].text();
+    const std::string lastWeek = game.calls("ZRange")[1][0].text();
+    const Actor ann = game.joinTeam(1);
+    game.settle();
+    game.raise<host::ZRangeFromRedisDBEvent>(std::string_view{week}, std::string_view{"1001:40"});
+    game.raise<host::ZRangeFromRedisDBEvent>(std::string_view{lastWeek}, std::string_view{""});
+    game.settle();
+    std::map<std::int64_t, std::string> titles;
+    for (const auto& sent : game.callsTo("sendRankData", ann)) titles[sent[1].int64()] = sent.json(2)["title"].text();
+    EXPECT_THAT(titles, UnorderedElementsAre(Pair(_, "rank.score.title"), Pair(_, "rank.two")));
+}
+
 TEST(TowerDefence, TheEndOfThePreparationPutsUpTheStructuresAndClosesTheDoor) {
     Defence game;
     auto sides = game.behindTheWalls();
