@@ -236,12 +236,23 @@ void RankNpcConfig::onZScoreFromRedisDB(std::string_view key, std::string_view u
     if (!user) return;
     const PlayerPtr player = room.playerManager().getPlayerByUserId(UserId{*user});
     if (!player) return;
-    if (const auto weekly = reached(getRankNpcByWeekKey(key)); !weekly.empty()) {
-        for (const GameRankNpc* npc : weekly) npc->onScoreReply(GameRankNpc::TYPE_WEEK, *player, score, rank);
+    const auto weekly = getRankNpcByWeekKey(key);
+    const GameRankNpc::ListType type = weekly.empty() ? GameRankNpc::TYPE_DAY : GameRankNpc::TYPE_WEEK;
+    const auto boards = weekly.empty() ? getRankNpcByDayKey(key) : weekly;
+    if (boards.empty()) return;
+    if (options.ownPairServesEveryBoard) {
+        const std::string scoreName = boards.front()->key();
+        const auto showEveryBoard = [this, &scoreName, rakssid = player->rakssid] {
+            for (const auto& npc : rankNpcs)
+                if (npc->key() == scoreName) npc->sendRankData(rakssid);
+        };
+        if (type == GameRankNpc::TYPE_WEEK)
+            room.rankManager().addPlayerWeekRank(*player, scoreName, rank, score, showEveryBoard);
+        else
+            room.rankManager().addPlayerDayRank(*player, scoreName, rank, score, showEveryBoard);
         return;
     }
-    for (const GameRankNpc* npc : reached(getRankNpcByDayKey(key)))
-        npc->onScoreReply(GameRankNpc::TYPE_DAY, *player, score, rank);
+    for (const GameRankNpc* npc : reached(boards)) npc->onScoreReply(type, *player, score, rank);
 }
 
 } // namespace gamelayer::common

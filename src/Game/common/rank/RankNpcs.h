@@ -62,6 +62,9 @@ struct RankNpcOptions {
     bool subType = true;
     /// A reply reaches every board whose key it names, not only the first.
     bool repliesToEveryBoard = false;
+    /// Boards of one score name share the player's one pair of own entries: once it is complete, each of them that has
+    /// its lists shows him them. With `repliesToEveryBoard`, each has.
+    bool ownPairServesEveryBoard = false;
     /// A reply whose key is no current week's is taken as the second list's.
     bool otherKeysAreSecond = false;
 };

@@ -108,6 +108,13 @@ TEST(RankNpcs, AReplyReachesTheFirstBoardOfItsKeyOrEveryOne) {
         // Both boards share one pair of own entries: only the first is sent him.
         EXPECT_THAT(titles, ElementsAre("first")) << every;
     }
+    // Unless the pair serves them all.
+    Boards shared{{.subType = false, .repliesToEveryBoard = true, .ownPairServesEveryBoard = true}, twins};
+    const Actor ann = shared.game.join();
+    shared.game.settle();
+    std::vector<std::string> titles;
+    for (const auto& sent : shared.game.calls("sendRankData")) titles.push_back(sent.json(2)["title"].text());
+    EXPECT_THAT(titles, ElementsAre("first", "second"));
 }
 
 TEST(RankNpcs, OtherKeysCanBeTakenForTheSecondList) {

@@ -16,7 +16,6 @@
 #include "engine_server/messages/MsgSender.h"
 #include "engine_server/rank/RankManager.h"
 #include "engine_server/world/EngineWorld.h"
-#include "host/EventBus.h"
 #include "host/server/HostApi.h"
 #include "host/server/LiveRankApi.h"
 #include "host/server/MatchApi.h"
@@ -52,7 +51,9 @@ common::RankNpcOptions rankOptions() {
             .second = common::SecondBoard::LastWeek,
             .top = 10,
             .weekExpiryDelay = static_cast<int>(aWeek),
-            .subType = false};
+            .subType = false,
+            .repliesToEveryBoard = true,
+            .ownPairServesEveryBoard = true};
 }
 
 } // namespace
@@ -85,7 +86,7 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
       gameTimeTask(
           room, [this] { curStatus = Status::WaitingPlayer; }, [this](Ticks ticks) { onTick(ticks); }) {
     registerListeners();
-    listenToBoards();
+    rankNpcs.listen();
     WalletUtils::addCoinMappings(room.host().shop(), config.coinMapping);
     config.shop.prepareShop(room.engineWorld());
     initMatch();
@@ -334,39 +335,6 @@ void GameMatch::sendRealRankData(const GamePlayer& player) const {
     const int place = own == order.end() ? unrankedPlace : static_cast<int>(own - order.begin()) + 1;
     const Object rank{{"ranks", std::move(ranks)}, {"own", common::liveRankRow(place, player.name, figures(player))}};
     room.host().require<host::LiveRankApi>().updateRealTimeRankInfo(player.rakssid, toJson(rank));
-}
-
-void GameMatch::listenToBoards() {
-    host::EventBus& events = room.events();
-    events.registerCallBack<host::ZRangeFromRedisDBEvent>([this](std::string_view key, std::string_view data) {
-        // Every board of the key takes the list.
-        if (const auto weekly = rankNpcs.getRankNpcByWeekKey(key); !weekly.empty()) {
-            for (common::GameRankNpc* npc : weekly) npc->onRangeReply(common::GameRankNpc::TYPE_WEEK, data);
-            return;
-        }
-        for (common::GameRankNpc* npc : rankNpcs.getRankNpcByDayKey(key))
-            npc->onRangeReply(common::GameRankNpc::TYPE_DAY, data);
-    });
-    events.registerCallBack<host::ZScoreFromRedisDBEvent>([this](std::string_view key, std::string_view userId,
-                                                                 double score,
-                                                                 int rank) { onBoardScore(key, userId, score, rank); });
-}
-
-void GameMatch::onBoardScore(std::string_view key, std::string_view userId, double score, int rank) {
-    const auto user = toInt64(userId);
-    const auto player = user ? players.byUserId(UserId{*user}) : nullptr;
-    if (!player) return;
-    const bool weekly = !rankNpcs.getRankNpcByWeekKey(key).empty();
-    if (!weekly && rankNpcs.getRankNpcByDayKey(key).empty()) return;
-    // All boards share one key, so one pair of his own entries serves them all: once it is complete, each board shows
-    // him its lists.
-    const auto showEveryBoard = [this, rakssid = player->rakssid] {
-        for (const auto& npc : rankNpcs.npcs()) npc->sendRankData(rakssid);
-    };
-    if (weekly)
-        room.rankManager().addPlayerWeekRank(*player, std::string{boardKey}, rank, score, showEveryBoard);
-    else
-        room.rankManager().addPlayerDayRank(*player, std::string{boardKey}, rank, score, showEveryBoard);
 }
 
 void GameMatch::savePlayerRankScore(const GamePlayer& player) const {

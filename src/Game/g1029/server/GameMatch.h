@@ -101,9 +101,6 @@ public:
 
 private:
     void registerListeners();
-    /// The store's replies to the boards.
-    void listenToBoards();
-    void onBoardScore(std::string_view key, std::string_view userId, double score, int rank);
     void initMatch();
 
     void ifWaitingPlayer();
