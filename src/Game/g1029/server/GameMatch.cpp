@@ -14,7 +14,6 @@
 #include "engine_server/exp/UserExpManager.h"
 #include "engine_server/messages/IMessages.h"
 #include "engine_server/messages/MsgSender.h"
-#include "engine_server/rank/RankManager.h"
 #include "engine_server/world/EngineWorld.h"
 #include "host/server/HostApi.h"
 #include "host/server/LiveRankApi.h"
