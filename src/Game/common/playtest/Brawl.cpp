@@ -52,4 +52,12 @@ void answerOffers(Rig& rig, int advertType) {
     }
 }
 
+void strikeSomebody(Rig& rig, const Actor& striker) {
+    const auto standing = rig.standing();
+    const Actor& other = rig.random.pick(standing);
+    if (other == striker) return;
+    const bool hurt = rig.random.chance(0.3) ? striker.kill(other) : striker.hit(other, 4);
+    rig.narrate(fmt::format("{} strikes {}: {}", striker.name(), other.name(), hurt ? "it tells" : "no harm"));
+}
+
 } // namespace gamelayer::playtest::Brawl

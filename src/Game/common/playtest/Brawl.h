@@ -14,6 +14,8 @@ void lootAChest(Rig& rig);
 std::optional<std::pair<Actor, Actor>> pickFoes(Rig& rig, bool byTeams);
 /// One of two such foes kills the other.
 void killSomebody(Rig& rig, bool byTeams = false);
+/// The player strikes another standing player, now and then to kill; a draw of himself strikes nobody.
+void strikeSomebody(Rig& rig, const Actor& striker);
 /// Everybody with an open offer answers it: by the advert if there is one, by buying, or by declining. So that
 /// every story shows a respawn, nobody declines until one has come back.
 void answerOffers(Rig& rig, int advertType = 0);

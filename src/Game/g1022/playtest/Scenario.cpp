@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "Game/common/playtest/Brawl.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/EntityType.h"
 #include "engine_server/Mode.h"
@@ -61,7 +62,7 @@ private:
         if (roll == 6) return walk(actor, redGate, "the gate");
         if (roll == 7) return walk(actor, redPool, "the pool");
         if (roll == 8) return walk(actor, spawner, "the spawner");
-        if (roll == 9 && second % 4 == 0) return fight(actor);
+        if (roll == 9 && second % 4 == 0) return Brawl::strikeSomebody(rig, actor);
         actor.move({rig.random.between(-30, 30) + 0.5, 64, rig.random.between(-5, 5) + 0.5});
     }
 
@@ -80,14 +81,6 @@ private:
     void walk(const Actor& actor, const Vector3& place, std::string_view what) {
         rig.narrate(fmt::format("{} walks to {}", actor.name(), what));
         actor.move(place);
-    }
-
-    void fight(const Actor& actor) {
-        const auto standing = rig.standing();
-        const Actor& other = rig.random.pick(standing);
-        if (other == actor) return;
-        const bool hurt = rig.random.chance(0.3) ? actor.kill(other) : actor.hit(other, 4);
-        rig.narrate(fmt::format("{} strikes {}: {}", actor.name(), other.name(), hurt ? "it tells" : "no harm"));
     }
 
     Rig& rig;

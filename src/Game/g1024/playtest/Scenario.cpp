@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "Game/common/playtest/Brawl.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/EntityType.h"
 #include "engine_server/Mode.h"
@@ -58,7 +59,7 @@ private:
             rig.narrate(fmt::format("{} asks for a better tool: {}", actor.name(), bought.number));
             return;
         }
-        if (roll <= 18 && second % 3 == 0) return fight(actor);
+        if (roll <= 18 && second % 3 == 0) return Brawl::strikeSomebody(rig, actor);
         actor.move({rig.random.between(-15, 15) + 0.5, 64, rig.random.between(-15, 15) + 0.5});
     }
 
@@ -102,14 +103,6 @@ private:
         const auto& figure = rig.random.pick(figures);
         rig.narrate(actor.name() + " brings the jewel to a figure");
         actor.raise<host::PlayerAttackSessionNpcEvent>(figure->hashCode());
-    }
-
-    void fight(const Actor& actor) {
-        const auto standing = rig.standing();
-        const Actor& other = rig.random.pick(standing);
-        if (other == actor) return;
-        const bool hurt = rig.random.chance(0.3) ? actor.kill(other) : actor.hit(other, 4);
-        rig.narrate(fmt::format("{} strikes {}: {}", actor.name(), other.name(), hurt ? "it tells" : "no harm"));
     }
 
     Rig& rig;
