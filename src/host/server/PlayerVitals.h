@@ -1,6 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+
+#include "engine_base/Ids.h"
+#include "host/HostEvent.h"
 
 namespace gamelayer::host {
 
@@ -46,6 +50,12 @@ public:
     virtual void addPoisonPotionEffect(int seconds) = 0;
     virtual void setOnFire(double time) = 0;
     virtual void setOnFrozen(double time) = 0;
+};
+
+/// An effect that `addEffect` or a potion gave has run out, or the host took it away; the id is a `PotionID`. Not
+/// raised for `removeEffect` and `clearEffects`.
+struct PlayerPotionEffectFinishedEvent : HostEvent<void(Rakssid, int potionId)> {
+    static constexpr std::string_view name = "PlayerPotionEffectFinishedEvent";
 };
 
 } // namespace gamelayer::host

@@ -15,6 +15,9 @@ public:
     virtual ~RoleChoiceApi() = default;
     /// Shows him the screen with what the JSON text tells of each role.
     virtual void sendSelectRoleData(Rakssid player, std::string_view json) = 0;
+    /// Offers him to unlock a role, with what the JSON text tells of it and of its prices. His client answers with a
+    /// `CustomTipMsgEvent` whose extra text it makes from the JSON text, unchecked; the host charges nothing.
+    virtual void sendOccupationUnlock(Rakssid player, std::string_view json) = 0;
 };
 
 /// A player has chosen a role on that screen. The number comes from his client unchecked.

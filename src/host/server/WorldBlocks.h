@@ -113,6 +113,8 @@ struct BlockStationaryNotStationaryEvent : HostEvent<bool(int blockId)> {
 
 struct ExplosionAttributes {
     bool isBreakBlock = true;
+    /// Whether it destroys the items that lie in the world near it.
+    bool isHurtEntityItem = true;
     /// Whether it hurts those near it.
     bool isCanHurt = true;
     /// Its size in place of the host's own; 0 keeps the host's.

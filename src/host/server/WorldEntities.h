@@ -40,6 +40,9 @@ public:
     virtual EntityPtr addCreatureBullet(EntityId thrower, EntityId target) = 0;
     virtual EntityPtr addEntityPlayerAI(const Vector3& position, std::string_view name, Rakssid rakssid) = 0;
     virtual void spawnEntityInWorld(const EntityPtr& entity) = 0;
+    /// Writes the label of an actor figure (one made by `addActorNpc`), shown as it is; empty for none. Also after it
+    /// is spawned. An id that names no actor figure changes nothing.
+    virtual void updateActorNpcContent(EntityId npc, std::string_view text) = 0;
 
     /// Shows the player as that model.
     virtual void changePlayerActor(PlayerEntity& player, std::string_view actor, std::string_view bodyId) = 0;

@@ -2,6 +2,7 @@
 #include "engine_base/util/NumberUtil.h"
 #include "host/server/AircraftApi.h"
 #include "host/server/BuildPanelApi.h"
+#include "host/server/BuildProgressApi.h"
 #include "host/server/DefencePanelApi.h"
 #include "host/server/DialogApi.h"
 #include "host/server/GunApi.h"
@@ -211,6 +212,14 @@ struct BuildPanel final : Subject<BuildPanelApi> {
     }
 };
 
+struct BuildProgress final : Subject<BuildProgressApi> {
+    using Subject::Subject;
+
+    void updateBuildProgress(std::string_view name, double progress, double maxProgress) override {
+        record("updateBuildProgress", name, progress, maxProgress);
+    }
+};
+
 struct TolvrinPanel final : Subject<TolvrinPanelApi> {
     using Subject::Subject;
 
@@ -245,6 +254,9 @@ struct RoleChoice final : Subject<RoleChoiceApi> {
 
     void sendSelectRoleData(Rakssid player, std::string_view json) override {
         record("sendSelectRoleData", player, json);
+    }
+    void sendOccupationUnlock(Rakssid player, std::string_view json) override {
+        record("sendOccupationUnlock", player, json);
     }
 };
 
@@ -406,6 +418,7 @@ void addOptionalSubjects(ServerHost& server) {
     server.add<AircraftApi, Aircraft>();
     server.add<BehaviorTreeApi, BehaviorTrees>();
     server.add<BuildPanelApi, BuildPanel>();
+    server.add<BuildProgressApi, BuildProgress>();
     server.add<DefencePanelApi, DefencePanel>();
     server.add<DialogApi, Dialogs>();
     server.add<GunApi, Guns>();

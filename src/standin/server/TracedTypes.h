@@ -55,7 +55,10 @@ struct Traced<host::Enchantment> {
 template <>
 struct Traced<host::ExplosionAttributes> {
     static Value of(const host::ExplosionAttributes& explosion) {
-        return Object{{"isBreakBlock", explosion.isBreakBlock}};
+        Object traced{{"isBreakBlock", explosion.isBreakBlock}};
+        // Shown only when a handler turns it off, so that the traces of modes that leave it alone read as before.
+        if (!explosion.isHurtEntityItem) traced.emplace("isHurtEntityItem", false);
+        return traced;
     }
 };
 

@@ -206,6 +206,10 @@ host::EntityPtr World::addActorNpc(const Vector3& position, double yaw, std::str
     return makeThing(EntityType::ActorNpc, position);
 }
 
+void World::updateActorNpcContent(EntityId npc, std::string_view text) {
+    link->record("updateActorNpcContent", npc, text);
+}
+
 host::EntityPtr World::addSessionNpc(const Vector3& position, double yaw, int type, std::string_view actor) {
     link->record("addSessionNpc", position, yaw, type, actor);
     return makeThing(EntityType::SessionNpc, position);

@@ -103,6 +103,7 @@ public:
     host::EntityPtr addCreatureBullet(EntityId thrower, EntityId target) override;
     host::EntityPtr addEntityPlayerAI(const Vector3& position, std::string_view name, Rakssid rakssid) override;
     void spawnEntityInWorld(const host::EntityPtr& entity) override;
+    void updateActorNpcContent(EntityId npc, std::string_view text) override;
     void changePlayerActor(host::PlayerEntity& player, std::string_view actor, std::string_view bodyId) override;
     void restorePlayerActor(host::PlayerEntity& player) override;
     void addSimpleEffect(std::string_view name, const Vector3& position, double yaw, double duration, Rakssid target,
