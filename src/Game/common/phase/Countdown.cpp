@@ -11,17 +11,18 @@ void tickAloud(Room& room, int secondsLeft) {
     room.host().sounds().sendPlaySound(everyone, secondsLeft <= 3 ? finalTick : tick);
 }
 
-void countAloud(Room& room, int secondsLeft, const Message& tip) {
-    room.msgSender().sendBottomTips(tipSeconds, tip);
+void countAloud(Room& room, int secondsLeft, const Message& tip, int tipDuration) {
+    room.msgSender().sendBottomTips(tipDuration, tip);
     tickAloud(room, secondsLeft);
 }
 
 void announceCountdown(Room& room, int secondsLeft, const CountdownForm& message,
-                       const std::optional<MessageForm<double>>& lastSecondsMessage) {
+                       const std::optional<MessageForm<double>>& lastSecondsMessage, int tipDuration) {
     if (secondsLeft >= 60 && secondsLeft % 30 == 0) {
         room.msgSender().sendMsg(message(secondsLeft / 60.0, UNIT_MINUTE, secondsLeft % 60 != 0));
     } else if (secondsLeft >= 1 && secondsLeft <= lastSeconds) {
-        countAloud(room, secondsLeft, lastSecondsMessage ? (*lastSecondsMessage)(secondsLeft) : message(secondsLeft));
+        countAloud(room, secondsLeft, lastSecondsMessage ? (*lastSecondsMessage)(secondsLeft) : message(secondsLeft),
+                   tipDuration);
     }
 }
 

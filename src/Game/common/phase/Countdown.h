@@ -16,11 +16,11 @@ inline constexpr int lastSeconds = 10;
 /// Plays everybody the tick, which is a sharper one for the last three seconds.
 void tickAloud(Room& room, int secondsLeft);
 /// Shows the tip to everybody and plays the tick.
-void countAloud(Room& room, int secondsLeft, const Message& tip);
+void countAloud(Room& room, int secondsLeft, const Message& tip, int tipDuration = tipSeconds);
 
 /// The countdown rule: a chat line at every whole and half minute down to the last minute, and the last ten seconds
 /// counted aloud, with `lastSecondsMessage` if there is one.
 void announceCountdown(Room& room, int secondsLeft, const CountdownForm& message,
-                       const std::optional<MessageForm<double>>& lastSecondsMessage = {});
+                       const std::optional<MessageForm<double>>& lastSecondsMessage = {}, int tipDuration = tipSeconds);
 
 } // namespace gamelayer::common
