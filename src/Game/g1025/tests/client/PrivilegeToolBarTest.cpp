@@ -163,8 +163,10 @@ TEST_F(PrivilegeToolBar, ANewListReplacesTheOldWithOneCountdownAndHidingStopsIt)
 
 TEST_F(PrivilegeToolBar, ASecondGameStartsWithAShownEmptyList) {
     start();
-    rig.receive("Privilege", R"({"8": 600})");
     rig.receive("HidePrivilege");
+    // The game ends while the hidden list counts down.
+    rig.receive("Privilege", R"({"8": 600})");
+    rig.run(1s);
     rig.destroyGame();
 
     start();
