@@ -9,7 +9,7 @@
 #include "standin/server/World.h"
 #include "support/Playtest.h"
 
-namespace gamelayer::g1025::testing {
+namespace gamelayer::g1025::racetest {
 
 using namespace playtest;
 
@@ -54,4 +54,4 @@ struct Race : Playtest {
     }
 };
 
-} // namespace gamelayer::g1025::testing
+} // namespace gamelayer::g1025::racetest
