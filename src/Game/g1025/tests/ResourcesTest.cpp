@@ -104,7 +104,7 @@ TEST(ResourcesTest, aStockTakesItsUpgradeRowsAndItsHighestLevelIsTheirNumber) {
     EXPECT_EQ(stocks.getResourses(3), nullptr);
 }
 
-TEST(ResourcesTest, aStockWithoutUpgradeRowsOrWithAnIntervalOfNothingStopsTheLoad) {
+TEST(ResourcesTest, aStockWithoutUpgradeRowsOrAnIntervalAndUpgradeRowsWithoutStockStopTheLoad) {
     const ResourceBuilding building = levels();
     struct Case {
         Object row;
@@ -114,6 +114,8 @@ TEST(ResourcesTest, aStockWithoutUpgradeRowsOrWithAnIntervalOfNothingStopsTheLoa
              Case{stockRow(3), "PrivateResource.csv: 3.id: ResourceBuilding config error, can't find groupId:3"},
              Case{stockRow(1, {{"interval", 0}}), "1.interval: expected a number above 0"},
              Case{stockRow(1, {{"interval", -5}}), "1.interval: expected a number above 0"},
+             // Upgrade rows of a stock that the map lacks.
+             Case{stockRow(1), "ResourceBuilding.csv: 2001.resourceId: names no row of \"PrivateResource.csv\""},
          }) {
         PrivateResourceConfig stocks;
         const auto key = std::to_string(wrong.row.at("id").as_int64());

@@ -19,6 +19,7 @@ std::string colorCell(const Field& row) {
 
 void ResourceBuilding::init(const Field& rows) {
     buildGroups.clear();
+    groupCells.clear();
     for (const Field& row : rows.entries()) {
         ResourceLevelRow level{
             .id = textCell(row, "id"),
@@ -35,6 +36,7 @@ void ResourceBuilding::init(const Field& rows) {
             .price = row["price"].number(),
             .buildingIds = idsCell(row, "buildingIds"),
         };
+        groupCells.try_emplace(level.resourceId, row["resourceId"]);
         buildGroups[level.resourceId].push_back(std::move(level));
     }
 }
@@ -43,6 +45,12 @@ const std::vector<ResourceLevelRow>& ResourceBuilding::getBuildsByGroupId(int id
     const auto found = buildGroups.find(id);
     if (found == buildGroups.end()) throw DataError("ResourceBuilding config error, can't find groupId:" + toText(id));
     return found->second;
+}
+
+void ResourceBuilding::requireStocks(const std::set<int>& stockIds) const {
+    for (const auto& [id, cell] : groupCells) {
+        if (!stockIds.contains(id)) cell.fail("names no row of \"PrivateResource.csv\"");
+    }
 }
 
 void PrivateResourceConfig::init(const Field& rows, const ResourceBuilding& levels) {
@@ -69,6 +77,9 @@ void PrivateResourceConfig::init(const Field& rows, const ResourceBuilding& leve
         resource.maxLv = static_cast<int>(resource.builds.size());
         privateResources.insert_or_assign(row.integerKey(), std::move(resource));
     }
+    std::set<int> ids;
+    for (const auto& [key, resource] : privateResources) ids.insert(resource.id);
+    levels.requireStocks(ids);
 }
 
 const PrivateResourceRow* PrivateResourceConfig::getResourses(int id) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,9 +79,13 @@ public:
     void init(const Field& rows);
     /// Fails for a resource without upgrade rows.
     const std::vector<ResourceLevelRow>& getBuildsByGroupId(int id) const;
+    /// Fails for a row whose stock is not among these.
+    void requireStocks(const std::set<int>& stockIds) const;
 
 private:
     std::map<int, std::vector<ResourceLevelRow>> buildGroups;
+    /// The stock cell of each group's first row, to tell where a group without stock stands.
+    std::map<int, Field> groupCells;
 };
 
 class PrivateResourceConfig {
