@@ -2,32 +2,34 @@
 
 #include <cmath>
 
-#include "Game/g1025/server/GamePlayer.h"
-
 namespace gamelayer::g1025 {
 namespace {
 
-/// How far above or below a spot a player still counts.
-constexpr double heightReach = 2;
+constexpr double reachHeight = 2;
+
+bool level(const Vector3& player, const Vector3& npc) {
+    return std::abs(player.y - npc.y) <= reachHeight;
+}
+
+bool across(const Vector3& player, const Vector3& npc, double radius) {
+    const double dx = player.x - npc.x;
+    const double dz = player.z - npc.z;
+    return dx * dx + dz * dz <= radius * radius;
+}
 
 } // namespace
 
-std::vector<std::shared_ptr<GamePlayer>> WalkUp::step(const Vector3& spot,
-                                                      const std::vector<std::shared_ptr<GamePlayer>>& players) {
-    std::vector<std::shared_ptr<GamePlayer>> arrived;
-    for (const auto& player : players) {
-        const Vector3& at = player->position;
-        if (!(std::abs(at.y - spot.y) <= heightReach)) continue;
-        const double dx = at.x - spot.x;
-        const double dz = at.z - spot.z;
-        const EntityId id = player->getEntityId();
-        if (dx * dx + dz * dz <= reachSquared) {
-            if (marked.insert(id).second) arrived.push_back(player);
-        } else {
-            marked.erase(id);
-        }
+bool withinReach(const Vector3& player, const Vector3& npc, double radius) {
+    return level(player, npc) && across(player, npc, radius);
+}
+
+bool WalkUpSet::arrives(EntityId player, const Vector3& at, const Vector3& npc, double radius) {
+    if (!level(at, npc)) return false;
+    if (!across(at, npc, radius)) {
+        marked.erase(player);
+        return false;
     }
-    return arrived;
+    return marked.insert(player).second;
 }
 
 } // namespace gamelayer::g1025

@@ -1,32 +1,25 @@
 #pragma once
 
-#include <memory>
 #include <set>
-#include <vector>
 
 #include "Game/g1025/server/Define.h"
 #include "engine_base/util/VectorUtil.h"
 
 namespace gamelayer::g1025 {
 
-class GamePlayer;
+/// Whether a player stands close enough to a figure to reach it: at most two blocks above or below it, and at most
+/// `radius` from it across the ground.
+bool withinReach(const Vector3& player, const Vector3& npc, double radius);
 
-/// Who walks up to a spot of the field: a player at his last known position, at most two blocks above or below the
-/// spot, and across within the reach of it. He is marked, by his entity's id, until he is again within two blocks in
-/// height and beyond the reach, so that he comes up once per visit; one who goes far above or below keeps his mark as
-/// it is.
-class WalkUp {
+/// The players who walked up to one figure and have not walked away yet, so that the figure acts on each once per
+/// visit. A player more than two blocks above or below the figure is neither marked nor let go.
+class WalkUpSet {
 public:
-    explicit WalkUp(double reach) : reachSquared(reach * reach) {}
-
-    /// The players who have just come up, in the order given; they are marked, and those who went beyond the reach
-    /// lose their mark.
-    std::vector<std::shared_ptr<GamePlayer>> step(const Vector3& spot,
-                                                  const std::vector<std::shared_ptr<GamePlayer>>& players);
-    bool isMarked(EntityId entityId) const { return marked.contains(entityId); }
+    /// True when he has just walked up, and the figure acts on him.
+    bool arrives(EntityId player, const Vector3& at, const Vector3& npc, double radius);
+    bool contains(EntityId player) const { return marked.contains(player); }
 
 private:
-    double reachSquared;
     std::set<EntityId> marked;
 };
 
