@@ -1,27 +1,9 @@
 // Placeholders until the buildings, gates and portals land.
 #include "Game/g1025/server/Buildings.h"
 #include "Game/g1025/server/Portals.h"
-#include "Game/g1025/server/config/BuildingConfig.h"
-#include "Game/g1025/server/config/PortalConfig.h"
 
 namespace gamelayer::g1025 {
 
-void BuildingConfig::init(const Field&) {}
-const std::vector<BuildingRow>& BuildingConfig::getBuildingsByGroupId(const std::string& groupId) const {
-    return buildingGroups.at(groupId);
-}
-void GateConfig::init(const Field&) {}
-const GateRow& GateConfig::getGate(const std::string& gateId) const {
-    return gates.at(gateId);
-}
-void PortalConfig::init(const Field&) {}
-const PortalRow& PortalConfig::getPortalBuildingById(const std::string& id) const {
-    return PortalBuildings.at(id);
-}
-void ExtraPortalConfig::init(const Field&) {}
-const ExtraPortalRow& ExtraPortalConfig::getPortalBuildingById(const std::string&) const {
-    return PortalBuildings.at(0);
-}
 void offerBuilding(GameDomain&, const BuildingRow&) {}
 void offerGate(GameDomain&, const GateRow&) {}
 GameGate::GameGate(GameDomain& gateDomain, const GateRow& row) : domain(gateDomain), config(row) {}
