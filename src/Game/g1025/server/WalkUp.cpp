@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Game/g1025/server/GamePlayer.h"
+
 namespace gamelayer::g1025 {
 namespace {
 
@@ -30,6 +32,15 @@ bool WalkUpSet::arrives(EntityId player, const Vector3& at, const Vector3& npc, 
         return false;
     }
     return marked.insert(player).second;
+}
+
+std::vector<std::shared_ptr<GamePlayer>> WalkUp::step(const Vector3& spot,
+                                                      const std::vector<std::shared_ptr<GamePlayer>>& players) {
+    std::vector<std::shared_ptr<GamePlayer>> arrived;
+    for (const auto& player : players) {
+        if (marked.arrives(player->getEntityId(), player->position, spot, radius)) arrived.push_back(player);
+    }
+    return arrived;
 }
 
 } // namespace gamelayer::g1025

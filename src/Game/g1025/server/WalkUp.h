@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "Game/g1025/server/Define.h"
 #include "engine_base/util/VectorUtil.h"
@@ -21,6 +23,23 @@ public:
 
 private:
     std::set<EntityId> marked;
+};
+
+class GamePlayer;
+
+/// The walk-up of one figure, asked once a second for every player at his last known position.
+class WalkUp {
+public:
+    explicit WalkUp(double reach) : radius(reach) {}
+
+    /// The players who have just come up, in the order given.
+    std::vector<std::shared_ptr<GamePlayer>> step(const Vector3& spot,
+                                                  const std::vector<std::shared_ptr<GamePlayer>>& players);
+    bool isMarked(EntityId entityId) const { return marked.contains(entityId); }
+
+private:
+    double radius;
+    WalkUpSet marked;
 };
 
 } // namespace gamelayer::g1025
