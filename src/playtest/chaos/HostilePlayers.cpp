@@ -395,11 +395,10 @@ void HostilePlayers::playHallGame(const Actor& actor) {
     }
 }
 
-/// A forged client may name a figure that never was; the host raises no hit on one that has gone.
+/// A forged client may name any figure, also one that never was or has gone.
 template <class Event>
 void HostilePlayers::hitFigure(const Actor& actor, EntityId figure) {
-    const bool hasGone = rig.host.link->isMadeEntityId(figure) && !rig.host.world->getEntity(figure);
-    if (actor.isConnected() && !hasGone) actor.raise<Event>(figure);
+    if (actor.isConnected()) actor.raise<Event>(figure);
 }
 
 /// He wears blocks down and gives up on them, hits figures, buys enchanted goods, throws, drops and uses items and

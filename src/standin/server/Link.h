@@ -61,8 +61,6 @@ public:
     }
 
     EntityId newEntityId() { return EntityId{++lastEntityId}; }
-    /// Whether the id is one that `newEntityId` has handed out.
-    bool isMadeEntityId(EntityId id) const { return id.value() > 0 && id.value() <= lastEntityId; }
 
 private:
     host::EventBus* bus = nullptr;
