@@ -9,7 +9,7 @@ namespace {
 
 using namespace ::testing;
 using namespace playtest;
-using testing::Race;
+using racetest::Race;
 
 /// Monday 1 February 2021, 12:00.
 constexpr UnixTime storedMonday = 1612180800;

@@ -10,7 +10,7 @@ namespace {
 
 using namespace ::testing;
 using namespace playtest;
-using testing::Race;
+using racetest::Race;
 
 /// Monday 1 February 2021, 12:00: day 32 of week 6, which began on Sunday 31 January.
 constexpr UnixTime boardMonday = 1612180800;
