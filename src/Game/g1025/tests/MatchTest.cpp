@@ -42,7 +42,8 @@ TEST(RaceMatch, OnePlayerAloneStartsThePreparationWhenTheWaitIsOverAndALeaverSta
         // The waiting of 5 s ends on its fifth tick; the preparation says its 3 s at once.
         EXPECT_EQ(game.ticksOf(prepareHint, chat), std::vector<std::int64_t>{5});
         EXPECT_EQ(game.ticksOf(msgWaitPlayerEnough, bottomTips), ticksFrom(1, 4));
-        EXPECT_EQ(game.ticksOf(tryStage, topTips), ticksFrom(1, 5));
+        // Every second of the waiting and of the preparation, whose first tick makes it the status.
+        EXPECT_EQ(game.ticksOf(tryStage, topTips), ticksFrom(1, 6));
     }
     Race game;
     const Actor ann = game.join();
@@ -51,7 +52,8 @@ TEST(RaceMatch, OnePlayerAloneStartsThePreparationWhenTheWaitIsOverAndALeaverSta
     game.run(3s);
     game.join();
     game.runUntilPhase("Prepare");
-    EXPECT_EQ(game.ticksOf(prepareHint, chat), std::vector<std::int64_t>{12});
+    // Alone from 0 to 3.5 s, nobody until 6.5 s, and alone again for the five ticks from 7 s.
+    EXPECT_EQ(game.ticksOf(prepareHint, chat), std::vector<std::int64_t>{11});
 }
 
 TEST(RaceMatch, AFullRoomEndsTheWaitAtOnceAndTheWaitingLinesComeEveryWaitingTime) {
@@ -82,6 +84,7 @@ TEST(RaceMatch, TheGameTimeIsCountedInWholeAndHalfMinutesAndInItsLastTenSecondsA
     const test::EditedMap map{"g1025"};
     map.replace("gameTime: 300 ", "gameTime: 180 ");
     Race game{{.map = map.path()}};
+    game.join();
     game.runUntilPhase("GameTime");
     const std::int64_t start = game.ticksOf(msgGameStart, chat).at(0);
     game.runUntilPhase("GameOver");
