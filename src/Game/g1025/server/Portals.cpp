@@ -128,7 +128,8 @@ void GameGetPortal::onPlayerHit(GamePlayer& player) {
     const UnixTime now = portal->match.now();
     const double waited = static_cast<double>(now - manager.LastPortalTime);
     const double cd = portal->config->cd;
-    if (waited < cd) {
+    // The first trip of the match is never refused, whatever the clock says.
+    if (manager.LastPortalTime != 0 && waited < cd) {
         portal->match.room.msgSender().sendCenterTipsToTarget(player.rakssid, tipSeconds,
                                                               Messages::portalOverload(cd - waited));
         return;

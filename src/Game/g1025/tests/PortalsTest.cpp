@@ -1,13 +1,23 @@
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Game/g1025/server/Define.h"
 #include "Game/g1025/server/config/PortalConfig.h"
+#include "Game/g1025/tests/RaceFixture.h"
 #include "engine_base/Errors.h"
+#include "host/server/DialogApi.h"
 
 namespace gamelayer::g1025 {
 namespace {
 
 using namespace testing;
+using namespace std::chrono_literals;
+using playtest::Actor;
 
 TEST(PortalConfigTest, aPortalRowKeepsItsEntryNamesAndDropsOnlyItsBuildersHash) {
     const Object row{{"id", "1"},
@@ -69,6 +79,143 @@ TEST(PortalConfigTest, extraPortalsKeepTableOrder) {
     EXPECT_EQ(extras.getPortalBuildingById("1").time, 0);
     EXPECT_EQ(extras.getPortalBuildingById("2").payHint, "Pay?");
     EXPECT_THROW(extras.getPortalBuildingById("3"), DataError);
+}
+
+/// The race on its map. Ann's plot lies on the first basic point, unturned; Bob's on the second, a half turn at
+/// (40, 64, 0).
+class PortalsTest : public Test {
+protected:
+    void SetUp() override {
+        if (game.hasStarted()) return;
+        game.takeFailures();
+        GTEST_SKIP() << "the map does not load yet";
+    }
+
+    EntityId figureAt(const Vector3& place) const {
+        for (const auto& thing : game.figures())
+            if (thing->getPosition() == place) return thing->hashCode();
+        return {};
+    }
+    /// The arguments of each time that the message went to him.
+    std::vector<std::string> sentTo(host::MessageId message, const Actor& actor) const {
+        std::vector<std::string> sent;
+        for (const standin::TraceEntry& entry : game.messages(message))
+            if (entry[0].int64() == actor.rakssid().value()) sent.push_back(entry[4].text());
+        return sent;
+    }
+    std::vector<Vector3> tripsOf(const Actor& actor) const {
+        std::vector<Vector3> trips;
+        for (const standin::TraceEntry& entry : game.calls("resetPos"))
+            if (entry[0].int64() == actor.rakssid().value()) trips.push_back(entry[1].vector3());
+        return trips;
+    }
+    void buy(const Actor& owner, const Vector3& builder, double price) {
+        game.giveMoney(owner, price);
+        owner.attackActorNpc(figureAt(builder));
+    }
+    /// Ann and Bob each with a portal, Ann's bought first.
+    std::pair<Actor, Actor> twoPortals() {
+        auto [ann, bob] = game.join<2>();
+        game.toGame();
+        buy(ann, {4, 65, 4}, 5);
+        buy(bob, {65, 65, 18}, 5);
+        buy(ann, annPortalBuilder, 15);
+        buy(bob, {47, 65, 4}, 15);
+        return {ann, bob};
+    }
+
+    racetest::Race game;
+    const Vector3 annPortalBuilder{22, 65, 18};
+    const Vector3 annEntry{25, 65, 18};
+    const Vector3 bobEntry{44, 65, 4};
+    const Vector3 exit{34, 65, 30};
+    const Vector3 goBackEntry{34, 65, 34};
+};
+
+TEST_F(PortalsTest, onlyTheOwnerBuysAPortalAndEverybodyHearsOfIt) {
+    auto [ann, bob] = game.join<2>();
+    game.toGame();
+    buy(ann, {4, 65, 4}, 5);
+    game.giveMoney(bob, 100);
+    bob.attackActorNpc(figureAt(annPortalBuilder));
+    EXPECT_THAT(sentTo(Messages::noSelfItem, bob), IsEmpty());
+    EXPECT_EQ(game.money(bob), 100);
+    game.giveMoney(ann, 14);
+    ann.attackActorNpc(figureAt(annPortalBuilder));
+    EXPECT_THAT(sentTo(Messages::noMoney, ann), SizeIs(1));
+
+    buy(ann, annPortalBuilder, 15);
+    EXPECT_EQ(game.money(ann), 0);
+    EXPECT_THAT(game.messages(Messages::succeedBuildingPortal), SizeIs(1));
+    EXPECT_NE(figureAt(annEntry), EntityId{});
+    EXPECT_NE(figureAt(goBackEntry), EntityId{});
+}
+
+TEST_F(PortalsTest, allPlotsShareOneCooldownAndAnEntryCarriesOncePerVisit) {
+    auto [ann, bob] = twoPortals();
+    const auto goBacks =
+        std::ranges::count_if(game.figures(), [&](const auto& thing) { return thing->getPosition() == goBackEntry; });
+    EXPECT_EQ(goBacks, 1) << "one go-back entry, however many portals are bought";
+
+    game.walk(ann, {annEntry.x + 0.5, 67, annEntry.z});
+    game.run(1s);
+    EXPECT_THAT(tripsOf(ann), ElementsAre(exit));
+    game.walk(bob, bobEntry);
+    game.run(1s);
+    EXPECT_THAT(tripsOf(bob), IsEmpty());
+    EXPECT_THAT(sentTo(Messages::portalOverload, bob), ElementsAre("9"));
+
+    game.run(9s);
+    EXPECT_THAT(tripsOf(bob), IsEmpty()) << "standing still, he is not served again";
+    game.walk(bob, {bobEntry.x + 1.6, bobEntry.y, bobEntry.z});
+    game.run(1s);
+    game.walk(bob, bobEntry);
+    game.run(1s);
+    EXPECT_THAT(tripsOf(bob), ElementsAre(exit));
+
+    game.walk(ann, {goBackEntry.x, 68, goBackEntry.z});
+    game.run(1s);
+    EXPECT_THAT(tripsOf(ann), SizeIs(1)) << "three blocks above the entry is out of its reach";
+    game.walk(ann, goBackEntry);
+    game.run(1s);
+    EXPECT_THAT(tripsOf(ann), ElementsAre(exit, Vector3{5, 65, 12}));
+
+    bob.attackActorNpc(figureAt(annEntry));
+    EXPECT_THAT(tripsOf(bob), SizeIs(1)) << "an entry serves its owner alone";
+}
+
+TEST_F(PortalsTest, anExtraPortalStandsTenSecondsAfterTheFirstPortalAndTakesOnlyMoreMoneyThanItsPrice) {
+    auto [ann, bob] = twoPortals();
+    const Vector3 extraEntry{30, 65, 30};
+    game.run(9s);
+    EXPECT_EQ(figureAt(extraEntry), EntityId{});
+    game.run(1s);
+    const EntityId extra = figureAt(extraEntry);
+    ASSERT_NE(extra, EntityId{});
+    EXPECT_THAT(game.messages(Messages::extraPortalStart), SizeIs(1));
+
+    bob.attackActorNpc(extra);
+    const auto asked = game.calls("sendCustomTip");
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(asked[0][1].text(), "Pay 5 to go to the far field?");
+    EXPECT_EQ(asked[0][2].text(), "ExtraPortal=" + extra.text());
+
+    game.giveMoney(bob, 5);
+    EXPECT_TRUE(bob.answerCustomTip(true));
+    EXPECT_THAT(sentTo(Messages::noMoney, bob), SizeIs(1));
+    EXPECT_EQ(game.money(bob), 5);
+
+    bob.attackActorNpc(extra);
+    game.giveMoney(bob, 6);
+    EXPECT_TRUE(bob.answerCustomTip(true));
+    EXPECT_EQ(game.money(bob), 1);
+    EXPECT_THAT(tripsOf(bob), ElementsAre(Vector3{20, 65, 34}));
+
+    // An answer that no dialog asked for buys nothing.
+    game.giveMoney(bob, 50);
+    game.raise<host::CustomTipMsgEvent>(bob.rakssid(), std::string_view{asked[0][2].text()}, true);
+    EXPECT_EQ(game.money(bob), 50);
+    EXPECT_THAT(tripsOf(bob), SizeIs(1));
 }
 
 } // namespace

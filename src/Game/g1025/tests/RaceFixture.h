@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,19 @@ struct Race : Playtest {
             if (shown == name && host.world->getEntity(id)) return id;
         }
         return {};
+    }
+
+    /// The seconds at which the message was shown in that way (0 chat, 1 top, 2 bottom, 3 centre tips).
+    std::vector<std::int64_t> ticksOf(host::MessageId message, int kind) const {
+        std::vector<std::int64_t> ticks;
+        for (const auto& sent : messages(message))
+            if (sent[1].integer() == kind) ticks.push_back(sent.milliseconds / 1000);
+        return ticks;
+    }
+    std::vector<std::int64_t> ticksOf(std::string_view call) const {
+        std::vector<std::int64_t> ticks;
+        for (const auto& made : calls(call)) ticks.push_back(made.milliseconds / 1000);
+        return ticks;
     }
 
     double money(const Actor& actor) const { return actor.body().getCurrency(); }
