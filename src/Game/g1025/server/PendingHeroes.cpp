@@ -8,39 +8,6 @@
 
 namespace gamelayer::g1025 {
 
-void OccupationConfig::init(const Field&, const common::InventoryConfig&) {}
-void OccupationConfig::initUnlockOccupationInfo(const Field&) {}
-const OccupationRow& OccupationConfig::getOccupation(const std::string&) const {
-    return occupations.at(0);
-}
-const OccupationRow* OccupationConfig::findOccupation(const std::string&) const {
-    return nullptr;
-}
-std::string OccupationConfig::getOccupationIdByCommonItemId(int) const {
-    return {};
-}
-std::string OccupationConfig::getOccupationIdByMoneyItemId(int) const {
-    return {};
-}
-bool OccupationConfig::isOccupationId(int) const {
-    return false;
-}
-const UnlockRow* OccupationConfig::getUnlockOccupationInfoById(const std::string&) const {
-    return nullptr;
-}
-void CommodityConfig::initCommoditys(server::Room&, const Field&) {}
-int CommodityConfig::getItemType(int) {
-    return 5;
-}
-int CommodityConfig::getItemTypeByType(int) const {
-    return 5;
-}
-std::vector<ExplainRow> readExplains(const Field&) {
-    return {};
-}
-std::vector<MerchantEntry> readMerchants(const Field&) {
-    return {};
-}
 GameOccupation::GameOccupation(GameMatch& gameMatch, const DomainTemplate& domainTemplate, const OccupationRow& hero)
     : id(hero.id),
       config(hero),

@@ -28,9 +28,7 @@ struct Race : Playtest {
     }
 
     /// The actor figures that stand now, in the order they were made.
-    std::vector<std::shared_ptr<standin::Thing>> figures() const {
-        return host.world->things(EntityType::ActorNpc);
-    }
+    std::vector<std::shared_ptr<standin::Thing>> figures() const { return host.world->things(EntityType::ActorNpc); }
     /// The head names given to figures, with the entity of each, in the order given.
     std::vector<std::pair<EntityId, std::string>> headNames() const {
         std::vector<std::pair<EntityId, std::string>> names;

@@ -47,6 +47,7 @@ struct OccupationRow {
     double damage = 0;
     double attackX = 1;
     double stealPercent = 0;
+    /// Matched by packs, goods and privileges; 0 for none, which matches nothing.
     int itemId = 0;
     int moneyItemId = 0;
     std::vector<StayAtHomeEffect> stayAtHomeEffects;
@@ -93,16 +94,40 @@ public:
     std::vector<UnlockRow> unlockOccupationInfo;
 };
 
+/// Goods of the merchants, from "Commodity.csv".
+struct CommodityRow {
+    /// The host's merchant type: the tab in which it stands.
+    int type = 5;
+    std::string desc;
+    /// Empty for the item's own picture.
+    std::string image;
+    /// The item sold, matched against the heroes' items at a purchase.
+    int id = 0;
+    int meta = 0;
+    int num = 0;
+    int coinId = 0;
+    double price = 0;
+    /// The commodity list that it joins.
+    int groupId = 0;
+    int notify = 0;
+};
+
 /// The goods of the merchants, from "Commodity.csv", registered with the host.
 class CommodityConfig {
 public:
     void initCommoditys(server::Room& room, const Field& rows);
-    /// The host's merchant type of an unlock kind.
+    /// The host's merchant type of an unlock kind: 5 for a kind that is none.
     static int getItemType(int unlockKind);
     /// The unlock kind of a merchant type, 5 for one that no row showed.
     int getItemTypeByType(int merchantType) const;
 
+    /// By row key.
+    std::map<int, CommodityRow> commoditys;
+
 private:
+    static bool knownKind(int unlockKind);
+
+    /// Merchant type as text → unlock kind, for the kinds that rows showed.
     std::map<std::string, int> cTypes;
 };
 
