@@ -21,6 +21,8 @@ public:
     void getEquip(GamePlayer& player);
     /// Places the pick-up figure; the position serves only a box without a plot.
     void buildEquipBox(const Vector3& pos, double yaw);
+    /// Takes its builder, and its pick-up figure once built, out of the world and the registry; harmless twice.
+    void onRemove();
 
 private:
     GameMatch& match;

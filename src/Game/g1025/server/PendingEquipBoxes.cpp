@@ -20,6 +20,7 @@ GameEquipBox::GameEquipBox(GameMatch& gameMatch, GameDomain* boxDomain, const Eq
     : domain(boxDomain), config(row), match(gameMatch) {}
 void GameEquipBox::getEquip(GamePlayer&) {}
 void GameEquipBox::buildEquipBox(const Vector3&, double) {}
+void GameEquipBox::onRemove() {}
 std::shared_ptr<GameEquipBox> offerEquipBox(GameMatch& match, GameDomain* domain, const EquipBoxRow& row) {
     return std::make_shared<GameEquipBox>(match, domain, row);
 }
