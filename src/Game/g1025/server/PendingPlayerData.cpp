@@ -23,9 +23,6 @@ bool GamePlayer::hasUpgradeEquip(const std::string&, int) const {
 void GamePlayer::unlockOccupation(std::string_view) {}
 void GamePlayer::syncPrivilegeData() {}
 void GamePlayer::hidePrivilege() {}
-bool GamePlayer::mayUseOccupation(const std::string&) const {
-    return false;
-}
 void VideoAdHelper::initPlayerData(GamePlayer&) const {}
 void VideoAdHelper::checkShowMoneyAd(GamePlayer&) {}
 void VideoAdHelper::checkShowBuildingAd(GamePlayer&, const GameBuilder&) {}
