@@ -1,5 +1,7 @@
 #include "Game/g1025/server/Explain.h"
 
+#include <utility>
+
 #include "Game/common/world/TipNpcs.h"
 #include "Game/g1025/server/EquipBoxes.h"
 #include "Game/g1025/server/GameMatch.h"
@@ -43,7 +45,8 @@ void GameExplainNpcs::init(const std::vector<ExplainRow>& rows) {
 }
 
 void GameExplainNpcs::onRemovePerperaNpc() {
-    for (const auto& box : std::exchange(equipboxs, {})) box->onRemove();
+    // The boxes stay kept: whatever still refers to them finds them gone from the world and the registry.
+    for (const auto& box : equipboxs) box->onRemove();
     EngineWorld& world = match.room.engineWorld();
     for (const EntityId figure : std::exchange(sessionNpcIds, {})) world.removeEntity(figure);
 }

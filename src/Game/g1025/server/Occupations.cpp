@@ -1,6 +1,7 @@
 #include "Game/g1025/server/Occupations.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Game/g1025/server/GameDomain.h"
 #include "Game/g1025/server/GameMatch.h"
