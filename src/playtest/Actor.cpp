@@ -10,6 +10,7 @@
 #include "host/server/NpcEntity.h"
 #include "host/server/PlatformApi.h"
 #include "host/server/PlayerApi.h"
+#include "host/server/PlayerVitals.h"
 #include "host/server/Projectiles.h"
 #include "host/server/RespawnShopApi.h"
 #include "host/server/RoleChoiceApi.h"
@@ -116,6 +117,29 @@ Actor::Purchase Actor::buyCommodity(int type, int goodsId, int goodsNum) const {
     return {isAllowed, message.value, attr.isAddGoods};
 }
 
+Actor::Purchase Actor::buyFromMerchant(int type, int itemId) const {
+    const Settling settling{*rig};
+    if (!isConnected()) return {};
+    const auto& listed = rig->host.commodities;
+    const auto found = std::ranges::find_if(
+        listed, [&](const auto& entry) { return entry.goodsType == type && entry.goods.itemId == itemId; });
+    if (found == listed.end()) return {};
+    // Copies: the handler may list further goods.
+    const Commodity goods = found->goods;
+    const std::vector<int> coinItems = rig->host.coinItems[goods.coinId];
+    if (!body().canPay(goods.coinId, goods.price, coinItems)) return {};
+    const CommodityInfo info{goods.itemId, goods.itemNum};
+    CommodityAttributes attr;
+    PurchaseMessage message;
+    const auto buyer = connection().shared_from_this();
+    const bool isAllowed = link().raise<PlayerBuyCommodityEvent>(rakssid(), type, info, attr, message);
+    if (isAllowed && buyer->isOpen()) {
+        buyer->body().pay(goods.coinId, goods.price, coinItems);
+        if (attr.isAddGoods) buyer->body().give({goods.itemId, goods.itemMeta, goods.itemNum});
+    }
+    return {isAllowed, message.value, attr.isAddGoods};
+}
+
 Actor::Purchase Actor::buyGoods(int type, int itemId, bool isAddItem) const {
     const Settling settling{*rig};
     if (!isConnected()) return {};
@@ -148,11 +172,11 @@ bool Actor::dropItem(int itemId, int meta) const {
 }
 
 void Actor::attackActorNpc(EntityId npc) const {
-    if (isConnected()) raise<PlayerAttackActorNpcEvent>(npc);
+    if (isConnected() && rig->host.world->getEntity(npc)) raise<PlayerAttackActorNpcEvent>(npc);
 }
 
 void Actor::attackSessionNpc(EntityId npc) const {
-    if (isConnected()) raise<PlayerAttackSessionNpcEvent>(npc);
+    if (isConnected() && rig->host.world->getEntity(npc)) raise<PlayerAttackSessionNpcEvent>(npc);
 }
 
 host::MessageId Actor::buySuperProp(std::string_view id) const {
@@ -346,9 +370,13 @@ void Actor::declineRespawn() const {
     answerRespawnOffer(PlayerBuyRespawnResultEvent::declined);
 }
 
-void Actor::finishAdvert(int advertType, int code) const {
+void Actor::finishAdvert(int advertType, int code, std::string_view params) const {
     screen().offersAdvert = false;
-    if (isConnected()) raise<WatchAdvertFinishedEvent>(advertType, std::string_view{}, code);
+    if (isConnected()) raise<WatchAdvertFinishedEvent>(advertType, params, code);
+}
+
+void Actor::outlastEffect(int potionId) const {
+    if (isConnected()) raise<PlayerPotionEffectFinishedEvent>(potionId);
 }
 
 void Actor::send(std::string_view key, std::string_view data) const {

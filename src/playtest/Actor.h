@@ -63,8 +63,13 @@ public:
         /// Whether the host would give him what he bought.
         bool isAddGoods = true;
     };
-    /// Buys from a merchant. The host's own part of it, what he pays and gets, is not simulated.
+    /// Sends a merchant purchase as a client may, whatever the merchants sell. The host's own part of it, what he pays
+    /// and gets, is not simulated.
     Purchase buyCommodity(int type, int goodsId, int goodsNum) const;
+    /// Buys as the host sells: the first commodity of that type and item that a merchant lists, only if he has its
+    /// price, which the host takes, and the goods, after the layer allowed it. Nothing is asked of the layer for goods
+    /// that no merchant lists or that he cannot pay.
+    Purchase buyFromMerchant(int type, int itemId) const;
     /// Buys from the world's shop, likewise.
     Purchase buyGoods(int type, int itemId, bool isAddItem = true) const;
     /// Buys or switches to an entry of his switchable panel, or upgrades one of his upgrade panel, by its id. What
@@ -84,7 +89,8 @@ public:
     /// one was.
     bool answerCustomTip(bool isRight) const;
     bool answerConsumeTip(bool isRight) const;
-    /// Hits a figure made by `addActorNpc`, or one made by `addSessionNpc`.
+    /// Hits a figure made by `addActorNpc`, or one made by `addSessionNpc`, while it is in the world; a removed one
+    /// is not hit.
     void attackActorNpc(EntityId npc) const;
     void attackSessionNpc(EntityId npc) const;
     /// Buys an entry of his enchantment panel by its id; the host charges and gives nothing itself.
@@ -122,8 +128,10 @@ public:
     /// The host brings him back by itself if he is dead, as after a respawn that it sold him on its own.
     void comeBack() const;
     void declineRespawn() const;
-    /// Code 1: he watched it to its end.
-    void finishAdvert(int advertType, int code = 1) const;
+    /// Code 1: he watched it to its end. `params` is the text that the offer gave the advert.
+    void finishAdvert(int advertType, int code = 1, std::string_view params = {}) const;
+    /// An effect that he had, such as a speed potion, runs out.
+    void outlastEffect(int potionId) const;
     /// Chooses a role on the role screen; the number goes unchecked, as from a client.
     void chooseRole(int role) const;
     /// Buys a vehicle of that kind from the host, which gives it him.

@@ -19,6 +19,7 @@
 #include "host/server/PaidPickupApi.h"
 #include "host/server/PlatformApi.h"
 #include "host/server/PlayerApi.h"
+#include "host/server/PlayerVitals.h"
 #include "host/server/Projectiles.h"
 #include "host/server/RespawnShopApi.h"
 #include "host/server/RoleChoiceApi.h"
@@ -77,6 +78,9 @@ HostilePlayers::HostilePlayers(Rig& playedRig, const Scenario& scenario, Random 
     if (link.hears<ItemSkillAttackEvent>() || link.hears<CustomTipMsgEvent>() || link.hears<ConsumeTipMsgEvent>() ||
         link.hears<PlayerBuySuperPropEvent>()) {
         deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::playClass);
+    }
+    if (link.hears<PlayerPotionEffectFinishedEvent>()) {
+        deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::outlast);
     }
 }
 
@@ -391,6 +395,12 @@ void HostilePlayers::playHallGame(const Actor& actor) {
     }
 }
 
+/// A forged client may name any figure, also one that never was or has gone.
+template <class Event>
+void HostilePlayers::hitFigure(const Actor& actor, EntityId figure) {
+    if (actor.isConnected()) actor.raise<Event>(figure);
+}
+
 /// He wears blocks down and gives up on them, hits figures, buys enchanted goods, throws, drops and uses items and
 /// lights TNT, with the numbers and ids of a forged client, whether or not he is still here.
 void HostilePlayers::battle(const Actor& actor) {
@@ -408,8 +418,8 @@ void HostilePlayers::battle(const Actor& actor) {
             if (random.chance(0.7)) return actor.abortBreaking(blockNear(actor));
             return actor.raise<BlockAbortBreakEvent>(any(), blockNear(actor));
         case 3:
-            if (random.chance(0.5)) return actor.attackActorNpc(figure(EntityType::ActorNpc));
-            return actor.attackSessionNpc(figure(EntityType::SessionNpc));
+            if (random.chance(0.5)) return hitFigure<PlayerAttackActorNpcEvent>(actor, figure(EntityType::ActorNpc));
+            return hitFigure<PlayerAttackSessionNpcEvent>(actor, figure(EntityType::SessionNpc));
         case 4: {
             constexpr std::array<std::string_view, 7> ids{"", "1", "2", "-1", "x", "1.5", "99999999999999999999"};
             tell(actor, "buys enchanted goods");
@@ -476,6 +486,22 @@ void HostilePlayers::playClass(const Actor& actor) {
             return void(actor.buySuperProp(random.pick(ids)));
         }
     }
+}
+
+/// His effects run out, speed potions above all, and his adverts end with whatever text a forged client sends.
+void HostilePlayers::outlast(const Actor& actor) {
+    constexpr std::array potions{-1, 0, 1, 2, 3, 10000};
+    if (random.chance(0.6)) {
+        const int potion = random.pick(potions);
+        if (actor.isConnected()) tell(actor, fmt::format("outlasts effect {}", potion));
+        return actor.raise<PlayerPotionEffectFinishedEvent>(potion);
+    }
+    constexpr std::array<std::string_view, 7> params{
+        "", "ItemId=46", "ItemId=65", "ItemId=", "ItemId=x", "=", "ItemId=1=2"};
+    const int advertType = random.pick(advertTypes);
+    const std::string_view text = random.pick(params);
+    if (actor.isConnected()) tell(actor, fmt::format("ends advert {} with \"{}\"", advertType, text));
+    actor.raise<WatchAdvertFinishedEvent>(advertType, text, random.chance(0.8) ? 1 : 0);
 }
 
 } // namespace gamelayer::playtest

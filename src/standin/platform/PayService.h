@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/server/Wallet.h"
@@ -46,6 +47,8 @@ public:
     const std::vector<Order>& orders() const { return book; }
     /// Disposals of orders that were unknown, another user's or ended already. Each is a fault of the layer.
     const std::vector<std::string>& breaches() const { return wrongDisposals; }
+    /// For a test that makes them on purpose.
+    std::vector<std::string> takeBreaches() { return std::exchange(wrongDisposals, {}); }
 
 private:
     WebReply servePurchase(const WebRequest& request);

@@ -108,6 +108,27 @@ void Body::give(const host::ItemStackInfo& stack, bool isReverse) {
         inventory->add(stack, *limit, inventory->capacity, isReverse);
 }
 
+bool Body::canPay(int coinId, double price, const std::vector<int>& coinItems) const {
+    if (coinId == ItemRegistry::currencyCoin) return state.currency >= price;
+    int held = 0;
+    for (const int item : coinItems) held += inventory->getItemNum(item, host::Inventory::anyMeta);
+    return held >= price;
+}
+
+void Body::pay(int coinId, double price, const std::vector<int>& coinItems) {
+    if (coinId == ItemRegistry::currencyCoin) return changeCurrency(state.currency - price);
+    auto owed = static_cast<int>(std::ceil(price));
+    for (const int item : coinItems) {
+        for (host::ItemStackInfo& stack : inventory->stacks) {
+            if (stack.id != item || stack.num <= 0 || owed <= 0) continue;
+            const int taken = std::min(stack.num, owed);
+            owed -= taken;
+            stack.num -= taken;
+            if (stack.num == 0) stack = {};
+        }
+    }
+}
+
 void Body::setDead() {
     record("setDead");
     changeHealth(0);

@@ -53,6 +53,10 @@ public:
     void die(Body* killer);
     /// Puts items where there is room.
     void give(const host::ItemStackInfo& stack, bool isReverse = false);
+    /// Whether he has that price in that coin: in the game currency, or in the items that stand for the coin.
+    bool canPay(int coinId, double price, const std::vector<int>& coinItems) const;
+    /// Takes it as the host does at a sale, items of the coin in the order given; a part of an item counts whole.
+    void pay(int coinId, double price, const std::vector<int>& coinItems);
 
     EntityId hashCode() const override { return entityId; }
     Vector3 getPosition() const override { return state.position; }

@@ -256,12 +256,14 @@ struct Shop final : Subject<ShopApi> {
             record("addCommodity", listIndex, goodsType, goods.itemId, goods.itemMeta, goods.itemNum, goods.coinId,
                    goods.price, goods.desc, goods.notify, goods.image, goods.videoAd, goods.tipDesc);
         }
+        server.commodities.push_back({listIndex, goodsType, goods});
     }
     void changeCommodityList(EntityId merchant, Rakssid player, int listIndex) override {
         record("changeCommodityList", merchant, player, listIndex);
     }
     void addCoinMapping(int coinId, int itemId) override {
         record("addCoinMapping", coinId, itemId);
+        server.coinItems[coinId].push_back(itemId);
         if (coinId == ItemRegistry::currencyCoin) server.itemRegistry.currencyItems.insert(itemId);
     }
     void shopOpenShopByEntityId(Rakssid player, EntityId merchant) override {

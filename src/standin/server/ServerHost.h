@@ -57,6 +57,16 @@ public:
     std::map<int, SentMessage> sentMessages;
     bool wasAskedToStop = false;
 
+    /// What the merchants sell, in the order of `addCommodity`.
+    struct ListedCommodity {
+        int listIndex = 0;
+        int goodsType = 0;
+        host::Commodity goods;
+    };
+    std::vector<ListedCommodity> commodities;
+    /// The items that stand for each coin, by `addCoinMapping`.
+    std::map<int, std::vector<int>> coinItems;
+
     /// Makes an optional subject from this host, keeps it and offers it as `Subject`.
     template <class Subject, class Implementation>
     void add() {

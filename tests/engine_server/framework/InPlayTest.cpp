@@ -183,7 +183,9 @@ struct DiaryTask final : ITask {
     void onCreate() override { heard.push_back(name + " begins"); }
     void onTick(Ticks ticks) override {
         heard.push_back(name + std::to_string(ticks));
-        if (ticks == 2) stop();
+        if (ticks != 2) return;
+        stop();
+        heard.push_back(name + " goes on");
     }
     void stop() override {
         pureStop();
@@ -195,7 +197,7 @@ struct DiaryTask final : ITask {
     ITask* next = nullptr;
 };
 
-TEST(Tasks, HandOverInsideTheirTickAreCreatedOnceAndTakeTheirTimersWithThem) {
+TEST(Tasks, HandOverInsideTheirTickGoOnWithItAreCreatedOnceAndTakeTheirTimersWithThem) {
     Playtest game{bareMode};
     Texts heard;
     DiaryTask first{game.room(), "a", heard};
@@ -209,8 +211,9 @@ TEST(Tasks, HandOverInsideTheirTickAreCreatedOnceAndTakeTheirTimersWithThem) {
     first.start();
     game.run(1s);
     first.pureStop();
+    first.pureStop();
     game.run(5s);
-    EXPECT_THAT(heard, ElementsAre("a begins", "a1", "a2", "b begins", "b1", "a3"));
+    EXPECT_THAT(heard, ElementsAre("a begins", "a1", "a2", "a goes on", "b begins", "b1", "a3"));
 }
 
 TEST(StandIn, ALossOfHealthKillsOnceWithoutAHitAndARespawnGivesANewEmptyBody) {

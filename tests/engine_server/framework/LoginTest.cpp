@@ -6,6 +6,7 @@
 #include "engine_server/util/FileUtil.h"
 #include "host/server/HostApi.h"
 #include "host/server/MatchApi.h"
+#include "host/server/SortedSetApi.h"
 #include "support/EditedMap.h"
 
 namespace gamelayer::server::framework {
@@ -76,6 +77,27 @@ TEST(Login, ThePlayerWhoFillsTheRoomIsAdmittedStepByStepAndTheNextIsRefused) {
     EXPECT_THAT(game.calls("sendGameover"), ElementsAre(Call("sendGameover(101, 86, 3)")));
     EXPECT_THAT(game.commonData(bob, "ServerInfo"), SizeIs(1));
     EXPECT_EQ(logins, 1);
+}
+
+TEST(Login, AScoreAskedForInsideTheLoginCallbackArrivesWhenThePlayerIsRegistered) {
+    std::vector<bool> registeredAtReply;
+    Playtest game{[&](Room& room) {
+        SortedSetApi& store = room.host().require<SortedSetApi>();
+        store.startRedisDBService();
+        room.events().registerCallBack<ZScoreFromRedisDBEvent>(
+            [&](std::string_view, std::string_view user, double, int) {
+                const auto players = room.playerManager().getPlayers();
+                registeredAtReply.push_back(
+                    std::ranges::any_of(players, [&](const auto& p) { return p->userId.text() == user; }));
+            });
+        on<PlayerLoginEvent>(room, [&](const ClientPeerPtr& peer) {
+            store.ZScore("day", peer->getPlatformUserId().text());
+            return LoginAnswer{GameOverCode::Success, makePlayer<BasePlayer>(room, peer)};
+        });
+    }};
+    game.join<2>();
+    game.settle();
+    EXPECT_THAT(registeredAtReply, ElementsAre(true, true));
 }
 
 TEST(Login, AModeMayMakeAPlayerAndThenRefuseHim) {

@@ -1,3 +1,4 @@
+#include "engine_base/define/ItemID.h"
 #include "engine_server/GameServer.h"
 #include "engine_server/RoomExtension.h"
 #include "engine_server/documents/DBManager.h"
@@ -17,6 +18,7 @@ protected:
         documents.addMustLoadSubKey("1");
         documents.setPlayerDBSaveFunction([this, &documents](BasePlayer& player, bool immediate) {
             heard.push_back(immediate ? "save now" : "save");
+            applesAtSave.push_back(player.getItemNumById(ItemID::APPLE_RED));
             if (saveFails) throw std::runtime_error("no save");
             documents.savePlayerData(player.userId, "1", {{"health", player.getHealth()}}, immediate);
         });
@@ -24,6 +26,7 @@ protected:
         on<PlayerLogoutEvent>(room, [this, &room](BasePlayer& player) {
             heard.push_back(room.playerManager().getPlayerByUserId(player.userId) ? "still registered" : "logout");
             player.subHealth(5);
+            if (endsMatch) room.gameServer().closeServer();
             if (callbackFails) throw std::runtime_error("no logout");
         });
     }
@@ -39,6 +42,8 @@ protected:
     }
 
     Texts heard;
+    std::vector<int> applesAtSave;
+    bool endsMatch = false;
     bool callbackFails = false;
     bool saveFails = false;
     Playtest game{[this](Room& room) { savingMode(room); }};
@@ -55,6 +60,20 @@ TEST_F(Logout, WhatTheModeChangesAsHeLeavesIsSavedOnceEvenIfItsCallbackFails) {
     EXPECT_THAT(game.takeFailures(), ElementsAre("no logout"));
     EXPECT_THAT(heard, ElementsAre("logout", "save now"));
     expectCleanedUp(*annsPlayer);
+    EXPECT_THAT(stored(), IsJson(R"({"health": 15})"));
+}
+
+TEST_F(Logout, HisSaveSeesWhatHeCarriedAlsoWhenHisLeavingEndsTheMatch) {
+    endsMatch = true;
+    game.run(5s);
+    annsPlayer->addItem(ItemID::APPLE_RED, 3);
+    ann.leave();
+    game.run(1s);
+
+    EXPECT_THAT(heard, ElementsAre("logout", "save now"));
+    EXPECT_THAT(applesAtSave, ElementsAre(3));
+    EXPECT_TRUE(game.room().gameServer().isCloseServer());
+    EXPECT_FALSE(annsPlayer->getEntityPlayer());
     EXPECT_THAT(stored(), IsJson(R"({"health": 15})"));
 }
 

@@ -8,6 +8,7 @@
 #include "host/server/NpcEntity.h"
 #include "host/server/PlayerItems.h"
 #include "host/server/Projectiles.h"
+#include "host/server/ShopApi.h"
 #include "host/server/WorldBlocks.h"
 #include "playtest/chaos/HostilePlayers.h"
 
@@ -141,6 +142,62 @@ TEST(StandInPlay, FiguresAreSetUpBeforeTheySpawnAndNoIdComesTwice) {
                             "setBodyId(" + std::to_string(statue.value()) + ", \"2\")",
                             "setCanCollided(" + std::to_string(statue.value()) + ", false)",
                             "spawnEntityInWorld(" + std::to_string(statue.value()) + ")"));
+}
+
+TEST(StandInPlay, AMerchantSellsOnlyToOneWhoHasThePriceAndTakesItOnlyAfterTheModeAllowedTheSale) {
+    constexpr int emerald = 388;
+    bool allows = false;
+    std::vector<double> fundsSeen;
+    const Actor* buyer = nullptr;
+    Playtest game{[&](Room& room) {
+        room.events().registerCallBack<PlayerBuyCommodityEvent>(
+            [&](Rakssid, int, const CommodityInfo&, CommodityAttributes& attr, PurchaseMessage&) {
+                fundsSeen.push_back(buyer->body().getCurrency());
+                attr.isAddGoods = fundsSeen.size() != 2;
+                return allows;
+            });
+    }};
+    const Actor ann = game.join();
+    buyer = &ann;
+    ShopApi& shop = game.room().host().shop();
+    shop.addCoinMapping(4, emerald);
+    shop.addCommodity(1, 2, {.itemId = ItemID::POTION, .itemNum = 2, .coinId = 3, .price = 2.5});
+    shop.addCommodity(1, 2, {.itemId = ItemID::SNOWBALL, .itemNum = 4, .coinId = 4, .price = 3});
+    ann.body().setCurrency(4);
+    ann.body().addItem(emerald, 2, 0, false, 0);
+
+    EXPECT_FALSE(ann.buyFromMerchant(2, ItemID::SNOWBALL).isAllowed) << "two emeralds are not three";
+    EXPECT_FALSE(ann.buyFromMerchant(3, ItemID::POTION).isAllowed) << "no merchant lists it under that type";
+    EXPECT_FALSE(ann.buyFromMerchant(2, ItemID::POTION).isAllowed);
+    EXPECT_EQ(ann.body().getCurrency(), 4) << "a refused sale costs nothing";
+    allows = true;
+    EXPECT_FALSE(ann.buyFromMerchant(2, ItemID::POTION).isAddGoods);
+    EXPECT_FALSE(ann.buyFromMerchant(2, ItemID::POTION).isAllowed) << "1.5 is short of 2.5";
+    EXPECT_THAT(fundsSeen, ElementsAre(4, 4)) << "the price is taken after the answer";
+    EXPECT_EQ(ann.body().getCurrency(), 1.5);
+    EXPECT_EQ(ann.itemCount(ItemID::POTION), 0) << "the mode kept the goods back";
+
+    ann.body().addItem(emerald, 1, 0, false, 0);
+    EXPECT_TRUE(ann.buyFromMerchant(2, ItemID::SNOWBALL).isAllowed);
+    EXPECT_EQ(ann.itemCount(emerald), 0);
+    EXPECT_EQ(ann.itemCount(ItemID::SNOWBALL), 4);
+    EXPECT_THAT(fundsSeen, SizeIs(3));
+}
+
+TEST(StandInPlay, AFigureIsHitOnlyWhileItIsInTheWorld) {
+    std::vector<EntityId> hits;
+    Playtest game{[&hits](Room& room) {
+        room.events().registerCallBack<PlayerAttackActorNpcEvent>(
+            [&hits](Rakssid, EntityId npc) { hits.push_back(npc); });
+    }};
+    const Actor ann = game.join();
+    EngineWorld& world = game.room().engineWorld();
+    const EntityId box = world.addActorNpc({1, 60, 1}, 0, "box", EngineWorld::figure([](NpcEntity&) {}));
+    ann.attackActorNpc(box);
+    world.removeEntity(box);
+    ann.attackActorNpc(box);
+    ann.attackActorNpc(EntityId{box.value() + 100});
+    EXPECT_THAT(hits, ElementsAre(box));
 }
 
 TEST(StandInPlay, TheHostMayBringADeadPlayerBackByItselfButNotALivingOne) {

@@ -318,6 +318,22 @@ TEST(Purchase, TheCoinIdPicksTheCurrency) {
     EXPECT_EQ(ann.getCurrency(), 5);
 }
 
+TEST(Orders, OnlyTheBuyerEndsHisOrderAndAnyOtherDisposalIsABreach) {
+    ShopGame game;
+    const UserId ann = game.joinBuyer().userId();
+    const std::string order = game.service().purchase(ann, sword, PayService::diamonds, price).value();
+    game.room().engineUtil().disposePlatformOrder(UserId{4242}, order);
+    game.room().engineUtil().disposePlatformOrder(ann, "order-9", true);
+    EXPECT_THAT(game.service().takeBreaches(),
+                ElementsAre(HasSubstr("he has no such order"), HasSubstr("he has no such order")));
+    EXPECT_THAT(game.orders(), ElementsAre(Open));
+
+    game.room().engineUtil().disposePlatformOrder(ann, order);
+    game.room().engineUtil().disposePlatformOrder(ann, order, true);
+    EXPECT_THAT(game.service().takeBreaches(), ElementsAre(HasSubstr("had been ended before")));
+    EXPECT_THAT(game.orders(), ElementsAre(RolledBack));
+}
+
 TEST(Purchase, AModeEndsTheHostsOwnOrdersAndMapsItsCoins) {
     ShopGame game;
     const UserId ann = game.joinBuyer().userId();

@@ -1,9 +1,8 @@
 #include "Game/g1021/server/Rankings.h"
 
+#include "Game/common/rank/RangeReply.h"
 #include "Game/g1021/server/Utils.h"
 #include "engine_base/util/DateUtil.h"
-#include "engine_base/util/NumberUtil.h"
-#include "engine_base/util/StringUtil.h"
 #include "engine_server/player/UserInfoCache.h"
 #include "engine_server/world/EngineWorld.h"
 #include "host/server/HostApi.h"
@@ -59,19 +58,13 @@ void Rankings::request_rank(const std::optional<std::string>& site) {
 void Rankings::receive_rank(std::string_view key, std::string_view data) {
     auto list = std::make_shared<BoardList>();
     std::vector<UserId> users;
-    for (const std::string& piece : StringUtil::split(data, "#")) {
-        const auto fields = StringUtil::splitKeepBlank(piece, ":");
-        const auto user = fields.empty() ? std::nullopt : toInt64(fields[0]);
-        const auto score = fields.size() < 2 ? std::nullopt : toNumber(fields[1]);
-        // What the store cannot have written stays off the board.
-        if (!user || !score) continue;
-        const UserId userId{*user};
-        list->push_back({.rank = static_cast<int>(list->size()) + 1,
-                         .userId = userId,
-                         .score = *score,
+    for (const common::RangeEntry& entry : common::readRangeReply(data)) {
+        list->push_back({.rank = entry.rank,
+                         .userId = entry.userId,
+                         .score = entry.score,
                          .vip = 0,
-                         .name = "anonymous_" + userId.text()});
-        users.push_back(userId);
+                         .name = "anonymous_" + entry.userId.text()});
+        users.push_back(entry.userId);
     }
     const std::string keyText{key};
     rank_data[keyText] = list;

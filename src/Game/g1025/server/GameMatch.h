@@ -68,6 +68,10 @@ public:
     RaceSkillRules skillRules{*this};
     common::SkillManager<GamePlayer> skills{room, skillRules};
 
+    /// The buyer of each premium order still awaiting the platform's answer, by the connection that asked for it: the
+    /// order goes back under him even when he has left.
+    std::map<Rakssid, UserId> payers;
+
     Phase curStatus = Status::Init;
     /// Seconds that the waiting has counted with enough players.
     int timer = 0;

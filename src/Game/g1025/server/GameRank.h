@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,12 +45,16 @@ public:
 
     /// By board id.
     std::map<int, Board> ranks;
+    /// The keys of the board, made from the local clock at each use: a day or week that begins takes new keys.
     std::string weekKey() const;
     std::string dayKey() const;
+    /// The board id that a key names: its third part, "1" for a key of fewer parts.
+    static std::string get_id_from_key(std::string_view key);
 
 private:
     GameMatch& match;
-    std::map<std::string, std::vector<BoardEntry>> _rank_data;
+    /// Shared with the name look-up of its reply, which may come back after a newer reply has replaced it.
+    std::map<std::string, std::shared_ptr<std::vector<BoardEntry>>> _rank_data;
     std::map<int, EntityId> _rank_npc;
     std::map<std::string, int> _rank_record;
 };

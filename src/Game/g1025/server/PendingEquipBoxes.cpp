@@ -1,21 +1,9 @@
 // Placeholders until the equip boxes and their effects land.
 #include "Game/g1025/server/EquipBoxes.h"
 #include "Game/g1025/server/PotionEffects.h"
-#include "Game/g1025/server/config/EquipBoxConfig.h"
 
 namespace gamelayer::g1025 {
 
-void UpgradeEquipBoxConfig::init(const Field&) {}
-const EquipBoxRow& UpgradeEquipBoxConfig::getConfigById(const std::string& id) const {
-    return equipboxs.at(id);
-}
-void EquipBoxConfig::init(const Field&, const UpgradeEquipBoxConfig&) {}
-const std::vector<const EquipBoxRow*>& EquipBoxConfig::getEquipBoxsByGroupId(const std::string& groupId) const {
-    return equipboxGroups.at(groupId);
-}
-const EquipBoxRow* EquipBoxConfig::getEquipBoxInfoById(const std::string&) const {
-    return nullptr;
-}
 GameEquipBox::GameEquipBox(GameMatch& gameMatch, GameDomain* boxDomain, const EquipBoxRow& row)
     : domain(boxDomain), config(row), match(gameMatch) {}
 void GameEquipBox::getEquip(GamePlayer&) {}

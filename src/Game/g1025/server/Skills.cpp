@@ -27,7 +27,7 @@ Vector3i block(const Vector3& position) {
 } // namespace
 
 void GameMatch::registerLogicListener() {
-    EventBus& events = room.events();
+    host::EventBus& events = room.events();
     events.registerCallBack<host::ItemSkillAttackEvent>([this](EntityId caster, int itemId, Vector3 position) {
         const auto player = players.byEntityId(caster);
         if (!player) return true;

@@ -60,7 +60,7 @@ struct EquipBoxRow {
     int num = 0;
     int bulletId = 0;
     int bulletCount = 0;
-    /// Enchantment id and level; a first pair of id 0 is a plain weapon.
+    /// Enchantment id and level; a first pair of id 0, or none, is a plain weapon.
     std::vector<std::pair<int, int>> enchantments;
     /// The upgraded row of a normal row; none on an upgraded row.
     const EquipBoxRow* upgradeConfig = nullptr;
@@ -71,6 +71,8 @@ public:
     void init(const Field& rows);
     /// Fails for an id without an upgraded row.
     const EquipBoxRow& getConfigById(const std::string& id) const;
+    /// None for an id without an upgraded row.
+    const EquipBoxRow* find(const std::string& id) const;
 
 private:
     std::map<std::string, EquipBoxRow> equipboxs;
@@ -81,7 +83,7 @@ public:
     void init(const Field& rows, const UpgradeEquipBoxConfig& upgrades);
     /// Fails for a group that no row names.
     const std::vector<const EquipBoxRow*>& getEquipBoxsByGroupId(const std::string& groupId) const;
-    /// The first normal row of that id.
+    /// The normal row of that id, compared as exact text; none for another id.
     const EquipBoxRow* getEquipBoxInfoById(const std::string& id) const;
 
 private:

@@ -18,6 +18,7 @@ struct ResourceLevelRow {
     int resourceId = 0;
     int level = 0;
     std::string proNpcActor;
+    /// Empty for "#", as is `name`.
     std::string proNpcName;
     std::string actor;
     std::string name;
@@ -34,10 +35,13 @@ struct ResourceLevelRow {
 struct PrivateResourceRow {
     int id = 0;
     double resSaveMax = 0;
+    /// The colour mark of the label; empty for "#".
     std::string color;
+    /// Seconds between two outputs, above 0.
     double interval = 1;
     double output = 0;
     std::string recNpcActor;
+    /// Shown as it is written, "#" too.
     std::string recNpcName;
     std::string recNpcEffect;
     Vector3 initPos;
@@ -54,9 +58,12 @@ struct PublicResourceRow {
     std::string key;
     int id = 0;
     double resSaveMax = 0;
+    /// Empty for "#".
     std::string color;
+    /// Seconds of the game time between two outputs, above 0.
     double interval = 1;
     double output = 0;
+    /// The second of the game time at which it is placed; 0 places it at the first.
     double time = 0;
     common::Area area{{Vector3{}}};
     std::string recNpcActor;
@@ -78,7 +85,9 @@ private:
 
 class PrivateResourceConfig {
 public:
+    /// Fails for a stock without upgrade rows.
     void init(const Field& rows, const ResourceBuilding& levels);
+    /// None for an id that names no row.
     const PrivateResourceRow* getResourses(int id) const;
 
 private:
@@ -104,10 +113,12 @@ public:
     };
 
     void init(const Field& rows);
-    /// None when no row is for that count.
+    /// The first row whose "Count" is that count, a factor that it lacks being 1; none when no row is for it.
     std::optional<Factors> getSpeedAndCeiling(int count) const;
 
 private:
+    /// One row each: every name of a title with the number at its place in the cell. A name whose piece is missing
+    /// or no number is not there.
     std::vector<std::map<std::string, double>> ConfigInfo;
 };
 

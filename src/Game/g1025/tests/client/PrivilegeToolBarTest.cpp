@@ -173,7 +173,7 @@ TEST_F(PrivilegeToolBar, ASecondGameStartsWithAShownEmptyList) {
     EXPECT_TRUE(rig.windows().isShown("BrakkelToolBar-Privilege-List"));
     EXPECT_THAT(itemIds(), IsEmpty());
     EXPECT_THAT(rig.windows()["ToolBar"].children(),
-                Contains(Pointee(testing::Field(&Node::name, "BrakkelToolBar"))).Times(1));
+                Contains(Pointee(::testing::Field(&Node::name, "BrakkelToolBar"))).Times(1));
     const std::size_t idle = timerCount();
     rig.receive("Privilege", R"({"8": 600})");
     EXPECT_EQ(timerCount(), idle + 1);

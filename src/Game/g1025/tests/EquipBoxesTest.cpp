@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Game/g1025/server/config/EquipBoxConfig.h"
+#include "engine_base/Errors.h"
+
+namespace gamelayer::g1025 {
+namespace {
+
+using ::testing::HasSubstr;
+
+/// A plain weapon box of group "1", with the cells given in place of the defaults.
+Object boxRow(const Object& cells = {}) {
+    Object row{{"groupId", "1"},
+               {"type", 3},
+               {"builderActor", "builder.actor"},
+               {"name", "#"},
+               {"actor", "box.actor"},
+               {"equipEffect", "halo.effect"},
+               {"x", 2},
+               {"y", 1},
+               {"z", 20},
+               {"yaw", 180},
+               {"price", 6},
+               {"value", 2},
+               {"buildingIds", "#"},
+               {"floor", 0},
+               {"isShare", 0},
+               {"clothesEffect", "#"},
+               {"clothesHp", 0},
+               {"clothesActor", "#"},
+               {"effect", "#"},
+               {"armsId", 261},
+               {"damage", 3},
+               {"num", 1},
+               {"bullet", "262#16"},
+               {"enchantments", "0:0"}};
+    for (const auto& [key, value] : cells) row.insert_or_assign(key, value);
+    return row;
+}
+
+Field table(std::string_view file, const std::vector<std::pair<std::string, Object>>& rows) {
+    Object all;
+    for (const auto& [id, row] : rows) all.insert_or_assign(id, row);
+    return Field{Value(all), std::string{file}};
+}
+
+struct Boxes {
+    UpgradeEquipBoxConfig upgrades;
+    EquipBoxConfig boxes;
+};
+
+/// Reads both tables; an upgraded row with the same cells stands beside each normal row unless told otherwise.
+void read(Boxes& into, const std::vector<std::pair<std::string, Object>>& rows, bool withUpgrades = true) {
+    std::vector<std::pair<std::string, Object>> upgraded;
+    if (withUpgrades) {
+        for (auto [id, row] : rows) {
+            row.erase("groupId");
+            row.insert_or_assign("damage", 9);
+            upgraded.emplace_back(id, row);
+        }
+    }
+    into.upgrades.init(table("UpgradeEquipBox.csv", upgraded));
+    into.boxes.init(table("EquipBox.csv", rows), into.upgrades);
+}
+
+TEST(EquipBoxConfigTest, aRowReadsItsEquipmentAndFindsItsUpgradeAndGroup) {
+    Boxes config;
+    read(config, {{"7", boxRow({{"type", 1},
+                                {"buildingIds", "3##08"},
+                                {"isShare", 1},
+                                {"clothesEffect", "m.actor=1#f.actor=2#any.actor=0"},
+                                {"effect", "10#0#6#20#65.5#-3"},
+                                {"enchantments", "16:2#19:1"}})},
+                  {"08", boxRow({{"groupId", "2"}, {"bullet", "#"}, {"enchantments", "#"}})}});
+
+    const EquipBoxRow* box = config.boxes.getEquipBoxInfoById("7");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->name, "#");
+    EXPECT_EQ(box->position, (Vector3{2, 1, 20}));
+    EXPECT_EQ(box->buildingIds, (std::vector<std::string>{"3", "08"}));
+    EXPECT_TRUE(box->isShare);
+    ASSERT_EQ(box->clothes.size(), 3U);
+    EXPECT_EQ(box->clothes[1].actor, "f.actor");
+    EXPECT_EQ(box->clothes[2].sex, 0);
+    EXPECT_EQ(box->effect.id, 10);
+    EXPECT_EQ(box->effect.value, 6);
+    EXPECT_EQ(box->effect.position, (Vector3{20, 65.5, -3}));
+    EXPECT_EQ(box->enchantments, (std::vector<std::pair<int, int>>{{16, 2}, {19, 1}}));
+    EXPECT_EQ(box->bulletId, 262);
+    EXPECT_EQ(box->bulletCount, 16);
+    ASSERT_NE(box->upgradeConfig, nullptr);
+    EXPECT_EQ(box->upgradeConfig->damage, 9);
+    EXPECT_EQ(box->upgradeConfig->id, "7");
+
+    // Ids are exact texts; an empty enchantment cell is a plain weapon, an empty bullet cell no ammunition.
+    EXPECT_EQ(config.boxes.getEquipBoxInfoById("8"), nullptr);
+    const EquipBoxRow* plain = config.boxes.getEquipBoxInfoById("08");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->enchantments.empty());
+    EXPECT_EQ(plain->bulletCount, 0);
+    EXPECT_EQ(box->effect.position.has_value(), true);
+    EXPECT_FALSE(plain->effect.position);
+    EXPECT_EQ(config.boxes.getEquipBoxsByGroupId("2"), (std::vector<const EquipBoxRow*>{plain}));
+    EXPECT_EQ(config.boxes.getEquipBoxsByGroupId("1"), (std::vector<const EquipBoxRow*>{box}));
+}
+
+TEST(EquipBoxConfigTest, aTableThatCannotWorkStopsTheLoadAndSaysWhere) {
+    struct Case {
+        Object cells;
+        std::string message;
+    };
+    for (const Case& bad : {
+             Case{{{"type", 5}}, "EquipBox.csv: 7.type: expected a box type from 1 to 4"},
+             Case{{{"type", 2}, {"effect", "#"}}, "7.effect: expected an effect id, a time and a value"},
+             Case{{{"type", 2}, {"effect", "4#0#2"}}, "7.effect: expected a regeneration period above 0"},
+             Case{{{"type", 2}, {"effect", "10#0#6#1#2"}}, "7.effect: expected a position of three numbers"},
+             Case{{{"type", 2}, {"effect", "2#0#many"}}, "7.effect: \"many\" is no number"},
+             Case{{{"clothesEffect", "m.actor"}}, "7.clothesEffect: \"m.actor\" is no actor=sex"},
+             Case{{{"enchantments", "16"}}, "7.enchantments: \"16\" is no enchantment:level"},
+             Case{{{"bullet", "262"}}, "7.bullet: expected an item id and a count"},
+             Case{{{"price", ""}}, "7.price"},
+         }) {
+        Boxes config;
+        try {
+            read(config, {{"7", boxRow(bad.cells)}});
+            ADD_FAILURE() << "loaded: " << bad.message;
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(bad.message));
+        }
+    }
+}
+
+TEST(EquipBoxConfigTest, aBoxWithoutUpgradedRowAndAMissingGroupStopTheLoad) {
+    Boxes config;
+    try {
+        read(config, {{"7", boxRow()}}, false);
+        ADD_FAILURE() << "loaded without upgraded rows";
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("EquipBox config error, can't find groupId:7"));
+    }
+    read(config, {{"7", boxRow()}});
+    try {
+        config.boxes.getEquipBoxsByGroupId("3");
+        ADD_FAILURE() << "found group 3";
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("EquipBox config error, can't find groupId:3"));
+    }
+    EXPECT_THROW(config.upgrades.getConfigById("9"), DataError);
+}
+
+} // namespace
+} // namespace gamelayer::g1025

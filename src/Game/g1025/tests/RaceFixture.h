@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine_base/define/EntityType.h"
+#include "standin/server/Body.h"
+#include "standin/server/World.h"
+#include "support/Playtest.h"
+
+namespace gamelayer::g1025::racetest {
+
+using namespace playtest;
+
+/// The map of the race (heroes 8 free and 9 locked, plot templates 1 and 2 on basic points at (0, 64, 0),
+/// (40, 64, 0) turned by a half turn and (0, 64, 40) turned by a quarter turn), with the match driven through its
+/// phases.
+struct Race : Playtest {
+    explicit Race(RigOptions options = {}) : Playtest("g1025", std::move(options)) {}
+
+    /// Runs until hero selection has begun: the hero figures stand.
+    void toHeroSelection() { runUntilPhase("SelectRole"); }
+    /// Runs until the building phase has begun and everybody has moved onto his plot.
+    void toGame() {
+        runUntilPhase("GameTime");
+        run(std::chrono::seconds{2});
+    }
+
+    /// The actor figures that stand now, in the order they were made.
+    std::vector<std::shared_ptr<standin::Thing>> figures() const { return host.world->things(EntityType::ActorNpc); }
+    /// The head names given to figures, with the entity of each, in the order given.
+    std::vector<std::pair<EntityId, std::string>> headNames() const {
+        std::vector<std::pair<EntityId, std::string>> names;
+        for (const auto& entry : calls("setHeadName")) names.emplace_back(EntityId{entry[0].int64()}, entry[1].text());
+        return names;
+    }
+    /// The figure that stands with that head name now.
+    EntityId figureNamed(std::string_view name) const {
+        for (const auto& [id, shown] : headNames()) {
+            if (shown == name && host.world->getEntity(id)) return id;
+        }
+        return {};
+    }
+
+    /// The seconds at which the message was shown in that way (0 chat, 1 top, 2 bottom, 3 centre tips).
+    std::vector<std::int64_t> ticksOf(host::MessageId message, int kind) const {
+        std::vector<std::int64_t> ticks;
+        for (const auto& sent : messages(message))
+            if (sent[1].integer() == kind) ticks.push_back(sent.milliseconds / 1000);
+        return ticks;
+    }
+    std::vector<std::int64_t> ticksOf(std::string_view call) const {
+        std::vector<std::int64_t> ticks;
+        for (const auto& made : calls(call)) ticks.push_back(made.milliseconds / 1000);
+        return ticks;
+    }
+
+    double money(const Actor& actor) const { return actor.body().getCurrency(); }
+    void giveMoney(const Actor& actor, double amount) const { actor.body().setCurrency(amount); }
+    /// Sends the move that tells the match where he stands.
+    void walk(const Actor& actor, const Vector3& to) {
+        actor.move(to);
+        settle();
+    }
+};
+
+} // namespace gamelayer::g1025::racetest
