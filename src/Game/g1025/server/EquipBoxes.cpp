@@ -57,6 +57,11 @@ void buildRemainingEquipBox(GameDomain& domain, const EquipBoxRow& row) {
     box->buildEquipBox(row.position, row.yaw);
 }
 
+void GameEquipBox::onRemove() {
+    if (builder) builder->onRemove();
+    if (npc) npc->onRemove();
+}
+
 void GameEquipBox::buildEquipBox(const Vector3& pos, double yaw) {
     if (built) return;
     built = true;

@@ -34,6 +34,8 @@ public:
     /// without a plot. A plot's box adds its value, which may end the match. Once only.
     void buildEquipBox(const Vector3& pos, double yaw);
     bool isBuilt() const { return built; }
+    /// Takes its builder, and its pick-up figure once built, out of the world; harmless twice.
+    void onRemove();
 
 private:
     void giveClothes(GamePlayer& player);
