@@ -4,6 +4,7 @@
 
 #include "Game/common/skill/SkillPanel.h"
 #include "Game/g1025/server/Buildings.h"
+#include "Game/g1025/server/EquipBoxes.h"
 #include "Game/g1025/server/GameDomain.h"
 #include "Game/g1025/server/GameMatch.h"
 #include "engine_base/util/NumberUtil.h"

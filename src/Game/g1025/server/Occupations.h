@@ -37,12 +37,19 @@ public:
     void onPlayerSelected(GamePlayer& player, bool isHitByPlayer);
     /// Takes one pick for him; false when the hero is full.
     bool selectOccupation(GamePlayer& player);
+    /// Gives his pick back; a full hero's figure comes back under a new id while hero selection lasts.
     void resetOcc(GamePlayer& player);
+    /// Hero selection is over: the figure goes for good.
     void onRemove();
     void sendOccupationUnlock(GamePlayer& player) const;
 
 private:
+    /// Takes the figure out of the world and of the registry; harmless twice.
+    void takeDown();
+
     GameMatch& match;
+    /// Once hero selection is over no pick given back brings the figure back.
+    bool closed = false;
 };
 
 } // namespace gamelayer::g1025

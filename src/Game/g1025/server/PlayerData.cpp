@@ -306,9 +306,4 @@ void GamePlayer::hidePrivilege() {
     room.packetSender().sendLuaCommonData(rakssid, "HidePrivilege");
 }
 
-// Placeholder until the heroes' rules land: who may pick which hero.
-bool GamePlayer::mayUseOccupation(const std::string&) const {
-    return false;
-}
-
 } // namespace gamelayer::g1025

@@ -4,10 +4,13 @@
 #include "Game/common/kit/InventoryConfig.h"
 #include "Game/g1025/server/config/OccupationConfig.h"
 #include "engine_base/Errors.h"
+#include "engine_server/Room.h"
+#include "support/Playtest.h"
 
 namespace gamelayer::g1025 {
 namespace {
 
+using namespace playtest;
 using namespace testing;
 
 Object heroRow(Object changes = {}) {
@@ -132,6 +135,39 @@ TEST(HeroesTest, unlockRowsKeepTheirLabelsInOrderAndAreFoundByTheHeroText) {
                 Field{Value(Object{{"7", unlockRow({{"id", 7}})}}), "OccupationUnlock.csv"});
         },
         ThrowsMessage<DataError>(HasSubstr("names no hero")));
+}
+
+Object commodityRow(int kind, int groupId) {
+    return {{"type", kind}, {"desc", "goods.desc"}, {"image", "#"}, {"id", 10259},        {"meta", 0},
+            {"num", 1},     {"coinId", 1},          {"price", 30},  {"groupId", groupId}, {"notify", 0}};
+}
+
+TEST(HeroesTest, goodsStandInTheTabOfTheirKindAndOnlyKnownKindsAreFoundBack) {
+    CommodityConfig withUnlock, withoutUnlock;
+    Playtest game{[&](server::Room& room) {
+        withUnlock.initCommoditys(room, Field{Value(Object{{"1", commodityRow(0, 1)},
+                                                           {"2", commodityRow(1, 1)},
+                                                           {"3", commodityRow(2, 2)},
+                                                           {"4", commodityRow(3, 2)},
+                                                           {"5", commodityRow(4, 2)},
+                                                           {"6", commodityRow(7, 3)}}),
+                                              "Commodity.csv"});
+        withoutUnlock.initCommoditys(room, Field{Value(Object{{"1", commodityRow(7, 3)}}), "Commodity.csv"});
+    }};
+    game.settle();
+
+    const auto added = game.calls("addCommodity");
+    ASSERT_THAT(added, SizeIs(7));
+    std::vector<std::pair<int, int>> listAndTab;
+    for (std::size_t index = 0; index < 6; ++index)
+        listAndTab.emplace_back(added[index][0].integer(), added[index][1].integer());
+    EXPECT_THAT(listAndTab, ElementsAre(Pair(1, 5), Pair(1, 1), Pair(2, 15), Pair(2, 2), Pair(2, 11), Pair(3, 5)));
+    EXPECT_EQ(withUnlock.commoditys.at(1).image, "");
+    EXPECT_EQ(withUnlock.commoditys.at(1).price, 30);
+
+    for (const auto& [merchantType, kind] : {std::pair{5, 0}, {1, 1}, {15, 2}, {2, 3}, {11, 4}, {7, 5}})
+        EXPECT_EQ(withUnlock.getItemTypeByType(merchantType), kind) << merchantType;
+    EXPECT_EQ(withoutUnlock.getItemTypeByType(5), 5);
 }
 
 } // namespace
