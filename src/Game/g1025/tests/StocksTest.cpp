@@ -6,6 +6,7 @@
 
 #include "Game/g1025/server/Define.h"
 #include "Game/g1025/tests/RaceFixture.h"
+#include "support/EditedMap.h"
 
 namespace gamelayer::g1025 {
 namespace {
@@ -161,6 +162,204 @@ TEST(PublicStockTest, walkingUpTakesAllOnceAVisitWithinTwoBlocksOfHeightAndAHitW
     }
     // Each move into the stock's box after a move out of it showed the hint.
     EXPECT_EQ(game.timesSent(Messages::enterResource), 4);
+}
+
+/// The stock of plot template 1 ("Money", id 1): 10 every 5 s up to 100, stolen from once every 30 s, with levels
+/// "Bank" (20, +5 and +50) and one at 40 that building 101 unlocks. Ann's plot lies on the first basic point,
+/// unturned, Bob's on the second; both play hero 8, who steals `share`.
+struct PlotsMap {
+    PlotsMap(std::string_view share, std::string_view output) {
+        map.replace("\t1\t0.2\t10258", "\t1\t" + std::string{share} + "\t10258", "Occupation.csv");
+        map.replace("1\t100\t▢FF00FF00\t5\t10\t", "1\t100\t▢FF00FF00\t5\t" + std::string{output} + "\t",
+                    "PrivateResource.csv");
+    }
+
+    test::EditedMap map{"g1025"};
+};
+
+struct Plots : PlotsMap, Stocks {
+    explicit Plots(std::string_view share, std::string_view output = "10")
+        : PlotsMap(share, output), Stocks({.map = map.path()}) {}
+
+    /// Into the game time until both stocks stand and the field's first one with them; `at` then counts the
+    /// stocks' steps, the seconds of the game time that have come since they were made.
+    void toStocks() {
+        runUntilPhase("GameTime");
+        runUntil([&] { return stockOf(bob) != EntityId{} && !labels(figureAt(firstSpot)).empty(); },
+                 "the stocks of the plots");
+        firstTick = labels(figureAt(firstSpot)).front().milliseconds;
+        const std::int64_t made = labels(stockOf(ann)).front().milliseconds;
+        firstStep = firstTick;
+        while (firstStep <= made) firstStep += 1000;
+    }
+    /// Half a second past that step, clear of what falls due on the second.
+    void at(int step) {
+        const std::int64_t left = firstStep + (step - 1) * 1000 + 500 - scheduler.milliseconds();
+        ASSERT_GE(left, 0) << "step " << step << " has gone";
+        run(std::chrono::milliseconds{left});
+    }
+    EntityId figure(std::string_view name, const Vector3& place) const {
+        for (const auto& [id, shown] : headNames()) {
+            const auto thing = host.world->getEntity(id);
+            if (shown == name && thing && thing->getPosition() == place) return id;
+        }
+        return {};
+    }
+
+    EntityId stockOf(const Actor& owner) const {
+        for (const auto& [id, name] : headNames()) {
+            const auto thing = host.world->getEntity(id);
+            if (name != "Money" || !thing) continue;
+            if ((thing->getPosition() == annSpot) == (owner == ann)) return id;
+        }
+        return {};
+    }
+    /// The arguments of each time that the message went to him.
+    std::vector<std::string> sentTo(host::MessageId message, const Actor& actor) const {
+        std::vector<std::string> sent;
+        for (const standin::TraceEntry& entry : messages(message))
+            if (entry[0].int64() == actor.rakssid().value()) sent.push_back(entry[4].text());
+        return sent;
+    }
+
+    const Vector3 annSpot{4.5, 64, 4.5};
+    Actor ann = join();
+    Actor bob = join();
+    std::int64_t firstStep = 0;
+};
+
+TEST(PrivateStockTest, itGrowsEveryIntervalUpToItsCapAndTheOwnerTakesItsWholeCoinsWalkingUp) {
+    Plots game{"0.2", "7.5"};
+    game.toStocks();
+    const EntityId stock = game.stockOf(game.ann);
+    ASSERT_NE(stock, EntityId{});
+    EXPECT_EQ(game.label(stock), "▢FF00FF00$0\n ▢FF00FF007.5/5 s");
+    game.at(4);
+    EXPECT_EQ(game.label(stock), "▢FF00FF00$0\n ▢FF00FF007.5/5 s") << "not before its interval";
+    game.at(5);
+    EXPECT_EQ(game.label(stock), "▢FF00FF00$7\n ▢FF00FF007.5/5 s");
+    game.at(25);
+    EXPECT_EQ(game.label(stock), "▢FF00FF00$37\n ▢FF00FF007.5/5 s") << "37.5 shows its whole coins";
+
+    const double before = game.money(game.ann);
+    game.walk(game.ann, game.annSpot);
+    game.run(std::chrono::seconds{1});
+    EXPECT_EQ(game.money(game.ann) - before, 37);
+    EXPECT_EQ(game.label(stock), "▢FF00FF00$0\n ▢FF00FF007.5/5 s");
+    game.at(30);
+    EXPECT_EQ(game.label(stock), "▢FF00FF00$8\n ▢FF00FF007.5/5 s") << "the half coin stayed";
+    EXPECT_EQ(game.money(game.ann) - before, 37) << "standing on the spot, he does not collect again";
+
+    game.walk(game.ann, {20, 64, 20});
+    game.at(100);
+    EXPECT_EQ(game.label(stock), "▢FF00FF00$100\n ▢FF00FF007.5/5 s");
+    EXPECT_THAT(game.sentTo(Messages::informResourceByStealed, game.ann), IsEmpty());
+}
+
+TEST(PrivateStockTest, aThiefTakesHisShareRoundedDownOnceEveryCooldownAndTheOwnerIsToldWho) {
+    struct Case {
+        std::string_view share;
+        int step;
+        double stolen;
+        std::string left;
+    };
+    for (const Case& test : {
+             Case{"0.3", 50, 30, "$70"}, // a stock of 100
+             Case{"1.2", 25, 60, "$0"},  // a stock of 50
+         }) {
+        SCOPED_TRACE(test.share);
+        Plots game{test.share};
+        game.toStocks();
+        const EntityId stock = game.stockOf(game.bob);
+        const double before = game.money(game.ann);
+
+        game.at(test.step);
+        game.ann.attackActorNpc(stock);
+        EXPECT_EQ(game.money(game.ann) - before, test.stolen);
+        EXPECT_THAT(game.label(stock), StartsWith("▢FF00FF00" + test.left + "\n"));
+        EXPECT_THAT(game.sentTo(Messages::informResourceByStealed, game.bob), ElementsAre("ann"));
+        EXPECT_THAT(game.sentTo(Messages::informResourceByStealed, game.ann), IsEmpty());
+
+        game.at(test.step + 10);
+        game.ann.attackActorNpc(stock);
+        EXPECT_EQ(game.money(game.ann) - before, test.stolen);
+        EXPECT_THAT(game.sentTo(Messages::hintGetResourceCd, game.ann), ElementsAre("20"));
+        EXPECT_THAT(game.sentTo(Messages::informResourceByStealed, game.bob), SizeIs(1));
+    }
+}
+
+TEST(PrivateStockTest, aStealAtAnEmptyStockTakesNothingYetStartsTheCooldownAndTellsTheOwner) {
+    Plots game{"0.3"};
+    game.toStocks();
+    const EntityId stock = game.stockOf(game.bob);
+    const double before = game.money(game.ann);
+    game.at(1);
+    game.ann.attackActorNpc(stock);
+    EXPECT_EQ(game.money(game.ann), before);
+    EXPECT_THAT(game.sentTo(Messages::informResourceByStealed, game.bob), ElementsAre("ann"));
+    game.at(6);
+    game.ann.attackActorNpc(stock);
+    EXPECT_EQ(game.money(game.ann), before);
+    EXPECT_THAT(game.sentTo(Messages::hintGetResourceCd, game.ann), ElementsAre("25"));
+    EXPECT_THAT(game.sentTo(Messages::informResourceByStealed, game.bob), SizeIs(1));
+}
+
+TEST(PrivateStockTest, aCollectionAtAPublicStockOfTheSameIdPutsAStealThereUnderCooldown) {
+    Plots game{"0.3"};
+    game.toStocks();
+    const double before = game.money(game.ann);
+    game.at(5);
+    game.walk(game.ann, firstSpot);
+    game.at(6);
+    const double collected = game.money(game.ann);
+    ASSERT_GT(collected, before);
+    game.ann.attackActorNpc(game.stockOf(game.bob));
+    EXPECT_EQ(game.money(game.ann), collected);
+    EXPECT_THAT(game.sentTo(Messages::hintGetResourceCd, game.ann), SizeIs(1));
+    EXPECT_THAT(game.sentTo(Messages::informResourceByStealed, game.bob), IsEmpty());
+}
+
+TEST(PrivateStockTest, anyOfferedLevelFigureSellsTheNextLevelAndABuildingUnlocksTheSecond) {
+    Plots game{"0.2"};
+    const Vector3 firstPlace{7.5, 64, 4.5};
+    const Vector3 secondPlace{9.5, 64, 4.5};
+    const auto succeeded = [&] { return game.sentTo(Messages::buildsucceed, game.ann).size(); };
+    game.toStocks();
+    game.at(1);
+    EXPECT_NE(game.figure("Bank=($20)", firstPlace), EntityId{});
+    EXPECT_EQ(game.figure("=($40)", secondPlace), EntityId{}) << "it waits for building 101";
+    game.giveMoney(game.ann, 5);
+    game.ann.attackActorNpc(game.figure("House=($5)", {4, 65, 4}));
+    const EntityId second = game.figure("=($40)", secondPlace);
+    ASSERT_NE(second, EntityId{});
+
+    game.bob.attackActorNpc(second);
+    EXPECT_THAT(game.sentTo(Messages::noSelfItem, game.bob), SizeIs(1));
+    game.giveMoney(game.ann, 19);
+    game.ann.attackActorNpc(second);
+    EXPECT_THAT(game.sentTo(Messages::noMoney, game.ann), SizeIs(1)) << "the price is the first level's";
+
+    const auto bought = succeeded();
+    game.giveMoney(game.ann, 100);
+    game.ann.attackActorNpc(second);
+    EXPECT_EQ(game.money(game.ann), 80);
+    EXPECT_EQ(succeeded(), bought + 1);
+    EXPECT_EQ(game.figure("=($40)", secondPlace), EntityId{});
+    EXPECT_NE(game.figure("=(+5)", firstPlace), EntityId{}) << "the first level's own figure";
+    EXPECT_EQ(game.figure("Vault=(+5)", secondPlace), EntityId{});
+    game.at(5);
+    EXPECT_EQ(game.label(game.stockOf(game.ann)), "▢FF00FF00$15\n ▢FF00FF0015/5 s");
+
+    const EntityId first = game.figure("Bank=($20)", firstPlace);
+    ASSERT_NE(first, EntityId{});
+    game.ann.attackActorNpc(first);
+    EXPECT_EQ(game.money(game.ann), 40) << "the second level's price";
+    EXPECT_EQ(succeeded(), bought + 2);
+    EXPECT_EQ(game.figure("Bank=($20)", firstPlace), EntityId{});
+    EXPECT_NE(game.figure("Vault=(+5)", secondPlace), EntityId{});
+    game.at(10);
+    EXPECT_EQ(game.label(game.stockOf(game.ann)), "▢FF00FF00$35\n ▢FF00FF0020/5 s");
+    EXPECT_EQ(game.label(game.stockOf(game.bob)), "▢FF00FF00$20\n ▢FF00FF0010/5 s") << "Bob's is his own";
 }
 
 } // namespace
