@@ -74,7 +74,8 @@ TEST(EquipBoxConfigTest, aRowReadsItsEquipmentAndFindsItsUpgradeAndGroup) {
                                 {"clothesEffect", "m.actor=1#f.actor=2#any.actor=0"},
                                 {"effect", "10#0#6#20#65.5#-3"},
                                 {"enchantments", "16:2#19:1"}})},
-                  {"08", boxRow({{"groupId", "2"}, {"bullet", "#"}, {"enchantments", "#"}})}});
+                  {"08", boxRow({{"groupId", "2"}, {"bullet", "#"}, {"enchantments", "#"}})},
+                  {"09", boxRow({{"groupId", "2"}, {"type", 5}})}});
 
     const EquipBoxRow* box = config.boxes.getEquipBoxInfoById("7");
     ASSERT_NE(box, nullptr);
@@ -103,7 +104,11 @@ TEST(EquipBoxConfigTest, aRowReadsItsEquipmentAndFindsItsUpgradeAndGroup) {
     EXPECT_EQ(plain->bulletCount, 0);
     EXPECT_EQ(box->effect.position.has_value(), true);
     EXPECT_FALSE(plain->effect.position);
-    EXPECT_EQ(config.boxes.getEquipBoxsByGroupId("2"), (std::vector<const EquipBoxRow*>{plain}));
+    // A kind outside the four loads, to be built for its value alone.
+    const EquipBoxRow* other = config.boxes.getEquipBoxInfoById("09");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->type, 5);
+    EXPECT_EQ(config.boxes.getEquipBoxsByGroupId("2"), (std::vector<const EquipBoxRow*>{plain, other}));
     EXPECT_EQ(config.boxes.getEquipBoxsByGroupId("1"), (std::vector<const EquipBoxRow*>{box}));
 }
 
@@ -113,7 +118,7 @@ TEST(EquipBoxConfigTest, aTableThatCannotWorkStopsTheLoadAndSaysWhere) {
         std::string message;
     };
     for (const Case& bad : {
-             Case{{{"type", 5}}, "EquipBox.csv: 7.type: expected a box type from 1 to 4"},
+             Case{{{"type", "clothes"}}, "EquipBox.csv: 7.type"},
              Case{{{"type", 2}, {"effect", "#"}}, "7.effect: expected an effect id, a time and a value"},
              Case{{{"type", 2}, {"effect", "4#0#2"}}, "7.effect: expected a regeneration period above 0"},
              Case{{{"type", 2}, {"effect", "10#0#6#1#2"}}, "7.effect: expected a position of three numbers"},
