@@ -55,6 +55,8 @@ void buildRemainingEquipBox(GameDomain& domain, const EquipBoxRow& row) {
     const auto box = offerEquipBox(domain.match, &domain, row);
     domain.keep(box);
     box->buildEquipBox(row.position, row.yaw);
+    // Its builder goes once the box stands, also when the box has just ended the match.
+    if (box->builder) box->builder->onRemove();
 }
 
 void GameEquipBox::onRemove() {
@@ -65,7 +67,6 @@ void GameEquipBox::onRemove() {
 void GameEquipBox::buildEquipBox(const Vector3& pos, double yaw) {
     if (built) return;
     built = true;
-    if (builder) builder->onRemove();
     const Vector3 position = domain ? domain->worldPos(config.position) : pos;
     const double facing = domain ? domain->worldYaw(config.yaw) : yaw;
     auto figure = std::make_shared<GameGetEquip>(match, shared_from_this());

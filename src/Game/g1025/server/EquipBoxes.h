@@ -30,8 +30,8 @@ public:
     /// The owner of its plot; none without a plot.
     GamePlayer* getPlayer() const;
     double getPrice() const;
-    /// Places the pick-up figure, and takes the builder away if it still stands; the position serves only a box
-    /// without a plot. A plot's box adds its value, which may end the match. Once only.
+    /// Places the pick-up figure; the position serves only a box without a plot. A plot's box adds its value, which
+    /// may end the match. Once only; the builder is the caller's to take away.
     void buildEquipBox(const Vector3& pos, double yaw);
     bool isBuilt() const { return built; }
     /// Takes its builder, and its pick-up figure once built, out of the world; harmless twice.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -74,7 +77,8 @@ TEST(EquipBoxConfigTest, aRowReadsItsEquipmentAndFindsItsUpgradeAndGroup) {
                                 {"clothesEffect", "m.actor=1#f.actor=2#any.actor=0"},
                                 {"effect", "10#0#6#20#65.5#-3"},
                                 {"enchantments", "16:2#19:1"}})},
-                  {"08", boxRow({{"groupId", "2"}, {"bullet", "#"}, {"enchantments", "#"}})}});
+                  {"08", boxRow({{"groupId", "2"}, {"bullet", "#"}, {"enchantments", "#"}})},
+                  {"09", boxRow({{"groupId", "2"}, {"type", 5}})}});
 
     const EquipBoxRow* box = config.boxes.getEquipBoxInfoById("7");
     ASSERT_NE(box, nullptr);
@@ -103,7 +107,11 @@ TEST(EquipBoxConfigTest, aRowReadsItsEquipmentAndFindsItsUpgradeAndGroup) {
     EXPECT_EQ(plain->bulletCount, 0);
     EXPECT_EQ(box->effect.position.has_value(), true);
     EXPECT_FALSE(plain->effect.position);
-    EXPECT_EQ(config.boxes.getEquipBoxsByGroupId("2"), (std::vector<const EquipBoxRow*>{plain}));
+    // A kind outside the four loads, to be built for its value alone.
+    const EquipBoxRow* other = config.boxes.getEquipBoxInfoById("09");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->type, 5);
+    EXPECT_EQ(config.boxes.getEquipBoxsByGroupId("2"), (std::vector<const EquipBoxRow*>{plain, other}));
     EXPECT_EQ(config.boxes.getEquipBoxsByGroupId("1"), (std::vector<const EquipBoxRow*>{box}));
 }
 
@@ -113,7 +121,7 @@ TEST(EquipBoxConfigTest, aTableThatCannotWorkStopsTheLoadAndSaysWhere) {
         std::string message;
     };
     for (const Case& bad : {
-             Case{{{"type", 5}}, "EquipBox.csv: 7.type: expected a box type from 1 to 4"},
+             Case{{{"type", "clothes"}}, "EquipBox.csv: 7.type"},
              Case{{{"type", 2}, {"effect", "#"}}, "7.effect: expected an effect id, a time and a value"},
              Case{{{"type", 2}, {"effect", "4#0#2"}}, "7.effect: expected a regeneration period above 0"},
              Case{{{"type", 2}, {"effect", "10#0#6#1#2"}}, "7.effect: expected a position of three numbers"},
@@ -163,36 +171,18 @@ constexpr int enchantedSword = 276;
 constexpr int bow = 261;
 constexpr int arrow = 262;
 
-/// The figure of that head name that stands nearest to him: the one of his own plot.
-EntityId nearestFigure(const Race& game, const Actor& actor, std::string_view name) {
-    EntityId best;
-    double bestDistance = 0;
-    for (const auto& [id, shown] : game.headNames()) {
-        const auto thing = game.host.world->getEntity(id);
-        if (shown != name || !thing) continue;
-        const double distance = VectorUtil::distance(thing->getPosition(), actor.body().getPosition());
-        if (best == EntityId{} || distance < bestDistance) std::tie(best, bestDistance) = std::pair{id, distance};
-    }
-    return best;
-}
-
-/// The pick-up figure that stands where the builder stood.
-EntityId figureAt(const Race& game, const Vector3& position) {
-    for (const auto& thing : game.figures()) {
-        if (thing->getPosition() == position) return thing->hashCode();
-    }
-    return {};
-}
-
 struct BoxRace : Race {
     /// Buys the box of that name on his plot and gives back its pick-up figure.
     EntityId buy(const Actor& buyer, std::string_view name) {
-        const EntityId builder = nearestFigure(*this, buyer, name);
+        const EntityId builder = ownFigure(buyer, name);
         EXPECT_NE(builder, EntityId{}) << name;
+        if (builder == EntityId{}) return {};
         const Vector3 at = host.world->getEntity(builder)->getPosition();
         buyer.attackActorNpc(builder);
-        return figureAt(*this, at);
+        return figureAt(at);
     }
+    /// The actor that his last change of model gave him.
+    std::string lastActor() const { return calls("changePlayerActor").back()[1].text(); }
 };
 
 TEST(EquipBoxTest, aBoxIsBoughtForItsPriceAndHandsOutOnceALifeToItsOwnerOnly) {
@@ -205,7 +195,7 @@ TEST(EquipBoxTest, aBoxIsBoughtForItsPriceAndHandsOutOnceALifeToItsOwnerOnly) {
     ASSERT_NE(sword, EntityId{});
     EXPECT_EQ(game.money(ann), money - 6);
     EXPECT_EQ(game.timesSent(Messages::buildsucceed), 1);
-    EXPECT_EQ(nearestFigure(game, ann, "brakkel.box.sword=($6)"), nearestFigure(game, bob, "brakkel.box.sword=($6)"));
+    EXPECT_EQ(game.ownFigure(ann, "brakkel.box.sword=($6)"), game.ownFigure(bob, "brakkel.box.sword=($6)"));
 
     ann.attackActorNpc(sword);
     ann.attackActorNpc(sword);
@@ -242,6 +232,92 @@ TEST(EquipBoxTest, aKillMovesMoneyAndTheRespawnReturnsTheEquipmentOfTheBoxesHeBu
 
     game.runUntil([&] { return ann.isStanding(); }, "ann's respawn", std::chrono::seconds{30});
     EXPECT_EQ(ann.itemCount(enchantedSword), 1);
+}
+
+// A knight has health 30, an archer 24.
+TEST(EquipBoxTest, clothesFitHisSexAndASecondSuitTakesThePlaceOfTheFirstSuitsBonus) {
+    BoxRace game;
+    const Actor ann = game.join();
+    const Actor bob = game.joinArcher();
+    game.toHeroSelection();
+    game.pickArcher(bob);
+    game.toGame();
+    ann.body().state.sex = host::Sex::Female;
+
+    const EntityId suit = game.buy(ann, "brakkel.box.suit=($5)");
+    ann.attackActorNpc(suit);
+    EXPECT_EQ(game.lastActor(), "race_suit_f.actor");
+    EXPECT_EQ(ann.body().getMaxHealth(), 40);
+    ann.attackActorNpc(suit);
+    EXPECT_EQ(game.timesSent(Messages::clothceHave), 1);
+    EXPECT_EQ(ann.body().getMaxHealth(), 40);
+
+    // The cloak, for any sex, is shared, and waits on its plot for the first building.
+    game.buy(bob, "=($5)");
+    const EntityId cloak = game.buy(bob, "brakkel.box.cloak=($5)");
+    ASSERT_NE(cloak, EntityId{});
+    ann.attackActorNpc(cloak);
+    EXPECT_EQ(game.lastActor(), "race_cloak.actor");
+    EXPECT_EQ(ann.body().getMaxHealth(), 38);
+    bob.attackActorNpc(cloak);
+    EXPECT_EQ(bob.body().getMaxHealth(), 32);
+    EXPECT_EQ(game.timesSent(Messages::occSpecialHas), 0);
+}
+
+TEST(EquipBoxTest, aStackIsToppedUpToItsCountAndASkillItemComesOnceALifeWithOneTip) {
+    BoxRace game;
+    const Actor ann = game.join();
+    game.toGame();
+    constexpr int tnt = 46;
+    constexpr int pearl = 368;
+
+    EXPECT_EQ(game.ownFigure(ann, "brakkel.box.tnt=($8)"), EntityId{});
+    game.buy(ann, "House=($5)");
+    const EntityId stack = game.buy(ann, "brakkel.box.tnt=($8)");
+    for (const auto& [held, after, tips] : {std::tuple{0, 3, 0}, {1, 3, 0}, {3, 3, 1}, {5, 5, 2}}) {
+        ann.body().inventory->removeItem(tnt, ann.itemCount(tnt), host::Inventory::anyMeta);
+        if (held > 0) ann.body().addItem(tnt, held, 0, false, 0);
+        ann.attackActorNpc(stack);
+        EXPECT_EQ(ann.itemCount(tnt), after) << held;
+        EXPECT_EQ(game.timesSent(Messages::clothceHave), tips) << held;
+    }
+
+    const EntityId skill = game.buy(ann, "brakkel.box.skill=($8)");
+    ann.attackActorNpc(skill);
+    ann.attackActorNpc(skill);
+    EXPECT_EQ(ann.itemCount(pearl), 1);
+    EXPECT_EQ(game.timesSent(Messages::skillHave), 1);
+    // A dropped item comes again.
+    ann.dropItem(pearl);
+    ann.attackActorNpc(skill);
+    EXPECT_EQ(game.timesSent(Messages::skillHave), 2);
+}
+
+TEST(EquipBoxTest, aLeaverHasHisFirstFloorBoxesThatWereNeverOfferedBuiltAtOnce) {
+    BoxRace game;
+    const auto [ann, bob] = game.join<2>();
+    game.toGame();
+    constexpr int tnt = 46;
+    const auto shown = [&] {
+        std::vector<Vector3> at;
+        for (const auto& item : game.host.world->things(EntityType::Item))
+            if (item->stack.id == tnt) at.push_back(item->getPosition());
+        return at;
+    };
+    // The lobby's demo shows one.
+    const std::size_t before = shown().size();
+
+    ann.leave();
+    game.settle();
+    // The TNT box, which waited for his house, stands with its item over it; it is still his alone.
+    ASSERT_EQ(shown().size(), before + 1);
+    const Vector3 item = shown().back();
+    const EntityId box = game.figureAt({item.x - 0.1, item.y - 1, item.z - 0.05});
+    ASSERT_NE(box, EntityId{});
+    bob.attackActorNpc(box);
+    EXPECT_EQ(bob.itemCount(tnt), 0);
+    EXPECT_EQ(game.timesSent(Messages::occSpecialHas), 1);
+    EXPECT_EQ(game.figureNamed("brakkel.box.tnt=($8)"), EntityId{});
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine_base/define/EntityType.h"
+#include "standin/platform/GameDataService.h"
 #include "standin/server/Body.h"
 #include "standin/server/World.h"
 #include "support/Playtest.h"
@@ -18,6 +21,9 @@ using namespace playtest;
 /// (40, 64, 0) turned by a half turn and (0, 64, 40) turned by a quarter turn), with the match driven through its
 /// phases.
 struct Race : Playtest {
+    /// Where the archer's figure stands in the hero hall.
+    static constexpr Vector3 archerHall{-26, 100, -40};
+
     explicit Race(RigOptions options = {}) : Playtest("g1025", std::move(options)) {}
 
     /// Runs until hero selection has begun: the hero figures stand.
@@ -55,6 +61,42 @@ struct Race : Playtest {
         std::vector<std::int64_t> ticks;
         for (const auto& made : calls(call)) ticks.push_back(made.milliseconds / 1000);
         return ticks;
+    }
+
+    /// Joins a user who has unlocked the archer, hero 9, for good; he still has to pick him.
+    Actor joinArcher() {
+        const standin::User user = newUser();
+        platform.service<standin::GameDataService>().preset({"g1025", user.attr.userId, "1"},
+                                                            Object{{"supOccIds", Array{9}}});
+        return join(user);
+    }
+    /// In hero selection: he hits the archer's figure in the hero hall and confirms the pick.
+    void pickArcher(const Actor& actor) {
+        const EntityId archer = figureAt(archerHall);
+        EXPECT_NE(archer, EntityId{}) << "no archer in the hall";
+        actor.attackActorNpc(archer);
+        EXPECT_TRUE(actor.answerCustomTip(true));
+        settle();
+    }
+
+    /// The actor figure that stands at that place now.
+    EntityId figureAt(const Vector3& position) const {
+        for (const auto& thing : figures()) {
+            if (thing->getPosition() == position) return thing->hashCode();
+        }
+        return {};
+    }
+    /// The figure of that head name that stands nearest to him: on his own plot.
+    EntityId ownFigure(const Actor& actor, std::string_view name) const {
+        EntityId best;
+        double bestDistance = 0;
+        for (const auto& [id, shown] : headNames()) {
+            const auto thing = host.world->getEntity(id);
+            if (shown != name || !thing) continue;
+            const double distance = VectorUtil::distance(thing->getPosition(), actor.position());
+            if (best == EntityId{} || distance < bestDistance) std::tie(best, bestDistance) = std::pair{id, distance};
+        }
+        return best;
     }
 
     double money(const Actor& actor) const { return actor.body().getCurrency(); }

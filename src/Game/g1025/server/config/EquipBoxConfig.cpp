@@ -74,9 +74,8 @@ std::vector<std::pair<int, int>> readEnchantments(const Field& row) {
 }
 
 EquipBoxRow readRow(const Field& row) {
-    const Field typeCell = row["type"];
-    const int type = typeCell.integer();
-    if (type < EquipType::Clothes || type > EquipType::Skill) typeCell.fail("expected a box type from 1 to 4");
+    // A kind outside the four loads: such a box is built for its value and hands out nothing.
+    const int type = row["type"].integer();
     EquipBoxRow box{
         .id = row.key(),
         .type = type,
