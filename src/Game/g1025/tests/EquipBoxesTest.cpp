@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Game/g1025/server/Define.h"
 #include "Game/g1025/server/config/EquipBoxConfig.h"
+#include "Game/g1025/tests/RaceFixture.h"
 #include "engine_base/Errors.h"
 
 namespace gamelayer::g1025 {
@@ -147,6 +149,99 @@ TEST(EquipBoxConfigTest, aBoxWithoutUpgradedRowAndAMissingGroupStopTheLoad) {
         EXPECT_THAT(error.what(), HasSubstr("EquipBox config error, can't find groupId:3"));
     }
     EXPECT_THROW(config.upgrades.getConfigById("9"), DataError);
+}
+
+} // namespace
+} // namespace gamelayer::g1025
+
+namespace gamelayer::g1025 {
+namespace {
+
+using namespace racetest;
+
+constexpr int enchantedSword = 276;
+constexpr int bow = 261;
+constexpr int arrow = 262;
+
+/// The figure of that head name that stands nearest to him: the one of his own plot.
+EntityId nearestFigure(const Race& game, const Actor& actor, std::string_view name) {
+    EntityId best;
+    double bestDistance = 0;
+    for (const auto& [id, shown] : game.headNames()) {
+        const auto thing = game.host.world->getEntity(id);
+        if (shown != name || !thing) continue;
+        const double distance = VectorUtil::distance(thing->getPosition(), actor.body().getPosition());
+        if (best == EntityId{} || distance < bestDistance) std::tie(best, bestDistance) = std::pair{id, distance};
+    }
+    return best;
+}
+
+/// The pick-up figure that stands where the builder stood.
+EntityId figureAt(const Race& game, const Vector3& position) {
+    for (const auto& thing : game.figures()) {
+        if (thing->getPosition() == position) return thing->hashCode();
+    }
+    return {};
+}
+
+struct BoxRace : Race {
+    /// Buys the box of that name on his plot and gives back its pick-up figure.
+    EntityId buy(const Actor& buyer, std::string_view name) {
+        const EntityId builder = nearestFigure(*this, buyer, name);
+        EXPECT_NE(builder, EntityId{}) << name;
+        const Vector3 at = host.world->getEntity(builder)->getPosition();
+        buyer.attackActorNpc(builder);
+        return figureAt(*this, at);
+    }
+};
+
+TEST(EquipBoxTest, aBoxIsBoughtForItsPriceAndHandsOutOnceALifeToItsOwnerOnly) {
+    BoxRace game;
+    auto [ann, bob] = game.join<2>();
+    game.toGame();
+    const double money = game.money(ann);
+
+    const EntityId sword = game.buy(ann, "brakkel.box.sword=($6)");
+    ASSERT_NE(sword, EntityId{});
+    EXPECT_EQ(game.money(ann), money - 6);
+    EXPECT_EQ(game.timesSent(Messages::buildsucceed), 1);
+    EXPECT_EQ(nearestFigure(game, ann, "brakkel.box.sword=($6)"), nearestFigure(game, bob, "brakkel.box.sword=($6)"));
+
+    ann.attackActorNpc(sword);
+    ann.attackActorNpc(sword);
+    EXPECT_EQ(ann.itemCount(enchantedSword), 1);
+    EXPECT_EQ(game.timesSent(Messages::clothceHave), 1);
+    bob.attackActorNpc(sword);
+    EXPECT_EQ(bob.itemCount(enchantedSword), 0);
+    EXPECT_EQ(game.timesSent(Messages::occSpecialHas), 1);
+
+    // A plain weapon: the second take in a life tops up the arrows, a dropped bow comes anew.
+    const EntityId bowBox = game.buy(ann, "brakkel.box.bow=($6)");
+    ann.attackActorNpc(bowBox);
+    EXPECT_EQ(ann.itemCount(bow), 1);
+    EXPECT_EQ(ann.itemCount(arrow), 16);
+    ann.body().inventory->removeItem(arrow, 11, host::Inventory::anyMeta);
+    ann.attackActorNpc(bowBox);
+    EXPECT_EQ(ann.itemCount(arrow), 16);
+    EXPECT_EQ(ann.itemCount(bow), 1);
+}
+
+TEST(EquipBoxTest, aKillMovesMoneyAndTheRespawnReturnsTheEquipmentOfTheBoxesHeBuilt) {
+    BoxRace game;
+    auto [ann, bob] = game.join<2>();
+    game.toGame();
+    ann.attackActorNpc(game.buy(ann, "brakkel.box.sword=($6)"));
+    game.giveMoney(ann, 100);
+    game.giveMoney(bob, 10);
+
+    for (int hits = 0; ann.isStanding() && hits < 100; ++hits) bob.hit(ann);
+    ASSERT_FALSE(ann.isStanding());
+    EXPECT_EQ(game.money(ann), 50);
+    EXPECT_EQ(game.money(bob), 40);
+    EXPECT_EQ(ann.itemCount(enchantedSword), 0);
+
+    game.runUntil([&] { return ann.isStanding(); }, "ann's respawn", std::chrono::seconds{30});
+    EXPECT_EQ(ann.itemCount(enchantedSword), 1);
 }
 
 } // namespace
