@@ -130,7 +130,21 @@ TEST(ExplainTest, theLobbyTeachesUntilHeroSelectionAndTheMerchantShowsItsLevelOn
     for (const auto& entry : shown) playerAndList.emplace_back(entry[1].int64(), entry[2].integer());
     EXPECT_THAT(playerAndList, UnorderedElementsAre(Pair(ann.rakssid().value(), 1), Pair(bob.rakssid().value(), 1)));
 
+    // The knight's plot has thirteen boxes: they stand 2, 4, ... 26 blocks towards negative x from his explain figure.
+    const auto demoBoxes = [&] {
+        std::vector<double> xs;
+        for (const auto& thing : game.figures()) {
+            const Vector3 at = thing->getPosition();
+            if (at.y == 64 && at.z == -16) xs.push_back(at.x);
+        }
+        return xs;
+    };
+    std::vector<double> expected;
+    for (int k = 1; k <= 13; ++k) expected.push_back(40 - 2 * k);
+    EXPECT_THAT(demoBoxes(), UnorderedElementsAreArray(expected));
+
     game.toHeroSelection();
+    EXPECT_THAT(demoBoxes(), IsEmpty());
     const auto world = [&](std::size_t index) {
         return game.host.world->getEntity(EntityId{contents[index][0].int64()});
     };
