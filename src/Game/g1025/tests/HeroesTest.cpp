@@ -8,6 +8,7 @@
 #include "engine_base/Errors.h"
 #include "engine_server/Room.h"
 #include "engine_server/messages/IMessages.h"
+#include "standin/platform/GameDataService.h"
 #include "support/Playtest.h"
 
 namespace gamelayer::g1025 {
@@ -277,6 +278,35 @@ TEST_F(HeroPicks, aPickGivenBackOnceTheGameHasStartedBringsNoFigureBack) {
     game.settle();
     EXPECT_EQ(figureAt(knight), EntityId{});
     EXPECT_EQ(figureAt(archer), EntityId{});
+}
+
+TEST(HeroRights, theLockedHeroIsConfirmedWhenBoughtOrPrivilegedAndOfferedOtherwise) {
+    const Vector3 archer{3, 64, -34};
+    constexpr UnixTime monday = 1612180800;
+    racetest::Race stored{{.prepare = [](Rig& rig) { rig.scheduler.setWallClock(monday); }}};
+    const auto joinWith = [&](std::string_view json) {
+        const standin::User user = stored.newUser();
+        stored.platform.service<standin::GameDataService>().preset({"g1025", user.attr.userId, "1"},
+                                                                   parseJson(json).as_object());
+        return stored.join(user);
+    };
+    const Actor bought = joinWith(R"({"supOccIds": [9]})");
+    const Actor boughtAsText = joinWith(R"({"supOccIds": ["9"]})");
+    const Actor privileged = joinWith(R"({"privilege": {"9": 1612181400}})");
+    const Actor other = joinWith(R"({"supOccIds": [8], "privilege": {"8": 1612181400}})");
+    stored.toHeroSelection();
+    EntityId locked;
+    for (const auto& thing : stored.figures())
+        if (thing->getPosition() == archer) locked = thing->hashCode();
+    ASSERT_NE(locked, EntityId{});
+
+    for (const Actor& actor : {bought, boughtAsText, privileged, other}) actor.attackActorNpc(locked);
+    std::vector<std::int64_t> confirmed, offered;
+    for (const auto& dialog : stored.calls("sendCustomTip")) confirmed.push_back(dialog[0].int64());
+    for (const auto& offer : stored.calls("sendOccupationUnlock")) offered.push_back(offer[0].int64());
+    EXPECT_THAT(confirmed,
+                ElementsAre(bought.rakssid().value(), boughtAsText.rakssid().value(), privileged.rakssid().value()));
+    EXPECT_THAT(offered, ElementsAre(other.rakssid().value()));
 }
 
 } // namespace
