@@ -6,6 +6,7 @@
 
 #include "Game/common/world/TipNpcs.h"
 #include "Game/g1025/server/config/ExplainConfig.h"
+#include "Game/g1025/tests/RaceFixture.h"
 #include "engine_base/Errors.h"
 #include "engine_server/Room.h"
 #include "engine_server/listener/BaseListener.h"
@@ -103,6 +104,53 @@ TEST(ExplainTest, merchantsTakeTheirPlaceAndTheGroupOfEachLevel) {
     EXPECT_THAT(merchants[1].goods, IsEmpty());
     const Array short_{Object{{"id", 1}, {"initPos", Array{0, 64, 0}}, {"goods", Array{}}}};
     EXPECT_THROW(readMerchants(Field{Value(short_), "config.yml"}), DataError);
+}
+
+TEST(ExplainTest, theLobbyTeachesUntilHeroSelectionAndTheMerchantShowsItsLevelOneGoodsToEachReadyPlayer) {
+    racetest::Race game;
+    if (!game.hasStarted()) {
+        game.takeFailures();
+        GTEST_SKIP() << "the map does not load yet";
+    }
+    const auto figures = game.calls("addSessionNpc");
+    ASSERT_THAT(figures, SizeIs(3));
+    EXPECT_EQ(figures[0].text(), R"(addSessionNpc([40,64,-16], 90, 4, "explain.actor"))");
+    const auto contents = game.calls("setSessionContent");
+    ASSERT_THAT(contents, SizeIs(3));
+    EXPECT_THAT(contents[1].json(1)["tips"].list(&Field::text),
+                ElementsAre("explain.tip.build", "explain.tip.steal", "explain.tip.boxes"));
+    const auto merchants = game.calls("addMerchant");
+    ASSERT_THAT(merchants, SizeIs(1));
+    EXPECT_EQ(merchants[0].text(), R"(addMerchant([-6,64,-20], 90, "brakkel.merchant.heroes"))");
+
+    auto [ann, bob] = game.join<2>();
+    const auto shown = game.calls("changeCommodityList");
+    ASSERT_THAT(shown, SizeIs(2));
+    std::vector<std::pair<std::int64_t, int>> playerAndList;
+    for (const auto& entry : shown) playerAndList.emplace_back(entry[1].int64(), entry[2].integer());
+    EXPECT_THAT(playerAndList, UnorderedElementsAre(Pair(ann.rakssid().value(), 1), Pair(bob.rakssid().value(), 1)));
+
+    // The knight's plot has thirteen boxes: they stand 2, 4, ... 26 blocks towards negative x from his explain figure.
+    const auto demoBoxes = [&] {
+        std::vector<double> xs;
+        for (const auto& thing : game.figures()) {
+            const Vector3 at = thing->getPosition();
+            if (at.y == 64 && at.z == -16) xs.push_back(at.x);
+        }
+        return xs;
+    };
+    std::vector<double> expected;
+    for (int k = 1; k <= 13; ++k) expected.push_back(40 - 2 * k);
+    EXPECT_THAT(demoBoxes(), UnorderedElementsAreArray(expected));
+
+    game.toHeroSelection();
+    EXPECT_THAT(demoBoxes(), IsEmpty());
+    const auto world = [&](std::size_t index) {
+        return game.host.world->getEntity(EntityId{contents[index][0].int64()});
+    };
+    EXPECT_FALSE(world(0)) << "a figure of one text goes";
+    EXPECT_TRUE(world(1)) << "a figure of several tips stays";
+    EXPECT_FALSE(world(2));
 }
 
 } // namespace

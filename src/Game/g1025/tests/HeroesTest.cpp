@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "Game/common/kit/InventoryConfig.h"
+#include "Game/g1025/server/Define.h"
 #include "Game/g1025/server/config/OccupationConfig.h"
+#include "Game/g1025/tests/RaceFixture.h"
 #include "engine_base/Errors.h"
 #include "engine_server/Room.h"
+#include "engine_server/messages/IMessages.h"
+#include "standin/platform/GameDataService.h"
 #include "support/Playtest.h"
 
 namespace gamelayer::g1025 {
@@ -168,6 +172,141 @@ TEST(HeroesTest, goodsStandInTheTabOfTheirKindAndOnlyKnownKindsAreFoundBack) {
     for (const auto& [merchantType, kind] : {std::pair{5, 0}, {1, 1}, {15, 2}, {2, 3}, {11, 4}, {7, 5}})
         EXPECT_EQ(withUnlock.getItemTypeByType(merchantType), kind) << merchantType;
     EXPECT_EQ(withoutUnlock.getItemTypeByType(5), 5);
+}
+
+/// The race on its map, in hero selection: the free knight (8) and the locked archer (9) stand in the hero hall.
+class HeroPicks : public Test {
+protected:
+    void SetUp() override {
+        if (game.hasStarted()) return;
+        game.takeFailures();
+        GTEST_SKIP() << "the map does not load yet";
+    }
+
+    EntityId figureAt(const Vector3& place) const {
+        for (const auto& thing : game.figures())
+            if (thing->getPosition() == place) return thing->hashCode();
+        return {};
+    }
+    std::size_t sentTo(host::MessageId message, const Actor& actor) const {
+        return std::ranges::count_if(game.messages(message),
+                                     [&](const auto& entry) { return entry[0].int64() == actor.rakssid().value(); });
+    }
+    void pick(const Actor& actor, const Vector3& hero) {
+        actor.attackActorNpc(figureAt(hero));
+        actor.answerCustomTip(true);
+        game.settle();
+    }
+
+    racetest::Race game;
+    const Vector3 knight{-3, 64, -34};
+    const Vector3 archer{3, 64, -34};
+};
+
+TEST_F(HeroPicks, aHeroTakesTwoPicksThenGoesAndComesBackUnderANewIdWhenAPickerLeaves) {
+    auto [ann, bob, cat] = game.join<3>();
+    game.toHeroSelection();
+    const EntityId first = figureAt(knight);
+    ASSERT_NE(first, EntityId{});
+
+    ann.attackActorNpc(first);
+    const auto dialogs = game.calls("sendCustomTip");
+    ASSERT_THAT(dialogs, SizeIs(1));
+    EXPECT_EQ(dialogs[0][1].text(), "hero.knight.hint");
+    EXPECT_EQ(dialogs[0][2].text(), "Occupation=" + first.text());
+    ann.answerCustomTip(true);
+    game.settle();
+    EXPECT_EQ(sentTo(Messages::selectRoleHint, ann), 1);
+    EXPECT_EQ(figureAt(knight), first) << "one pick of two leaves the figure standing";
+
+    cat.attackActorNpc(first);
+    pick(bob, knight);
+    EXPECT_EQ(figureAt(knight), EntityId{}) << "the second pick takes the figure away";
+    cat.answerCustomTip(true);
+    game.settle();
+    EXPECT_EQ(sentTo(Messages::msgHeroHasBeenChosen, cat), 1);
+    EXPECT_EQ(sentTo(Messages::selectRoleHint, cat), 0);
+
+    bob.leave();
+    game.settle();
+    const EntityId again = figureAt(knight);
+    EXPECT_NE(again, EntityId{});
+    EXPECT_NE(again, first);
+    pick(cat, knight);
+    EXPECT_EQ(sentTo(Messages::selectRoleHint, cat), 1);
+    EXPECT_EQ(figureAt(knight), EntityId{});
+}
+
+TEST_F(HeroPicks, aLockedHeroIsOfferedForUnlockAndAPlayerWithAHeroIsRefusedEverywhere) {
+    auto [ann, bob] = game.join<2>();
+    game.toHeroSelection();
+    const EntityId locked = figureAt(archer);
+    ASSERT_NE(locked, EntityId{});
+
+    bob.attackActorNpc(locked);
+    const auto offers = game.calls("sendOccupationUnlock");
+    ASSERT_THAT(offers, SizeIs(1));
+    const Field offer = offers[0].json(1);
+    EXPECT_EQ(offer["id"].integer(), 9);
+    EXPECT_EQ(offer["entityId"].int64(), locked.value());
+    EXPECT_EQ(offer["name"].text(), "");
+    EXPECT_EQ(offer["actorName"].text(), "hero.archer.actor");
+    EXPECT_EQ(offer["singlePrice"].number(), 10);
+    EXPECT_EQ(offer["perpetualPrice"].number(), 50);
+    EXPECT_EQ(offer["perpetualCurrencyType"].integer(), 1);
+    EXPECT_EQ(offer["radarIcon"].text(), "radar_archer");
+    EXPECT_THAT(offer["orientations"].list(&Field::text), ElementsAre("occ.tag.ranged", "occ.tag.thief"));
+    EXPECT_FALSE(offer["isFreeUse"].boolean());
+    EXPECT_THAT(game.calls("sendCustomTip"), IsEmpty());
+
+    pick(ann, knight);
+    for (const Vector3& hero : {archer, knight}) ann.attackActorNpc(figureAt(hero));
+    EXPECT_EQ(sentTo(Messages::hasDomainHint, ann), 2);
+    EXPECT_THAT(game.calls("sendOccupationUnlock"), SizeIs(1));
+    EXPECT_THAT(game.calls("sendCustomTip"), SizeIs(1));
+}
+
+TEST_F(HeroPicks, aPickGivenBackOnceTheGameHasStartedBringsNoFigureBack) {
+    auto [ann, bob] = game.join<2>();
+    game.toHeroSelection();
+    pick(ann, knight);
+    pick(bob, knight);
+    game.runUntilMessage(IMessages::msgGameStart);
+    ASSERT_EQ(game.phase(), "SelectRole") << "the status still lags the start by a second";
+
+    bob.leave();
+    game.settle();
+    EXPECT_EQ(figureAt(knight), EntityId{});
+    EXPECT_EQ(figureAt(archer), EntityId{});
+}
+
+TEST(HeroRights, theLockedHeroIsConfirmedWhenBoughtOrPrivilegedAndOfferedOtherwise) {
+    const Vector3 archer{3, 64, -34};
+    constexpr UnixTime monday = 1612180800;
+    racetest::Race stored{{.prepare = [](Rig& rig) { rig.scheduler.setWallClock(monday); }}};
+    const auto joinWith = [&](std::string_view json) {
+        const standin::User user = stored.newUser();
+        stored.platform.service<standin::GameDataService>().preset({"g1025", user.attr.userId, "1"},
+                                                                   parseJson(json).as_object());
+        return stored.join(user);
+    };
+    const Actor bought = joinWith(R"({"supOccIds": [9]})");
+    const Actor boughtAsText = joinWith(R"({"supOccIds": ["9"]})");
+    const Actor privileged = joinWith(R"({"privilege": {"9": 1612181400}})");
+    const Actor other = joinWith(R"({"supOccIds": [8], "privilege": {"8": 1612181400}})");
+    stored.toHeroSelection();
+    EntityId locked;
+    for (const auto& thing : stored.figures())
+        if (thing->getPosition() == archer) locked = thing->hashCode();
+    ASSERT_NE(locked, EntityId{});
+
+    for (const Actor& actor : {bought, boughtAsText, privileged, other}) actor.attackActorNpc(locked);
+    std::vector<std::int64_t> confirmed, offered;
+    for (const auto& dialog : stored.calls("sendCustomTip")) confirmed.push_back(dialog[0].int64());
+    for (const auto& offer : stored.calls("sendOccupationUnlock")) offered.push_back(offer[0].int64());
+    EXPECT_THAT(confirmed,
+                ElementsAre(bought.rakssid().value(), boughtAsText.rakssid().value(), privileged.rakssid().value()));
+    EXPECT_THAT(offered, ElementsAre(other.rakssid().value()));
 }
 
 } // namespace

@@ -139,7 +139,8 @@ const UnlockRow* OccupationConfig::getUnlockOccupationInfoById(const std::string
 void CommodityConfig::initCommoditys(server::Room& room, const Field& rows) {
     commoditys.clear();
     for (const Field& row : rows.entries()) {
-        const auto key = toInteger(toNumber(row.key()).value_or(0.5));
+        const auto number = toNumber(row.key());
+        const auto key = number ? toInteger(*number) : std::nullopt;
         if (!key) row.fail("expected a whole number as the row's key");
         const int kind = row["type"].integer();
         const int merchantType = getItemType(kind);
