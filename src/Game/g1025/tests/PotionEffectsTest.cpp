@@ -102,7 +102,7 @@ TEST(PotionEffectTest, aStealBoxRaisesTheShareForALifeAndOneTriedInTheLobbyLeave
     auto [ann, bob] = game.join<2>();
     game.settle();
     // The lobby's demo of the thief's box, the eighth beside the knight's explain figure.
-    const EntityId demoThief = game.figureAt({-36, 100, -20});
+    const EntityId demoThief = game.figureAt({24, 64, -16});
     ASSERT_NE(demoThief, EntityId{});
     ann.attackActorNpc(demoThief);
     EXPECT_EQ(game.timesSent(Messages::enhanceAddStealPercent), 1);
