@@ -138,7 +138,8 @@ const Vector3 secondGuard{17, 65, 1};
 TEST_F(BuildingsTest, theOwnerBuysWithExactlyThePriceAndWhatWaitedForTheBuildingAppearsAtOnce) {
     auto [ann, bob] = game.join<2>();
     game.toGame();
-    ASSERT_EQ(ann.position(), (Vector3{3.5, 65, 3.5}));
+    // His respawn point, lifted by the half block of every move into the game.
+    ASSERT_EQ(ann.position(), (Vector3{3.5, 65.5, 3.5}));
     const EntityId house = figureAt(houseBuilder);
     ASSERT_NE(house, EntityId{});
 

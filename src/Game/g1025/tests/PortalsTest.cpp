@@ -103,10 +103,12 @@ protected:
             if (entry[0].int64() == actor.rakssid().value()) sent.push_back(entry[4].text());
         return sent;
     }
+    /// Where he was put since the game began, leaving out the match's own moves into the game.
     std::vector<Vector3> tripsOf(const Actor& actor) const {
         std::vector<Vector3> trips;
-        for (const standin::TraceEntry& entry : game.calls("resetPos"))
-            if (entry[0].int64() == actor.rakssid().value()) trips.push_back(entry[1].vector3());
+        const auto calls = game.calls("resetPos");
+        for (std::size_t at = movesBeforeTrips; at < calls.size(); ++at)
+            if (calls[at][0].int64() == actor.rakssid().value()) trips.push_back(calls[at][1].vector3());
         return trips;
     }
     void buy(const Actor& owner, const Vector3& builder, double price) {
@@ -117,6 +119,7 @@ protected:
     std::pair<Actor, Actor> twoPortals() {
         auto [ann, bob] = game.join<2>();
         game.toGame();
+        movesBeforeTrips = game.calls("resetPos").size();
         buy(ann, {4, 65, 4}, 5);
         buy(bob, {65, 65, 18}, 5);
         buy(ann, annPortalBuilder, 15);
@@ -125,6 +128,7 @@ protected:
     }
 
     racetest::Race game;
+    std::size_t movesBeforeTrips = 0;
     const Vector3 annPortalBuilder{22, 65, 18};
     const Vector3 annEntry{25, 65, 18};
     const Vector3 bobEntry{44, 65, 4};
