@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine_base/define/EntityType.h"
+#include "standin/platform/GameDataService.h"
 #include "standin/server/Body.h"
 #include "standin/server/World.h"
 #include "support/Playtest.h"
@@ -55,6 +56,14 @@ struct Race : Playtest {
         std::vector<std::int64_t> ticks;
         for (const auto& made : calls(call)) ticks.push_back(made.milliseconds / 1000);
         return ticks;
+    }
+
+    /// A new user whose stored document of the race is that JSON.
+    Actor joinWithDocument(std::string_view json) {
+        const standin::User user = newUser();
+        platform.service<standin::GameDataService>().preset({"g1025", user.attr.userId, "1"},
+                                                            parseJson(json).as_object());
+        return join(user);
     }
 
     double money(const Actor& actor) const { return actor.body().getCurrency(); }
