@@ -188,6 +188,44 @@ TEST_F(PortalsTest, allPlotsShareOneCooldownAndAnEntryCarriesOncePerVisit) {
     EXPECT_THAT(tripsOf(bob), SizeIs(1)) << "an entry serves its owner alone";
 }
 
+TEST_F(PortalsTest, eachEntryWaitsItsOwnCooldownFromTheLastTripThroughAnyEntry) {
+    // Carl owns the locked hero, whose plot's portal waits 20 seconds; his plot lies where Bob's does elsewhere.
+    const Actor ann = game.join();
+    const Actor carl = game.joinWithDocument(R"({"supOccIds": [9]})");
+    game.toGame();
+    movesBeforeTrips = game.calls("resetPos").size();
+    buy(ann, {4, 65, 4}, 5);
+    buy(ann, annPortalBuilder, 15);
+    buy(carl, {65, 65, 18}, 5);
+    buy(carl, {47, 65, 4}, 15);
+    ASSERT_NE(figureAt(bobEntry), EntityId{});
+    const auto stepOutAndIn = [&] {
+        game.walk(carl, {bobEntry.x + 2, bobEntry.y, bobEntry.z});
+        game.run(1s);
+        game.walk(carl, bobEntry);
+        game.run(1s);
+    };
+
+    game.walk(ann, annEntry);
+    game.run(1s);
+    ASSERT_THAT(tripsOf(ann), ElementsAre(exit));
+    game.walk(carl, bobEntry);
+    game.run(1s);
+    // Past Ann's ten seconds, eleven after her trip.
+    game.run(8s);
+    stepOutAndIn();
+    EXPECT_THAT(sentTo(Messages::portalOverload, carl), ElementsAre("19", "9")) << "his own cooldown, not Ann's";
+    carl.attackActorNpc(figureAt(bobEntry));
+    EXPECT_THAT(sentTo(Messages::portalOverload, carl), ElementsAre("19", "9", "9")) << "a hit needs no new visit";
+    EXPECT_THAT(tripsOf(carl), IsEmpty());
+
+    // Eleven seconds had passed; twenty have at his next visit.
+    game.run(7s);
+    stepOutAndIn();
+    EXPECT_THAT(tripsOf(carl), ElementsAre(Vector3{34, 65, 26}));
+    EXPECT_THAT(sentTo(Messages::portalOverload, carl), SizeIs(3));
+}
+
 TEST_F(PortalsTest, anExtraPortalStandsTenSecondsAfterTheFirstPortalAndTakesOnlyMoreMoneyThanItsPrice) {
     auto [ann, bob] = twoPortals();
     const Vector3 extraEntry{30, 65, 30};
