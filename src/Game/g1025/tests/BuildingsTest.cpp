@@ -178,6 +178,7 @@ TEST_F(BuildingsTest, theGuardsCloseTheGateAndAPlateLetGoInThePlotClosesItAgainA
     EXPECT_EQ(sentTo(Messages::buildsucceed, ann), 2);
     const EntityId guard = figureAt(firstGuard);
     ASSERT_NE(guard, EntityId{});
+    EXPECT_THAT(game.headNames(), Contains(std::pair{guard, std::string{"#"}})) << "a guard shows its name as written";
     EXPECT_NE(figureAt(secondGuard), EntityId{});
 
     bob.attackActorNpc(guard);
