@@ -132,13 +132,15 @@ const Vector3 houseBuilder{4, 65, 4};
 const Vector3 towerBuilder{10, 65, 4};
 const Vector3 gateBuilder{15, 65, 4};
 const Vector3 portalBuilder{22, 65, 18};
+const Vector3 tntBoxBuilder{8, 65, 20};
 const Vector3 firstGuard{13, 65, 1};
 const Vector3 secondGuard{17, 65, 1};
 
 TEST_F(BuildingsTest, theOwnerBuysWithExactlyThePriceAndWhatWaitedForTheBuildingAppearsAtOnce) {
     auto [ann, bob] = game.join<2>();
     game.toGame();
-    ASSERT_EQ(ann.position(), (Vector3{3.5, 65, 3.5}));
+    // His respawn point, lifted by the half block of every move into the game.
+    ASSERT_EQ(ann.position(), (Vector3{3.5, 65.5, 3.5}));
     const EntityId house = figureAt(houseBuilder);
     ASSERT_NE(house, EntityId{});
 
@@ -148,14 +150,16 @@ TEST_F(BuildingsTest, theOwnerBuysWithExactlyThePriceAndWhatWaitedForTheBuilding
     EXPECT_EQ(sentTo(Messages::noSelfItem, bob), 1);
     EXPECT_EQ(sentTo(Messages::noMoney, ann), 1);
     EXPECT_EQ(game.money(ann), 4);
-    EXPECT_EQ(figureAt(towerBuilder), EntityId{});
+    for (const Vector3& waiting : {towerBuilder, gateBuilder, portalBuilder, tntBoxBuilder})
+        EXPECT_EQ(figureAt(waiting), EntityId{});
 
     buy(ann, houseBuilder, 5);
     EXPECT_EQ(game.money(ann), 0);
     EXPECT_FALSE(game.host.world->getEntity(house));
     EXPECT_THAT(schematics("race.house.small"), Contains(std::pair{true, Vector3{2, 64, 8}}));
     EXPECT_EQ(sentTo(Messages::buildsucceed, ann), 1);
-    for (const Vector3& offered : {towerBuilder, gateBuilder, portalBuilder}) EXPECT_NE(figureAt(offered), EntityId{});
+    for (const Vector3& offered : {towerBuilder, gateBuilder, portalBuilder, tntBoxBuilder})
+        EXPECT_NE(figureAt(offered), EntityId{});
 
     buy(ann, towerBuilder, 10);
     EXPECT_EQ(sentTo(Messages::rewradLadder, ann), 1);
@@ -174,6 +178,7 @@ TEST_F(BuildingsTest, theGuardsCloseTheGateAndAPlateLetGoInThePlotClosesItAgainA
     EXPECT_EQ(sentTo(Messages::buildsucceed, ann), 2);
     const EntityId guard = figureAt(firstGuard);
     ASSERT_NE(guard, EntityId{});
+    EXPECT_THAT(game.headNames(), Contains(std::pair{guard, std::string{"#"}})) << "a guard shows its name as written";
     EXPECT_NE(figureAt(secondGuard), EntityId{});
 
     bob.attackActorNpc(guard);

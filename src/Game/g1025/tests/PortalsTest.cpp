@@ -103,10 +103,12 @@ protected:
             if (entry[0].int64() == actor.rakssid().value()) sent.push_back(entry[4].text());
         return sent;
     }
+    /// Where he was put since the game began, leaving out the match's own moves into the game.
     std::vector<Vector3> tripsOf(const Actor& actor) const {
         std::vector<Vector3> trips;
-        for (const standin::TraceEntry& entry : game.calls("resetPos"))
-            if (entry[0].int64() == actor.rakssid().value()) trips.push_back(entry[1].vector3());
+        const auto calls = game.calls("resetPos");
+        for (std::size_t at = movesBeforeTrips; at < calls.size(); ++at)
+            if (calls[at][0].int64() == actor.rakssid().value()) trips.push_back(calls[at][1].vector3());
         return trips;
     }
     void buy(const Actor& owner, const Vector3& builder, double price) {
@@ -117,6 +119,7 @@ protected:
     std::pair<Actor, Actor> twoPortals() {
         auto [ann, bob] = game.join<2>();
         game.toGame();
+        movesBeforeTrips = game.calls("resetPos").size();
         buy(ann, {4, 65, 4}, 5);
         buy(bob, {65, 65, 18}, 5);
         buy(ann, annPortalBuilder, 15);
@@ -125,6 +128,7 @@ protected:
     }
 
     racetest::Race game;
+    std::size_t movesBeforeTrips = 0;
     const Vector3 annPortalBuilder{22, 65, 18};
     const Vector3 annEntry{25, 65, 18};
     const Vector3 bobEntry{44, 65, 4};
@@ -182,6 +186,44 @@ TEST_F(PortalsTest, allPlotsShareOneCooldownAndAnEntryCarriesOncePerVisit) {
 
     bob.attackActorNpc(figureAt(annEntry));
     EXPECT_THAT(tripsOf(bob), SizeIs(1)) << "an entry serves its owner alone";
+}
+
+TEST_F(PortalsTest, eachEntryWaitsItsOwnCooldownFromTheLastTripThroughAnyEntry) {
+    // Carl owns the locked hero, whose plot's portal waits 20 seconds; his plot lies where Bob's does elsewhere.
+    const Actor ann = game.join();
+    const Actor carl = game.joinWithDocument(R"({"supOccIds": [9]})");
+    game.toGame();
+    movesBeforeTrips = game.calls("resetPos").size();
+    buy(ann, {4, 65, 4}, 5);
+    buy(ann, annPortalBuilder, 15);
+    buy(carl, {65, 65, 18}, 5);
+    buy(carl, {47, 65, 4}, 15);
+    ASSERT_NE(figureAt(bobEntry), EntityId{});
+    const auto stepOutAndIn = [&] {
+        game.walk(carl, {bobEntry.x + 2, bobEntry.y, bobEntry.z});
+        game.run(1s);
+        game.walk(carl, bobEntry);
+        game.run(1s);
+    };
+
+    game.walk(ann, annEntry);
+    game.run(1s);
+    ASSERT_THAT(tripsOf(ann), ElementsAre(exit));
+    game.walk(carl, bobEntry);
+    game.run(1s);
+    // Past Ann's ten seconds, eleven after her trip.
+    game.run(8s);
+    stepOutAndIn();
+    EXPECT_THAT(sentTo(Messages::portalOverload, carl), ElementsAre("19", "9")) << "his own cooldown, not Ann's";
+    carl.attackActorNpc(figureAt(bobEntry));
+    EXPECT_THAT(sentTo(Messages::portalOverload, carl), ElementsAre("19", "9", "9")) << "a hit needs no new visit";
+    EXPECT_THAT(tripsOf(carl), IsEmpty());
+
+    // Eleven seconds had passed; twenty have at his next visit.
+    game.run(7s);
+    stepOutAndIn();
+    EXPECT_THAT(tripsOf(carl), ElementsAre(Vector3{34, 65, 26}));
+    EXPECT_THAT(sentTo(Messages::portalOverload, carl), SizeIs(3));
 }
 
 TEST_F(PortalsTest, anExtraPortalStandsTenSecondsAfterTheFirstPortalAndTakesOnlyMoreMoneyThanItsPrice) {

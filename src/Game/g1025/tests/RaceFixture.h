@@ -98,6 +98,13 @@ struct Race : Playtest {
         }
         return best;
     }
+    /// A new user whose stored document of the race is that JSON.
+    Actor joinWithDocument(std::string_view json) {
+        const standin::User user = newUser();
+        platform.service<standin::GameDataService>().preset({"g1025", user.attr.userId, "1"},
+                                                            parseJson(json).as_object());
+        return join(user);
+    }
 
     double money(const Actor& actor) const { return actor.body().getCurrency(); }
     void giveMoney(const Actor& actor, double amount) const { actor.body().setCurrency(amount); }
