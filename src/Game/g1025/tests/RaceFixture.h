@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine_base/define/EntityType.h"
+#include "standin/platform/PayService.h"
 #include "standin/server/Body.h"
 #include "standin/server/World.h"
 #include "support/Playtest.h"
@@ -44,6 +45,14 @@ struct Race : Playtest {
         return {};
     }
 
+    /// The figure that stands there now, the last one made there.
+    EntityId figureStandingAt(const Vector3& position) const {
+        EntityId found;
+        for (const auto& figure : figures())
+            if (figure->getPosition() == position) found = figure->hashCode();
+        return found;
+    }
+
     /// The seconds at which the message was shown in that way (0 chat, 1 top, 2 bottom, 3 centre tips).
     std::vector<std::int64_t> ticksOf(host::MessageId message, int kind) const {
         std::vector<std::int64_t> ticks;
@@ -57,6 +66,9 @@ struct Race : Playtest {
         return ticks;
     }
 
+    void giveDiamonds(const Actor& actor, std::int64_t amount) {
+        platform.service<standin::PayService>().balances(actor.userId()).diamondBlues = amount;
+    }
     double money(const Actor& actor) const { return actor.body().getCurrency(); }
     void giveMoney(const Actor& actor, double amount) const { actor.body().setCurrency(amount); }
     /// Sends the move that tells the match where he stands.
