@@ -278,6 +278,7 @@ void GamePlayer::unlockOccupation(std::string_view extra) {
     const int goodsId = (perpetual ? perpetualGoodsBase : singleGoodsBase) + wholeNumber(npc->id);
     if (currency == premiumCurrency) {
         // Reserved only: the platform's answer picks the hero and consumes the order, or rolls it back.
+        if (!mayBuy()) return;
         match.payers.emplace(rakssid, userId);
         consumeDiamonds(goodsId, price, extra, false);
         return;

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include "Game/g1025/server/Define.h"
 #include "Game/g1025/tests/RaceFixture.h"
+#include "host/server/DialogApi.h"
 #include "host/server/PlatformApi.h"
 #include "standin/platform/GameDataService.h"
 
@@ -82,16 +84,106 @@ TEST(PlayerData, CoinsBoughtInTheLobbyAreStoredFromTheLatestCount) {
     EXPECT_THAT(Value(member(game.stored(ann), "walletInfo")), test::IsJson(R"([{"coinId": 266, "coinNum": 5}])"));
 }
 
-TEST(PlayerData, APremiumPaymentThatFailedDisposesNothingAndAStrangersOrderIsNotTouched) {
+/// Where the locked hero 9 stands in the hero hall, and the free hero 8.
+const Vector3 archerFigure{-26, 100, -40};
+const Vector3 knightFigure{-30, 100, -40};
+
+std::string answerFor(std::string_view word, EntityId figure) {
+    return fmt::format("{}={}", word, figure.value());
+}
+
+void confirm(const Actor& actor, const std::string& extra) {
+    actor.raise<host::CustomTipMsgEvent>(std::string_view{extra}, true);
+}
+
+/// Confirms without letting the platform's answer in yet.
+void confirmNow(Race& game, const Actor& actor, const std::string& extra) {
+    game.host.link->raise<host::CustomTipMsgEvent>(actor.rakssid(), std::string_view{extra}, true);
+}
+
+/// The chat line that tells him the hero he took.
+int picks(const Race& game, const Actor& actor) {
+    int taken = 0;
+    for (const auto& sent : game.messages(Messages::selectRoleHint))
+        taken += sent[0].int64() == actor.rakssid().value() ? 1 : 0;
+    return taken;
+}
+
+int tips(const Race& game, const Actor& actor, host::MessageId message) {
+    int shown = 0;
+    for (const auto& sent : game.messages(message))
+        shown += sent[0].int64() == actor.rakssid().value() && sent[1].integer() == 3 ? 1 : 0;
+    return shown;
+}
+
+TEST(PlayerData, APremiumUnlockIsConsumedOnlyWithThePickAndEveryOtherOrderOfTheMatchGoesBack) {
     Stored game;
-    const Actor ann = game.join();
-    game.settle();
-    ann.raise<host::ConsumeDiamondsEvent>(false, std::string_view{"failed"}, std::string_view{"Single=5"},
-                                          std::string_view{});
-    // Nobody here reserved this one.
-    game.raise<host::ConsumeDiamondsEvent>(Rakssid{999}, true, std::string_view{}, std::string_view{"Single=5"},
-                                           std::string_view{"order-9"});
+    const auto [ann, bob, cat, dan] = game.join<4>();
+    for (const Actor& buyer : {ann, bob, dan}) game.giveDiamonds(buyer, 100);
+    game.toHeroSelection();
+    const std::string single = answerFor("Single", game.figureStandingAt(archerFigure));
+    auto& pay = game.platform.service<standin::PayService>();
+    const auto states = [&](const Actor& buyer) {
+        std::vector<standin::PayService::OrderState> found;
+        for (const auto& order : pay.orders())
+            if (order.userId == buyer.userId()) found.push_back(order.state);
+        return found;
+    };
+    using State = standin::PayService::OrderState;
+
+    // Without the diamonds the platform refuses: nothing to dispose, no pick.
+    confirm(cat, single);
+    EXPECT_THAT(
+        game.callTexts({"consumeDiamonds"}),
+        ElementsAre(fmt::format(R"(consumeDiamonds({}, 10009, 10, "{}", false))", cat.rakssid().value(), single)));
     EXPECT_THAT(game.calls("platformOrderDispose"), IsEmpty());
+    EXPECT_EQ(picks(game, cat), 0);
+    game.giveDiamonds(cat, 100);
+
+    // One who leaves before the answer gets his diamonds back.
+    confirmNow(game, dan, single);
+    dan.leave();
+    game.settle();
+    EXPECT_THAT(states(dan), ElementsAre(State::RolledBack));
+
+    confirm(ann, single);
+    EXPECT_EQ(picks(game, ann), 1);
+    EXPECT_THAT(states(ann), ElementsAre(State::Consumed));
+    // A second answer of one who has his hero is refused before anything is charged.
+    confirm(ann, single);
+    EXPECT_THAT(states(ann), SizeIs(1));
+    EXPECT_EQ(tips(game, ann, Messages::hasDomainHint), 1);
+
+    // An answer whose remark says nothing goes back under its buyer; the platform's own answer to that order, which
+    // comes after, finds nothing of the match's left to dispose.
+    confirmNow(game, cat, single);
+    game.host.link->raise<host::ConsumeDiamondsEvent>(cat.rakssid(), true, std::string_view{},
+                                                      std::string_view{"Single"}, pay.orders().back().orderId);
+    game.settle();
+    EXPECT_THAT(states(cat), ElementsAre(State::RolledBack));
+    EXPECT_EQ(picks(game, cat), 0);
+
+    // Three orders for the last place: the first takes it, the second finds him a hero already, the third the hero
+    // full.
+    confirmNow(game, bob, single);
+    confirmNow(game, bob, single);
+    confirmNow(game, cat, single);
+    game.settle();
+    EXPECT_EQ(picks(game, bob), 1);
+    EXPECT_THAT(states(bob), ElementsAre(State::Consumed, State::RolledBack));
+    EXPECT_EQ(tips(game, bob, Messages::hasDomainHint), 1);
+    EXPECT_EQ(picks(game, cat), 0);
+    EXPECT_THAT(states(cat), ElementsAre(State::RolledBack, State::RolledBack));
+    EXPECT_EQ(tips(game, cat, Messages::msgHeroHasBeenChosen), 1);
+
+    // Orders that the match did not ask for on that connection are not its to dispose.
+    const auto disposed = game.calls("platformOrderDispose").size();
+    ann.raise<host::ConsumeDiamondsEvent>(true, std::string_view{}, std::string_view{single},
+                                          std::string_view{"order-9"});
+    game.raise<host::ConsumeDiamondsEvent>(Rakssid{999}, true, std::string_view{}, std::string_view{single},
+                                           std::string_view{"order-9"});
+    EXPECT_THAT(game.calls("platformOrderDispose"), SizeIs(disposed));
+    EXPECT_THAT(pay.takeBreaches(), IsEmpty());
 }
 
 } // namespace
