@@ -5,6 +5,8 @@
 #include "host/server/DialogApi.h"
 #include "host/server/PlatformApi.h"
 #include "standin/platform/GameDataService.h"
+#include "standin/platform/UserService.h"
+#include "support/EditedMap.h"
 
 namespace gamelayer::g1025 {
 namespace {
@@ -18,13 +20,22 @@ constexpr UnixTime storedMonday = 1612180800;
 constexpr int coinItem = 266;
 
 struct Stored : Race {
-    Stored() : Race({.prepare = [](Rig& rig) { rig.scheduler.setWallClock(storedMonday); }}) {}
+    explicit Stored(std::string map = {})
+        : Race({.map = std::move(map), .prepare = [](Rig& rig) { rig.scheduler.setWallClock(storedMonday); }}) {}
 
     standin::GameDataService& documents() { return platform.service<standin::GameDataService>(); }
     Value stored(const Actor& actor) { return documents().stored({"g1025", actor.userId(), "1"}); }
     Actor joinWith(std::string_view json) {
         const standin::User user = newUser();
         documents().preset({"g1025", user.attr.userId, "1"}, parseJson(json).as_object());
+        return join(user);
+    }
+    /// A user who owns these props on the platform.
+    Actor joinHolding(std::initializer_list<std::string_view> props) {
+        const standin::User user = newUser();
+        Array owned;
+        for (const std::string_view prop : props) owned.emplace_back(prop);
+        platform.service<standin::UserService>().details(user.attr.userId)["propsId"] = std::move(owned);
         return join(user);
     }
 };
@@ -184,6 +195,80 @@ TEST(PlayerData, APremiumUnlockIsConsumedOnlyWithThePickAndEveryOtherOrderOfTheM
                                            std::string_view{"order-9"});
     EXPECT_THAT(game.calls("platformOrderDispose"), SizeIs(disposed));
     EXPECT_THAT(pay.takeBreaches(), IsEmpty());
+}
+
+TEST(PlayerData, TheHeroDialogAnswersTakeAPickOnlyWithTheRightToItAndChargeTheMoneyBeforeTheUnlock) {
+    // The archer unlocks for good with 50 of the money; three may take him.
+    const test::EditedMap map{"g1025"};
+    map.replace("9\t1\t10\t1\t50", "9\t1\t10\t3\t50", "OccupationUnlock.csv")
+        .replace("occSelectMaxNum: 2", "occSelectMaxNum: 3");
+    Stored game{map.path()};
+    const Actor ann = game.join();
+    const Actor bob = game.join();
+    const Actor cat = game.joinHolding({"game.props.archer.free"});
+    const Actor dan = game.joinHolding({"game.props.archer"});
+    game.toHeroSelection();
+    const EntityId archer = game.figureStandingAt(archerFigure);
+    const EntityId knight = game.figureStandingAt(knightFigure);
+
+    // A pick sent for a locked hero brings the unlock offer, as a hit on him does.
+    confirm(ann, answerFor("Occupation", archer));
+    EXPECT_EQ(picks(game, ann), 0);
+    EXPECT_THAT(game.calls("sendOccupationUnlock"), SizeIs(1));
+    confirm(ann, answerFor("Perpetual", archer));
+    EXPECT_EQ(picks(game, ann), 1);
+    EXPECT_EQ(game.money(ann), 10);
+    confirm(ann, answerFor("Occupation", knight));
+    EXPECT_EQ(tips(game, ann, Messages::hasDomainHint), 1);
+
+    game.giveMoney(bob, 49);
+    confirm(bob, answerFor("Perpetual", archer));
+    EXPECT_EQ(game.money(bob), 49);
+    EXPECT_EQ(tips(game, bob, Messages::noMoney), 1);
+    EXPECT_EQ(game.messages(Messages::noMoney).back()[2].integer(), 2);
+    confirm(bob, answerFor("Occupation", knight));
+    EXPECT_EQ(picks(game, bob), 1);
+
+    // The free use is of the archer alone.
+    confirm(cat, answerFor("FreeUse", knight));
+    EXPECT_EQ(picks(game, cat), 0);
+    confirm(cat, answerFor("FreeUse", archer));
+    EXPECT_EQ(picks(game, cat), 1);
+    // The hero pack gives the right to him.
+    confirm(dan, answerFor("Occupation", archer));
+    EXPECT_EQ(picks(game, dan), 1);
+
+    ann.leave();
+    game.settle();
+    EXPECT_THAT(Value(member(game.stored(ann), "supOccIds")), test::IsJson(R"(["9"])"));
+}
+
+TEST(PlayerData, AMerchantSellsAHeroForGoodOnceAndUpgradesOnlyTheBoxesOfAHeroThatHeOwns) {
+    Stored game;
+    const Actor ann = game.join();
+    game.settle();
+    constexpr int unlockTab = 5;
+    constexpr int clothesTab = 1;
+    const auto buy = [&](int tab, int goods) {
+        const Actor::Purchase bought = ann.buyCommodity(tab, goods, 1);
+        return std::tuple{bought.isAllowed, bought.isAddGoods, bought.message.number};
+    };
+    // The archer's box kinds are not his to upgrade before he owns the archer.
+    EXPECT_EQ(buy(clothesTab, 10259), std::tuple(false, true, 0));
+    EXPECT_EQ(buy(unlockTab, 10259), std::tuple(true, false, 0));
+    EXPECT_EQ(buy(unlockTab, 10359), std::tuple(false, true, 1025040));
+    EXPECT_EQ(buy(unlockTab, 10258), std::tuple(false, true, 1025040));
+    EXPECT_EQ(buy(clothesTab, 10359), std::tuple(true, false, 0));
+    EXPECT_EQ(buy(clothesTab, 10259), std::tuple(false, true, 1025040));
+    EXPECT_EQ(buy(clothesTab, 10258), std::tuple(true, false, 0));
+    EXPECT_EQ(buy(unlockTab, 4321), std::tuple(false, true, 0));
+
+    ann.leave();
+    game.settle();
+    const Value document = game.stored(ann);
+    EXPECT_THAT(Value(member(document, "supOccIds")), test::IsJson(R"(["9"])"));
+    EXPECT_THAT(Value(member(document, "upgradeEquips")),
+                test::IsJson(R"([{"occid": "9", "type": [1]}, {"occid": "8", "type": [1]}])"));
 }
 
 } // namespace
