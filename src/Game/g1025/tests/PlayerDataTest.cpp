@@ -4,6 +4,7 @@
 #include "Game/g1025/tests/RaceFixture.h"
 #include "host/server/DialogApi.h"
 #include "host/server/PlatformApi.h"
+#include "standin/platform/ExchangeService.h"
 #include "standin/platform/GameDataService.h"
 #include "standin/platform/UserService.h"
 #include "support/EditedMap.h"
@@ -269,6 +270,29 @@ TEST(PlayerData, AMerchantSellsAHeroForGoodOnceAndUpgradesOnlyTheBoxesOfAHeroTha
     EXPECT_THAT(Value(member(document, "supOccIds")), test::IsJson(R"(["9"])"));
     EXPECT_THAT(Value(member(document, "upgradeEquips")),
                 test::IsJson(R"([{"occid": "9", "type": [1]}, {"occid": "8", "type": [1]}])"));
+}
+
+TEST(PlayerData, APrivilegeRewardRunsOnFromTheEndOfTheOneHeHoldsOrFromNow) {
+    Stored game;
+    auto& exchange = game.platform.service<standin::ExchangeService>();
+    const standin::User annUser = game.newUser();
+    const standin::User bobUser = game.newUser();
+    game.documents().preset({"g1025", annUser.attr.userId, "1"},
+                            parseJson(fmt::format(R"({{"privilege": {{"9": {}}}}})", storedMonday + 600)).as_object());
+    const auto hour = [&](std::string_view id) { return Object{{"gamePropsId", id}, {"expire", storedMonday + 3600}}; };
+    exchange.props(annUser.attr.userId) = Array{hour("Privilege:10259")};
+    // No hero has item 4321, and a coin is no privilege.
+    exchange.props(bobUser.attr.userId) = Array{hour("Privilege:10259"), hour("Privilege:4321"), hour("Coin:10259")};
+    const Actor ann = game.join(annUser);
+    const Actor bob = game.join(bobUser);
+    game.settle();
+
+    EXPECT_THAT(game.commonData(ann, "Privilege"), ElementsAre(R"({"9":600})", R"({"9":4200})"));
+    EXPECT_THAT(game.commonData(bob, "Privilege"), ElementsAre(R"({"9":3600})"));
+    bob.leave();
+    game.settle();
+    EXPECT_THAT(Value(member(game.stored(bob), "privilege")),
+                test::IsJson(fmt::format(R"({{"9": {}}})", storedMonday + 3600)));
 }
 
 } // namespace
