@@ -235,6 +235,10 @@ TEST(PlayerData, TheHeroDialogAnswersTakeAPickOnlyWithTheRightToItAndChargeTheMo
     EXPECT_EQ(picks(game, cat), 0);
     confirm(cat, answerFor("FreeUse", archer));
     EXPECT_EQ(picks(game, cat), 1);
+    // With his hero he pays for no second one.
+    confirm(cat, answerFor("Perpetual", archer));
+    EXPECT_EQ(game.money(cat), 60);
+    EXPECT_EQ(tips(game, cat, Messages::hasDomainHint), 1);
     // The hero pack gives the right to him.
     confirm(dan, answerFor("Occupation", archer));
     EXPECT_EQ(picks(game, dan), 1);
