@@ -59,20 +59,16 @@ public:
     }
 
     void onConsumeDiamonds(Rakssid rakssid, bool isSuccess, std::string_view extra, std::string_view orderId) const {
+        // An order that this match did not reserve on that connection is not the match's to dispose.
         const auto reserved = match.payers.find(rakssid);
-        std::optional<UserId> payer;
-        if (reserved != match.payers.end()) {
-            payer = reserved->second;
-            match.payers.erase(reserved);
-        }
+        if (reserved == match.payers.end()) return;
+        const UserId payer = reserved->second;
+        match.payers.erase(reserved);
         // A failed payment reserved nothing.
         if (!isSuccess) return;
         const auto player = match.players.byRakssid(rakssid);
-        if (!player) {
-            // He has left: the order goes back under the user who reserved it.
-            if (payer) rollBack(*payer, orderId);
-            return;
-        }
+        // He has left: the order goes back under the user who reserved it.
+        if (!player || player->userId != payer) return rollBack(payer, orderId);
         const auto answer = readDialogAnswer(extra);
         const bool perpetual = answer && answer->word == "Perpetual";
         if (!answer || (!perpetual && answer->word != "Single")) return rollBack(player->userId, orderId);

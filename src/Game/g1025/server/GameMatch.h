@@ -68,9 +68,9 @@ public:
     RaceSkillRules skillRules{*this};
     common::SkillManager<GamePlayer> skills{room, skillRules};
 
-    /// The buyer of each premium order still awaiting the platform's answer, by the connection that asked for it: the
-    /// order goes back under him even when he has left.
-    std::map<Rakssid, UserId> payers;
+    /// The buyer of each premium order still awaiting the platform's answer, once for each order, by the connection
+    /// that asked for it: the order goes back under him even when he has left.
+    std::multimap<Rakssid, UserId> payers;
 
     Phase curStatus = Status::Init;
     /// Seconds that the waiting has counted with enough players.

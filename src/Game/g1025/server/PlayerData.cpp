@@ -278,7 +278,8 @@ void GamePlayer::unlockOccupation(std::string_view extra) {
     const int goodsId = (perpetual ? perpetualGoodsBase : singleGoodsBase) + wholeNumber(npc->id);
     if (currency == premiumCurrency) {
         // Reserved only: the platform's answer picks the hero and consumes the order, or rolls it back.
-        match.payers.insert_or_assign(rakssid, userId);
+        if (!mayBuy()) return;
+        match.payers.emplace(rakssid, userId);
         consumeDiamonds(goodsId, price, extra, false);
         return;
     }

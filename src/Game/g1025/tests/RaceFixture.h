@@ -9,6 +9,7 @@
 
 #include "engine_base/define/EntityType.h"
 #include "standin/platform/GameDataService.h"
+#include "standin/platform/PayService.h"
 #include "standin/server/Body.h"
 #include "standin/server/World.h"
 #include "support/Playtest.h"
@@ -48,6 +49,14 @@ struct Race : Playtest {
             if (shown == name && host.world->getEntity(id)) return id;
         }
         return {};
+    }
+
+    /// The figure that stands there now, the last one made there.
+    EntityId figureStandingAt(const Vector3& position) const {
+        EntityId found;
+        for (const auto& figure : figures())
+            if (figure->getPosition() == position) found = figure->hashCode();
+        return found;
     }
 
     /// The seconds at which the message was shown in that way (0 chat, 1 top, 2 bottom, 3 centre tips).
@@ -106,6 +115,9 @@ struct Race : Playtest {
         return join(user);
     }
 
+    void giveDiamonds(const Actor& actor, std::int64_t amount) {
+        platform.service<standin::PayService>().balances(actor.userId()).diamondBlues = amount;
+    }
     double money(const Actor& actor) const { return actor.body().getCurrency(); }
     void giveMoney(const Actor& actor, double amount) const { actor.body().setCurrency(amount); }
     /// Sends the move that tells the match where he stands.

@@ -4,6 +4,7 @@
 #include "host/server/SortedSetApi.h"
 #include "standin/platform/SortedSetStore.h"
 #include "standin/platform/UserService.h"
+#include "support/EditedMap.h"
 
 namespace gamelayer::g1025 {
 namespace {
@@ -59,6 +60,30 @@ TEST(RaceBoards, TheBoardExpiresWithItsWeekAndDayAndShowsBothListsWithTheViewers
     EXPECT_THAT(again["ranks"]["week"], test::IsJson(R"([{"rank": 1, "userId": 4242, "score": 50, "name": "user:4242",
                                                           "vip": 0}])"));
     EXPECT_THAT(again["ranks"]["day"].items(), IsEmpty());
+}
+
+TEST(RaceBoards, TheEndAddsTheBuildValueAsItStoodThenInHundredsToBothBoards) {
+    // The house alone reaches the maximum; the tower would add another hundred.
+    const test::EditedMap map{"g1025"};
+    map.replace("race.house.small\t10\t5", "race.house.small\t250\t5", "Building.csv")
+        .replace("race.house.tall\t10\t10", "race.house.tall\t100\t10", "Building.csv");
+    Race game{{.map = map.path(), .prepare = [](Rig& rig) { rig.scheduler.setWallClock(boardMonday); }}};
+    const Actor ann = game.join();
+    const Actor bob = game.join();
+    game.toGame();
+    game.platform.fail("settlement/list", standin::WebFault::held(), standin::WebPlatform::always);
+
+    ann.attackActorNpc(game.figureStandingAt({4, 65, 4}));
+    EXPECT_EQ(game.phase(), "GameOver");
+    ann.attackActorNpc(game.figureStandingAt({10, 65, 4}));
+    EXPECT_EQ(game.calls("createSchematic").back()[0].text(), "race.house.tall");
+    EXPECT_THAT(game.calls("ZIncrBy"), IsEmpty());
+    game.platform.recover();
+    game.settle();
+    // Nothing for bob, who built nothing.
+    EXPECT_THAT(game.callTexts({"ZIncrBy"}),
+                ElementsAre(fmt::format(R"(ZIncrBy("{}", "{}", 2))", week, ann.userId().value()),
+                            fmt::format(R"(ZIncrBy("{}", "{}", 2))", day, ann.userId().value())));
 }
 
 } // namespace
