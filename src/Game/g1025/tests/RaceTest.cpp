@@ -1,0 +1,171 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "Game/g1025/server/Define.h"
+#include "Game/g1025/tests/RaceFixture.h"
+#include "engine_base/Errors.h"
+#include "engine_server/messages/IMessages.h"
+#include "host/server/DialogApi.h"
+#include "standin/platform/GameDataService.h"
+#include "standin/platform/PayService.h"
+#include "support/EditedMap.h"
+
+namespace gamelayer::g1025::racetest {
+namespace {
+
+using namespace ::testing;
+using namespace std::chrono_literals;
+
+/// Monday 1 February 2021, 12:00.
+constexpr UnixTime monday = 1612180800;
+constexpr int coinItem = 266;
+constexpr int buildingAdvert = 102502;
+
+/// The race on a map whose first buildings are worth 100, so that a plot ends the match at 139 and its owner gets
+/// a board score of 1.
+struct WholeRace : Race {
+    explicit WholeRace(const std::string& map)
+        : Race({.map = map, .prepare = [](Rig& rig) { rig.scheduler.setWallClock(monday); }}) {}
+
+    standin::GameDataService& documents() { return platform.service<standin::GameDataService>(); }
+    Value stored(const Actor& actor) { return documents().stored({"g1025", actor.userId(), "1"}); }
+    Actor joinWith(std::string_view json, std::int64_t diamonds = 0) {
+        const standin::User user = newUser();
+        documents().preset({"g1025", user.attr.userId, "1"}, parseJson(json).as_object());
+        platform.service<standin::PayService>().balances(user.attr.userId).diamondBlues = diamonds;
+        return join(user);
+    }
+    EntityId figureAt(const Vector3& place) const {
+        for (const auto& thing : figures())
+            if (thing->getPosition() == place) return thing->hashCode();
+        return {};
+    }
+    /// Buys whatever stands for sale on the plot between the two corners, until the match ends or nothing is left.
+    void buyOut(const Actor& owner, const Vector3& from, const Vector3& to) {
+        for (int round = 0; round < 40 && phase() != "GameOver"; ++round) {
+            bool bought = false;
+            for (const auto& thing : figures()) {
+                const Vector3 at = thing->getPosition();
+                if (at.x < from.x || at.x > to.x || at.z < from.z || at.z > to.z) continue;
+                const auto names = headNames();
+                const bool forSale = std::ranges::any_of(names, [&](const auto& entry) {
+                    return entry.first == thing->hashCode() && entry.second.find("=($") != std::string::npos;
+                });
+                if (!forSale) continue;
+                giveMoney(owner, 1000);
+                owner.attackActorNpc(thing->hashCode());
+                bought = true;
+                if (phase() == "GameOver") return;
+            }
+            if (!bought) return;
+            run(1s);
+        }
+    }
+};
+
+std::string richMap(const test::EditedMap& map) {
+    map.replace("race.house.small\t10\t", "race.house.small\t100\t", "Building.csv");
+    map.replace("race.house.small\t10\t", "race.house.small\t100\t", "Building.csv");
+    return map.path();
+}
+
+TEST(RaceWhole, TwoBuildersPlayTheMatchFromTheLobbyToTheClose) {
+    const test::EditedMap map{"g1025"};
+    WholeRace game{richMap(map)};
+    const Actor ann = game.joinWith(R"({"walletInfo": [{"coinId": 266, "coinNum": 2}]})");
+    const Actor bob = game.joinWith("{}", 100);
+    game.settle();
+    EXPECT_EQ(ann.itemCount(coinItem), 2);
+
+    // Hero selection: Ann confirms the free knight, Bob pays for the locked archer for this match.
+    game.toHeroSelection();
+    const EntityId knight = game.figureAt({-30, 100, -40});
+    const EntityId archer = game.figureAt({-26, 100, -40});
+    ASSERT_NE(knight, EntityId{});
+    ASSERT_NE(archer, EntityId{});
+    ann.attackActorNpc(knight);
+    EXPECT_TRUE(ann.answerCustomTip(true));
+    bob.attackActorNpc(archer);
+    EXPECT_THAT(game.calls("sendOccupationUnlock"), SizeIs(1));
+    bob.raise<host::CustomTipMsgEvent>(std::string_view{fmt::format("Single={}", archer.value())}, true);
+    game.settle();
+    EXPECT_EQ(game.platform.service<standin::PayService>().balances(bob.userId()).diamondBlues, 90);
+
+    // Two plots, the second turned by a half turn; a second later the owners stand on them.
+    game.toGame();
+    // The hero's structure at the point's meta position, the base at the point plus the offset, both mirrored as
+    // the point says.
+    EXPECT_THAT(game.callTexts({"createSchematic"}),
+                ElementsAre(HasSubstr(R"(("brakkel_hall_8", [14,64,10], 0, false, false)"),
+                            HasSubstr(R"(("brakkel_base", [0,64,0], 0, false, false)"),
+                            HasSubstr(R"(("brakkel_hall_9", [54,64,11], 0, true, true)"),
+                            HasSubstr(R"(("brakkel_base", [40,64,0], 0, true, true)")));
+    EXPECT_EQ(ann.position(), (Vector3{3.5, 65.5, 3.5}));
+    EXPECT_EQ(bob.position(), (Vector3{65.5, 65.5, 18.5}));
+
+    // The first building unlocks the gate, a box, the portal and the tower.
+    const EntityId house = game.figureNamed("House=($5)");
+    ASSERT_NE(house, EntityId{});
+    EXPECT_EQ(game.figureNamed("Gate=($10)"), EntityId{});
+    game.giveMoney(ann, 5);
+    ann.attackActorNpc(house);
+    EXPECT_EQ(game.money(ann), 0);
+    for (const std::string_view unlocked : {"Gate=($10)", "Portal=($15)", "Tower=($10)", "brakkel.box.tnt=($8)"})
+        EXPECT_NE(game.figureNamed(unlocked), EntityId{}) << unlocked;
+
+    // A kill moves half the victim's money away and three tenths of it to the killer.
+    game.giveMoney(ann, 100);
+    game.giveMoney(bob, 10);
+    for (int hits = 0; ann.isStanding() && hits < 100; ++hits) bob.hit(ann);
+    ASSERT_FALSE(ann.isStanding());
+    EXPECT_EQ(game.money(ann), 50);
+    EXPECT_EQ(game.money(bob), 40);
+    game.runUntil([&] { return ann.isStanding(); }, "ann's respawn", 30s);
+
+    // Short of money at the tower: the building advert is offered and, watched, builds it.
+    game.giveMoney(ann, 0);
+    const EntityId tower = game.figureNamed("Tower=($10)");
+    ann.attackActorNpc(tower);
+    EXPECT_EQ(game.timesSent(Messages::noMoney), 1);
+    game.run(2s);
+    EXPECT_THAT(game.commonData(ann, "VideoAd"), Contains(HasSubstr("AdType=102502")));
+    ann.finishAdvert(buildingAdvert);
+    game.settle();
+    EXPECT_EQ(game.host.world->getEntity(tower), nullptr);
+
+    // Ann buys out her plot and reaches the maximum; building on after the end ranks nobody anew.
+    game.buyOut(ann, {0, 0, 0}, {29, 0, 22});
+    ASSERT_EQ(game.phase(), "GameOver");
+    game.buyOut(bob, {40, 0, 0}, {69, 0, 22});
+    game.run(1s);
+    const auto settlements = game.calls("sendGameSettlement");
+    ASSERT_THAT(settlements, SizeIs(2));
+    EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 1);
+    EXPECT_EQ(ann.lastSettlement()["own"]["rank"].integer(), 1);
+    EXPECT_EQ(bob.lastSettlement()["own"]["isWin"].integer(), 0);
+    EXPECT_EQ(bob.lastSettlement()["own"]["rank"].integer(), 2);
+    // The board takes the whole hundreds of the progress at the end, for Ann alone.
+    EXPECT_THAT(game.callTexts({"ZIncrBy"}), ElementsAre(HasSubstr(fmt::format(R"("{}", 1))", ann.userId().value())),
+                                                         HasSubstr(fmt::format(R"("{}", 1))", ann.userId().value()))));
+
+    game.runUntilStopped();
+    EXPECT_THAT(game.callTexts({"sendGameover"}),
+                ElementsAre(fmt::format("sendGameover({}, 23, 1)", ann.rakssid().value()),
+                            fmt::format("sendGameover({}, 23, 1)", bob.rakssid().value())));
+    EXPECT_THAT(game.calls("stopServer"), SizeIs(1));
+    const auto reports = game.platform.requests("/reporting/list");
+    ASSERT_THAT(reports, Not(IsEmpty()));
+    EXPECT_THAT(game.platform.requests("/games/records"), Not(IsEmpty()));
+    EXPECT_THAT(Value(member(game.stored(ann), "walletInfo")), test::IsJson(R"([{"coinId": 266, "coinNum": 2}])"));
+}
+
+TEST(RaceWhole, BasicPointsThatAreNotNumberedFromOneStopTheGameInit) {
+    const test::EditedMap map{"g1025"};
+    map.replace("3\t0\t64\t40", "4\t0\t64\t40", "BasicPoint.csv");
+    Race game{{.map = map.path()}};
+    EXPECT_FALSE(game.hasStarted());
+    EXPECT_THAT(game.takeFailures(), Contains(HasSubstr("no can basic by3")));
+}
+
+} // namespace
+} // namespace gamelayer::g1025::racetest
