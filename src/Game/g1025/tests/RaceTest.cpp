@@ -21,8 +21,8 @@ constexpr UnixTime monday = 1612180800;
 constexpr int coinItem = 266;
 constexpr int buildingAdvert = 102502;
 
-/// The race on a map whose first buildings are worth 100, so that a plot ends the match at 139 and its owner gets
-/// a board score of 1.
+/// The race on a map whose first buildings are worth 100 on the knight's plot and 300 on the archer's: the knight's
+/// plot is the cheaper at 148 and ends the match, worth a board score of 1; the archer's can outgrow it.
 struct WholeRace : Race {
     explicit WholeRace(const std::string& map)
         : Race({.map = map, .prepare = [](Rig& rig) { rig.scheduler.setWallClock(monday); }}) {}
@@ -40,9 +40,11 @@ struct WholeRace : Race {
             if (thing->getPosition() == place) return thing->hashCode();
         return {};
     }
-    /// Buys whatever stands for sale on the plot between the two corners, until the match ends or nothing is left.
+    /// Buys whatever stands for sale on the plot between the two corners until nothing is left, or until the match
+    /// ends when it was running.
     void buyOut(const Actor& owner, const Vector3& from, const Vector3& to) {
-        for (int round = 0; round < 40 && phase() != "GameOver"; ++round) {
+        const bool untilTheEnd = phase() != "GameOver";
+        for (int round = 0; round < 40; ++round) {
             bool bought = false;
             for (const auto& thing : figures()) {
                 const Vector3 at = thing->getPosition();
@@ -55,7 +57,7 @@ struct WholeRace : Race {
                 giveMoney(owner, 1000);
                 owner.attackActorNpc(thing->hashCode());
                 bought = true;
-                if (phase() == "GameOver") return;
+                if (untilTheEnd && phase() == "GameOver") return;
             }
             if (!bought) return;
             run(1s);
@@ -65,7 +67,7 @@ struct WholeRace : Race {
 
 std::string richMap(const test::EditedMap& map) {
     map.replace("race.house.small\t10\t", "race.house.small\t100\t", "Building.csv");
-    map.replace("race.house.small\t10\t", "race.house.small\t100\t", "Building.csv");
+    map.replace("race.house.small\t10\t", "race.house.small\t300\t", "Building.csv");
     return map.path();
 }
 
@@ -133,30 +135,47 @@ TEST(RaceWhole, TwoBuildersPlayTheMatchFromTheLobbyToTheClose) {
     game.settle();
     EXPECT_EQ(game.host.world->getEntity(tower), nullptr);
 
-    // Ann buys out her plot and reaches the maximum; building on after the end ranks nobody anew.
+    // Ann buys out her plot and reaches the maximum. While the platform has not yet answered the reward list, Bob
+    // outgrows her: the settlement and the board still rank the plots as they stood at the end.
+    game.platform.fail("settlement/list", {.isApplied = true, .isHeld = true});
     game.buyOut(ann, {0, 0, 0}, {29, 0, 22});
     ASSERT_EQ(game.phase(), "GameOver");
     game.buyOut(bob, {40, 0, 0}, {69, 0, 22});
-    game.run(1s);
-    const auto settlements = game.calls("sendGameSettlement");
-    ASSERT_THAT(settlements, SizeIs(2));
+    ASSERT_THAT(game.callTexts({"updateBuildProgress"}).back(), HasSubstr(bob.name() + "-hero.archer"));
+    game.platform.recover();
+    game.settle();
+    ASSERT_THAT(game.calls("sendGameSettlement"), SizeIs(2));
     EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 1);
     EXPECT_EQ(ann.lastSettlement()["own"]["rank"].integer(), 1);
     EXPECT_EQ(bob.lastSettlement()["own"]["isWin"].integer(), 0);
     EXPECT_EQ(bob.lastSettlement()["own"]["rank"].integer(), 2);
-    // The board takes the whole hundreds of the progress at the end, for Ann alone.
-    EXPECT_THAT(game.callTexts({"ZIncrBy"}), ElementsAre(HasSubstr(fmt::format(R"("{}", 1))", ann.userId().value())),
-                                                         HasSubstr(fmt::format(R"("{}", 1))", ann.userId().value()))));
+    // The whole hundreds of the progress at the end, for Ann alone.
+    EXPECT_THAT(game.callTexts({"ZIncrBy"}),
+                ElementsAre(HasSubstr(fmt::format(R"("{}", 1))", ann.userId().value())),
+                            HasSubstr(fmt::format(R"("{}", 1))", ann.userId().value()))));
+
+    // The winner leaves during the close: he is reported with his place at the end, as a whole game.
+    ann.leave();
+    game.run(1s);
+    const auto reports = game.platform.requests("/reporting/list");
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_EQ(reports[0].json()[0]["rank"].integer(), 1);
+    EXPECT_EQ(reports[0].json()[0]["isCount"].integer(), 1);
+    EXPECT_EQ(reports[0].json()[0]["integral"].integer(), 1);
+    EXPECT_THAT(Value(member(game.stored(ann), "walletInfo")), test::IsJson(R"([{"coinId": 266, "coinNum": 2}])"));
 
     game.runUntilStopped();
-    EXPECT_THAT(game.callTexts({"sendGameover"}),
-                ElementsAre(fmt::format("sendGameover({}, 23, 1)", ann.rakssid().value()),
-                            fmt::format("sendGameover({}, 23, 1)", bob.rakssid().value())));
+    EXPECT_THAT(game.callTexts({"sendGameover"}), ElementsAre(fmt::format("sendGameover({}, 23, 1)", bob.rakssid().value())));
     EXPECT_THAT(game.calls("stopServer"), SizeIs(1));
-    const auto reports = game.platform.requests("/reporting/list");
-    ASSERT_THAT(reports, Not(IsEmpty()));
+    // The closing report counts Bob's game as well.
+    const auto closing = game.platform.requests("/reporting/list");
+    EXPECT_TRUE(std::ranges::any_of(closing, [&](const standin::WebRequest& report) {
+        const std::string text = report.text();
+        return text.find(fmt::format(R"("userId":{})", bob.userId().value())) != std::string::npos &&
+               text.find(R"("isCount":1)") != std::string::npos;
+    }));
+    // The experience of both, queued with the settlement.
     EXPECT_THAT(game.platform.requests("/games/records"), Not(IsEmpty()));
-    EXPECT_THAT(Value(member(game.stored(ann), "walletInfo")), test::IsJson(R"([{"coinId": 266, "coinNum": 2}])"));
 }
 
 TEST(RaceWhole, BasicPointsThatAreNotNumberedFromOneStopTheGameInit) {
