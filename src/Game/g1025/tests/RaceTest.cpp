@@ -150,9 +150,8 @@ TEST(RaceWhole, TwoBuildersPlayTheMatchFromTheLobbyToTheClose) {
     EXPECT_EQ(bob.lastSettlement()["own"]["isWin"].integer(), 0);
     EXPECT_EQ(bob.lastSettlement()["own"]["rank"].integer(), 2);
     // The whole hundreds of the progress at the end, for Ann alone.
-    EXPECT_THAT(game.callTexts({"ZIncrBy"}),
-                ElementsAre(HasSubstr(fmt::format(R"("{}", 1))", ann.userId().value())),
-                            HasSubstr(fmt::format(R"("{}", 1))", ann.userId().value()))));
+    EXPECT_THAT(game.callTexts({"ZIncrBy"}), ElementsAre(HasSubstr(fmt::format(R"("{}", 1))", ann.userId().value())),
+                                                         HasSubstr(fmt::format(R"("{}", 1))", ann.userId().value()))));
 
     // The winner leaves during the close: he is reported with his place at the end, as a whole game.
     ann.leave();
@@ -165,7 +164,8 @@ TEST(RaceWhole, TwoBuildersPlayTheMatchFromTheLobbyToTheClose) {
     EXPECT_THAT(Value(member(game.stored(ann), "walletInfo")), test::IsJson(R"([{"coinId": 266, "coinNum": 2}])"));
 
     game.runUntilStopped();
-    EXPECT_THAT(game.callTexts({"sendGameover"}), ElementsAre(fmt::format("sendGameover({}, 23, 1)", bob.rakssid().value())));
+    EXPECT_THAT(game.callTexts({"sendGameover"}),
+                ElementsAre(fmt::format("sendGameover({}, 23, 1)", bob.rakssid().value())));
     EXPECT_THAT(game.calls("stopServer"), SizeIs(1));
     // The closing report counts Bob's game as well.
     const auto closing = game.platform.requests("/reporting/list");
@@ -176,6 +176,28 @@ TEST(RaceWhole, TwoBuildersPlayTheMatchFromTheLobbyToTheClose) {
     }));
     // The experience of both, queued with the settlement.
     EXPECT_THAT(game.platform.requests("/games/records"), Not(IsEmpty()));
+}
+
+TEST(RaceWhole, ALethalSkillCreditsItsCasterWithOneKillThroughTheDeath) {
+    constexpr int blast = 369;
+    Race game;
+    auto [ann, bob] = game.join<2>();
+    game.toGame();
+    game.giveMoney(ann, 100);
+    game.giveMoney(bob, 10);
+    for (int casts = 0; ann.isStanding() && casts < 20; ++casts) bob.castSkill(blast, ann.position());
+    ASSERT_FALSE(ann.isStanding());
+    // The death had a killer: the money moved and everybody heard of it.
+    EXPECT_EQ(game.money(ann), 50);
+    EXPECT_EQ(game.money(bob), 40);
+    EXPECT_EQ(game.timesSent(Messages::killPlayer), 1);
+    // A blast on the body credits nobody again.
+    bob.castSkill(blast, ann.position());
+    bob.leave();
+    game.run(1s);
+    const auto reports = game.platform.requests("/reporting/list");
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_EQ(reports[0].json()[0]["kill"].integer(), 1);
 }
 
 TEST(RaceWhole, BasicPointsThatAreNotNumberedFromOneStopTheGameInit) {
