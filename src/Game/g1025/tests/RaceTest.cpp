@@ -8,6 +8,7 @@
 #include "host/server/DialogApi.h"
 #include "standin/platform/GameDataService.h"
 #include "standin/platform/PayService.h"
+#include "standin/platform/UserService.h"
 #include "support/EditedMap.h"
 
 namespace gamelayer::g1025::racetest {
@@ -198,6 +199,70 @@ TEST(RaceWhole, ALethalSkillCreditsItsCasterWithOneKillThroughTheDeath) {
     const auto reports = game.platform.requests("/reporting/list");
     ASSERT_THAT(reports, SizeIs(1));
     EXPECT_EQ(reports[0].json()[0]["kill"].integer(), 1);
+}
+
+/// The money in the first public stock, each time that its label changed.
+std::vector<double> publicStock(const Race& game) {
+    const std::string label = "\u25a2FFFFFF00$";
+    std::vector<double> values;
+    for (const auto& entry : game.calls("updateActorNpcContent")) {
+        const std::string text = entry[1].text();
+        if (text.starts_with(label)) values.push_back(toNumber(text.substr(label.size())).value_or(-1));
+    }
+    return values;
+}
+
+/// The growth of the first public stock while Ann and Bob play and after Ann has left, with or without Ann's
+/// public-stock pack.
+std::pair<double, double> publicGrowth(bool withPack) {
+    const test::EditedMap map{"g1025"};
+    map.write("AppProps.csv", "The props of the platform\nid\ttype\tisRepeat\titemId\titemMeta\titemNum\tenchants\teffects\n"
+                              "game.props.18\t3\t1\t#\t#\t#\t#\t#\n");
+    Race game{{.map = map.path()}};
+    const standin::User annUser = game.newUser();
+    if (withPack) game.platform.service<standin::UserService>().details(annUser.attr.userId)["propsId"] = Array{"game.props.18"};
+    const Actor ann = game.join(annUser);
+    game.join();
+    game.toGame();
+    game.run(8s);
+    const std::vector<double> together = publicStock(game);
+    ann.leave();
+    game.run(12s);
+    const std::vector<double> alone = publicStock(game);
+    EXPECT_THAT(together, SizeIs(Ge(2)));
+    EXPECT_THAT(alone, SizeIs(Gt(together.size() + 1)));
+    return {together[1] - together[0], alone.back() - alone[alone.size() - 2]};
+}
+
+TEST(RaceWhole, APublicStockPackRaisesThePublicStocksFromTheMoveIntoTheGameUntilItsHolderLeaves) {
+    const auto [plainTogether, plainAlone] = publicGrowth(false);
+    const auto [packTogether, packAlone] = publicGrowth(true);
+    // Two players grow a stock 1.25 times its output of 2.5; the pack adds 10 to the output, and takes it away again.
+    EXPECT_EQ(plainTogether, 2.5 * 1.25);
+    EXPECT_EQ(packTogether, 12.5 * 1.25);
+    EXPECT_EQ(plainAlone, 2.5);
+    EXPECT_EQ(packAlone, 2.5);
+}
+
+TEST(RaceWhole, AStealBoxTriedInTheLobbyLeavesTheHerosOwnShareWhole) {
+    Race game;
+    auto [ann, bob] = game.join<2>();
+    game.settle();
+    // The thief's demo box, eighth beside the knight's explain figure, adds 0.2 to his share for the lobby.
+    EntityId thief;
+    for (const auto& thing : game.figures())
+        if (thing->getPosition() == Vector3{-36, 100, -20}) thief = thing->hashCode();
+    ASSERT_NE(thief, EntityId{});
+    ann.attackActorNpc(thief);
+    EXPECT_EQ(game.timesSent(Messages::enhanceAddStealPercent), 1);
+    game.toGame();
+    game.run(10s);
+    const double before = game.money(ann);
+    // Bob's stock lies on the half-turned second point.
+    game.walk(ann, {64.5, 64, 17.5});
+    game.run(1s);
+    EXPECT_GT(game.money(ann), before);
+    EXPECT_EQ(game.timesSent(Messages::informResourceByStealed), 1);
 }
 
 TEST(RaceWhole, BasicPointsThatAreNotNumberedFromOneStopTheGameInit) {
