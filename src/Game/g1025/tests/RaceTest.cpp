@@ -265,6 +265,51 @@ TEST(RaceWhole, AStealBoxTriedInTheLobbyLeavesTheHerosOwnShareWhole) {
     EXPECT_EQ(game.timesSent(Messages::informResourceByStealed), 1);
 }
 
+TEST(RaceWhole, AHitBetweenPlayersTakesTheHeroesStatsAndOnlyDuringTheGame) {
+    Race game;
+    auto [ann, bob] = game.join<2>();
+    EXPECT_FALSE(ann.hit(bob, 5));
+    game.toGame();
+    // Two knights: attack 2, multiplier 1, defence 0.1; a TNT blast of a player whom no box gave TNT adds 10.
+    struct Case {
+        std::string_view damageType;
+        bool allowed;
+        double loss;
+    };
+    for (const Case& hit : {Case{"player", true, 1.8}, Case{"explosion.player", true, 10.8}, Case{"fall", false, 0},
+                            Case{"inWall", false, 0}}) {
+        const double health = bob.body().getHealth();
+        EXPECT_EQ(ann.hit(bob, 5, hit.damageType), hit.allowed) << hit.damageType;
+        EXPECT_NEAR(health - bob.body().getHealth(), hit.loss, 1e-9) << hit.damageType;
+    }
+    EXPECT_FALSE(ann.hit(ann, 5, "explosion.player"));
+}
+
+TEST(RaceWhole, TheShopSellsCoinsBeforeTheGameAndTheMatchsGoodsDuringIt) {
+    Race game;
+    const Actor ann = game.join();
+    const auto buy = [&](int itemId) {
+        host::PurchaseMessage message;
+        bool addItem = true;
+        const bool allowed = ann.raise<host::PlayerBuyGoodsEvent>(1, itemId, message, addItem);
+        return std::pair{allowed, message.value.number};
+    };
+    struct Case {
+        int itemId;
+        std::pair<bool, int> before;
+        std::pair<bool, int> during;
+    };
+    const std::vector<Case> cases{
+        {10258, {false, 1025039}, {true, 0}},  // a hero's item
+        {266, {true, 0}, {false, 1025038}},    // a coin
+        {65, {false, 1025039}, {true, 0}},     // an item of the match
+        {20000, {true, 0}, {true, 0}},         // the platform's goods
+    };
+    for (const Case& goods : cases) EXPECT_EQ(buy(goods.itemId), goods.before) << goods.itemId;
+    game.toGame();
+    for (const Case& goods : cases) EXPECT_EQ(buy(goods.itemId), goods.during) << goods.itemId;
+}
+
 TEST(RaceWhole, BasicPointsThatAreNotNumberedFromOneStopTheGameInit) {
     const test::EditedMap map{"g1025"};
     map.replace("3\t0\t64\t40", "4\t0\t64\t40", "BasicPoint.csv");
