@@ -216,11 +216,13 @@ std::vector<double> publicStock(const Race& game) {
 /// public-stock pack.
 std::pair<double, double> publicGrowth(bool withPack) {
     const test::EditedMap map{"g1025"};
-    map.write("AppProps.csv", "The props of the platform\nid\ttype\tisRepeat\titemId\titemMeta\titemNum\tenchants\teffects\n"
-                              "game.props.18\t3\t1\t#\t#\t#\t#\t#\n");
+    map.write("AppProps.csv",
+              "The props of the platform\nid\ttype\tisRepeat\titemId\titemMeta\titemNum\tenchants\teffects\n"
+              "game.props.18\t3\t1\t#\t#\t#\t#\t#\n");
     Race game{{.map = map.path()}};
     const standin::User annUser = game.newUser();
-    if (withPack) game.platform.service<standin::UserService>().details(annUser.attr.userId)["propsId"] = Array{"game.props.18"};
+    if (withPack)
+        game.platform.service<standin::UserService>().details(annUser.attr.userId)["propsId"] = Array{"game.props.18"};
     const Actor ann = game.join(annUser);
     game.join();
     game.toGame();
@@ -300,14 +302,55 @@ TEST(RaceWhole, TheShopSellsCoinsBeforeTheGameAndTheMatchsGoodsDuringIt) {
         std::pair<bool, int> during;
     };
     const std::vector<Case> cases{
-        {10258, {false, 1025039}, {true, 0}},  // a hero's item
-        {266, {true, 0}, {false, 1025038}},    // a coin
-        {65, {false, 1025039}, {true, 0}},     // an item of the match
-        {20000, {true, 0}, {true, 0}},         // the platform's goods
+        {10258, {false, 1025039}, {true, 0}}, // a hero's item
+        {266, {true, 0}, {false, 1025038}},   // a coin
+        {65, {false, 1025039}, {true, 0}},    // an item of the match
+        {20000, {true, 0}, {true, 0}},        // the platform's goods
     };
     for (const Case& goods : cases) EXPECT_EQ(buy(goods.itemId), goods.before) << goods.itemId;
     game.toGame();
     for (const Case& goods : cases) EXPECT_EQ(buy(goods.itemId), goods.during) << goods.itemId;
+}
+
+TEST(RaceWhole, TheOwnerIsHealedEveryPeriodInHisPlotAndHasItsBonusesOnlyThere) {
+    Race game;
+    auto [ann, bob] = game.join<2>();
+    game.toGame();
+    for (int hits = 0; hits < 3; ++hits) bob.hit(ann);
+    const double hurt = ann.body().getHealth();
+    // The knight's plot heals 2 every 3 s and has two bonuses at home: attack 2 and defence 0.1.
+    game.walk(ann, {5, 65, 5});
+    EXPECT_EQ(game.timesSent(Messages::enterDomainArea), 1);
+    EXPECT_EQ(game.timesSent(Messages::msgAddStayAtHomeEffect), 2);
+    game.run(3500ms);
+    EXPECT_EQ(ann.body().getHealth(), hurt + 2);
+    game.run(3s);
+    EXPECT_EQ(ann.body().getHealth(), hurt + 4);
+    double health = bob.body().getHealth();
+    ann.hit(bob);
+    EXPECT_NEAR(health - bob.body().getHealth(), (2 + 2) * 0.9, 1e-9);
+
+    game.walk(ann, {5, 65, 30});
+    EXPECT_EQ(game.timesSent(Messages::quitDomainArea), 1);
+    EXPECT_EQ(game.timesSent(Messages::msgRemoveStayAtHomeEffect), 2);
+    game.run(4s);
+    EXPECT_EQ(ann.body().getHealth(), hurt + 4);
+    health = bob.body().getHealth();
+    ann.hit(bob);
+    EXPECT_NEAR(health - bob.body().getHealth(), 2 * 0.9, 1e-9);
+    // A move to the origin is no move at all.
+    game.walk(ann, {0, 0, 0});
+    EXPECT_EQ(game.timesSent(Messages::quitDomainArea), 1);
+}
+
+TEST(RaceWhole, ADeathWithoutKillerMovesNoMoney) {
+    Race game;
+    const Actor ann = game.join();
+    game.toGame();
+    game.giveMoney(ann, 100);
+    ann.die();
+    EXPECT_EQ(game.money(ann), 100);
+    EXPECT_EQ(game.timesSent(Messages::killPlayer), 0);
 }
 
 TEST(RaceWhole, BasicPointsThatAreNotNumberedFromOneStopTheGameInit) {
