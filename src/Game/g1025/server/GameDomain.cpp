@@ -1,6 +1,7 @@
 #include "Game/g1025/server/GameDomain.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Game/g1025/server/Buildings.h"
 #include "Game/g1025/server/EquipBoxes.h"
@@ -138,8 +139,9 @@ void GameDomain::onTick() {
     if (gate) gate->onTick();
     const UnixTime now = match.now();
     for (const auto& [userId, presence] : std::map{records}) {
-        const UnixTime stayed = now - presence.enterTime;
-        if (stayed == 0 || cdTime == 0 || stayed % static_cast<UnixTime>(cdTime) != 0) continue;
+        // The period may be a fraction of a second: 5 s are a multiple of 2.5.
+        const auto stayed = static_cast<double>(now - presence.enterTime);
+        if (stayed == 0 || cdTime == 0 || std::fmod(stayed, cdTime) != 0) continue;
         const auto id = toNumber(presence.userId);
         if (const auto healed = match.players.byUserId(UserId{static_cast<std::int64_t>(id.value_or(0))}))
             healed->addHealth(healHp);

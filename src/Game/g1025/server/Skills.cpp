@@ -12,8 +12,8 @@
 namespace gamelayer::g1025 {
 namespace {
 
-/// How long the landing of a teleport shows.
-constexpr double pearlEffectSeconds = 1;
+/// How long the landing of a teleport shows, in the host's milliseconds.
+constexpr double pearlEffectMillis = 1000;
 constexpr std::string_view pearlEffect = "ender_pearl.effect";
 
 /// The neighbours that a blocked landing tries, in order.
@@ -93,7 +93,7 @@ void RaceSkillRules::transfer(GamePlayer& caster, const Vector3& landing) {
     }
     const Vector3 arrival{static_cast<double>(spot.x), static_cast<double>(spot.y + 1), static_cast<double>(spot.z)};
     caster.teleportPos(arrival);
-    match.room.engineWorld().addSimpleEffect(pearlEffect, arrival, caster.getYaw(), pearlEffectSeconds);
+    match.room.engineWorld().addSimpleEffect(pearlEffect, arrival, caster.getYaw(), pearlEffectMillis);
 }
 
 } // namespace gamelayer::g1025

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Game/g1025/server/GamePlayer.h"
 #include "Game/g1025/server/config/BasicConfig.h"
 #include "engine_base/Errors.h"
 
@@ -53,6 +54,18 @@ TEST(PlotTest, aNumberWithoutBasicPointLeavesValuesAsTheyAreButHasNoMetaPosition
     EXPECT_FALSE(basics.getResourceGetPosByBasic(2, {}));
     EXPECT_EQ(basics.getMetaPosByBasic(1), (Vector3i{1, 2, 3}));
     EXPECT_THROW(basics.getMetaPosByBasic(2), DataError);
+}
+
+TEST(PlotTest, theLiveRankWritesMoneyInThousandsAndTensOfThousands) {
+    for (const auto& [money, shown] : std::vector<std::pair<double, std::string>>{{999, "999"},
+                                                                                  {1500, "1k +"},
+                                                                                  {9999, "9k +"},
+                                                                                  {10000, "1W +"},
+                                                                                  {99999, "9W +"},
+                                                                                  {0, "0"},
+                                                                                  {12.5, "12"},
+                                                                                  {-5.5, "-6"}})
+        EXPECT_EQ(ConversionNum(money), shown) << money;
 }
 
 } // namespace
