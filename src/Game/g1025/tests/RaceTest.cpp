@@ -82,8 +82,8 @@ TEST(RaceWhole, TwoBuildersPlayTheMatchFromTheLobbyToTheClose) {
 
     // Hero selection: Ann confirms the free knight, Bob pays for the locked archer for this match.
     game.toHeroSelection();
-    const EntityId knight = game.figureAt({-30, 100, -40});
-    const EntityId archer = game.figureAt({-26, 100, -40});
+    const EntityId knight = game.figureAt({-3, 64, -34});
+    const EntityId archer = game.figureAt({3, 64, -34});
     ASSERT_NE(knight, EntityId{});
     ASSERT_NE(archer, EntityId{});
     ann.attackActorNpc(knight);
@@ -253,7 +253,7 @@ TEST(RaceWhole, AStealBoxTriedInTheLobbyLeavesTheHerosOwnShareWhole) {
     // The thief's demo box, eighth beside the knight's explain figure, adds 0.2 to his share for the lobby.
     EntityId thief;
     for (const auto& thing : game.figures())
-        if (thing->getPosition() == Vector3{-36, 100, -20}) thief = thing->hashCode();
+        if (thing->getPosition() == Vector3{24, 64, -16}) thief = thing->hashCode();
     ASSERT_NE(thief, EntityId{});
     ann.attackActorNpc(thief);
     EXPECT_EQ(game.timesSent(Messages::enhanceAddStealPercent), 1);
