@@ -65,6 +65,11 @@ void GameConfig::init(server::Room& room, const Field& config, const std::functi
     basics.init(files.getConfigFromCsv("BasicPoint.csv"));
     inventory.init(files.getConfigFromCsv("Inventory.csv"));
     occupations.init(files.getConfigFromCsv("Occupation.csv"), inventory);
+    const Field freeHeroes = config["baseOccIds"];
+    for (std::size_t index = 0; index < baseOccIds.size(); ++index) {
+        if (!occupations.findOccupation(std::to_string(baseOccIds[index])))
+            freeHeroes[index].fail("names no hero of \"Occupation.csv\"");
+    }
     gates.init(files.getConfigFromCsv("Gate.csv"));
     upgradeEquipBoxes.init(files.getConfigFromCsv("UpgradeEquipBox.csv"));
     equipBoxes.init(files.getConfigFromCsv("EquipBox.csv"), upgradeEquipBoxes);

@@ -361,5 +361,21 @@ TEST(RaceWhole, BasicPointsThatAreNotNumberedFromOneStopTheGameInit) {
     EXPECT_THAT(game.takeFailures(), Contains(HasSubstr("no can basic by3")));
 }
 
+TEST(RaceWhole, AFreeHeroOrAPlotRowThatNamesWhatTheTablesLackStopsTheGameInitAtItsCell) {
+    const struct {
+        std::string_view from, to, file, told;
+    } cases[] = {
+        {"baseOccIds: [8]", "baseOccIds: [8, 7]", "config.yml", "baseOccIds[1]: names no hero"},
+        {"\t8\t1\t1\t1\t1\t1\n", "\t8\t1\t7\t1\t1\t1\n", "Domain.csv", "buildingGroupId"},
+    };
+    for (const auto& broken : cases) {
+        const test::EditedMap map{"g1025"};
+        map.replace(broken.from, broken.to, broken.file);
+        Race game{{.map = map.path()}};
+        EXPECT_FALSE(game.hasStarted()) << broken.file;
+        EXPECT_THAT(game.takeFailures(), Contains(AllOf(HasSubstr(broken.file), HasSubstr(broken.told))));
+    }
+}
+
 } // namespace
 } // namespace gamelayer::g1025::racetest

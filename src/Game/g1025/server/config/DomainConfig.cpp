@@ -9,6 +9,7 @@
 #include "Game/g1025/server/config/OccupationConfig.h"
 #include "Game/g1025/server/config/PortalConfig.h"
 #include "Game/g1025/server/config/ResourceConfig.h"
+#include "engine_base/Errors.h"
 
 namespace gamelayer::g1025 {
 namespace {
@@ -19,6 +20,17 @@ double buildValue(const DomainTemplate& domain) {
     for (const BuildingRow& row : *domain.buildings) sum += row.value;
     for (const EquipBoxRow* row : *domain.equipboxs) sum += row->value;
     return sum;
+}
+
+/// The row that a cell names in another table; the other table's refusal is told at this cell.
+template <class Find>
+auto& lookUp(const Field& row, std::string_view column, Find find) {
+    const Field cell = row[column];
+    try {
+        return find(textCell(row, column));
+    } catch (const DataError& error) {
+        cell.fail(error.what());
+    }
 }
 
 } // namespace
@@ -40,15 +52,24 @@ void DomainConfig::init(const Field& rows, const DomainTables& tables) {
                      vectorCells(row, "damainEndX", "damainEndY", "damainEndZ")},
             .occupationId = row["occupationId"].integer(),
         };
-        domain.occupation = &tables.occupations.getOccupation(textCell(row, "occupationId"));
-        domain.gate = &tables.gates.getGate(textCell(row, "gateId"));
-        domain.buildings = &tables.buildings.getBuildingsByGroupId(textCell(row, "buildingGroupId"));
-        domain.equipboxs = &tables.equipBoxes.getEquipBoxsByGroupId(textCell(row, "equipGroupId"));
+        domain.occupation = &lookUp(
+            row, "occupationId", [&](const std::string& id) -> auto& { return tables.occupations.getOccupation(id); });
+        domain.gate = &lookUp(
+            row, "gateId", [&](const std::string& id) -> auto& { return tables.gates.getGate(id); });
+        domain.buildings = &lookUp(
+            row, "buildingGroupId", [&](const std::string& id) -> auto& {
+                return tables.buildings.getBuildingsByGroupId(id);
+            });
+        domain.equipboxs = &lookUp(
+            row, "equipGroupId", [&](const std::string& id) -> auto& {
+                return tables.equipBoxes.getEquipBoxsByGroupId(id);
+            });
         // A plot without its stock would never get a builder.
         const Field resourceId = row["resourceId"];
         domain.privateResource = tables.privateResources.getResourses(resourceId.integer());
         if (!domain.privateResource) resourceId.fail("names no row of \"PrivateResource.csv\"");
-        domain.portal = &tables.portals.getPortalBuildingById(textCell(row, "portalId"));
+        domain.portal = &lookUp(
+            row, "portalId", [&](const std::string& id) -> auto& { return tables.portals.getPortalBuildingById(id); });
         domains.insert_or_assign(domain.id, domain);
     }
     maxBuildValue = 0;
