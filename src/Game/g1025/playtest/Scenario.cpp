@@ -6,9 +6,11 @@
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/EntityType.h"
 #include "engine_server/Mode.h"
+#include "host/server/DialogApi.h"
 #include "host/server/ItemSkillApi.h"
 #include "host/server/LiveRankApi.h"
 #include "playtest/Rig.h"
+#include "standin/platform/PayService.h"
 #include "standin/server/Body.h"
 #include "standin/server/World.h"
 
@@ -40,7 +42,13 @@ public:
     explicit Race(Rig& playedRig) : rig(playedRig) {}
 
     void onSecond(int second) override {
+        // Everybody brings the diamonds to unlock a hero for a match, or for good.
+        if (second == 1) {
+            for (const Actor& actor : rig.standing())
+                rig.platform.service<standin::PayService>().balances(actor.userId()).diamondBlues = 60;
+        }
         const std::string_view phase = rig.phase();
+        if (phase == "SelectRole") answerUnlockOffers();
         for (const Actor& actor : rig.standing()) {
             if (phase == "SelectRole") {
                 if (rig.random.chance(0.5)) hitFigure(actor);
@@ -115,6 +123,24 @@ private:
         actor.buyGoods(1, item);
     }
 
+    /// A locked hero that he hit is offered for unlocking: he mostly takes it, for this match or for good.
+    void answerUnlockOffers() {
+        const auto offers = rig.calls("sendOccupationUnlock");
+        for (std::size_t index = answeredOffers; index < offers.size(); ++index) {
+            const Rakssid rakssid{offers[index][0].int64()};
+            const Field offer = offers[index].json(1);
+            if (!rig.random.chance(0.7)) continue;
+            const std::string_view way = rig.random.chance(0.5) ? "Single" : "Perpetual";
+            const std::string extra = fmt::format("{}={}", way, offer["entityId"].int64());
+            for (const Actor& actor : rig.standing()) {
+                if (actor.rakssid() != rakssid) continue;
+                rig.narrate(fmt::format("{} unlocks the hero {} ({})", actor.name(), offer["id"].integer(), way));
+                actor.raise<host::CustomTipMsgEvent>(std::string_view{extra}, true);
+            }
+        }
+        answeredOffers = offers.size();
+    }
+
     void answerTips(const Actor& actor) {
         const bool yes = rig.random.chance(0.8);
         if (actor.answerCustomTip(yes))
@@ -122,6 +148,7 @@ private:
     }
 
     Rig& rig;
+    std::size_t answeredOffers = 0;
 };
 
 } // namespace
