@@ -3,9 +3,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine_base/define/EntityType.h"
+#include "engine_base/util/VectorUtil.h"
 #include "standin/server/Body.h"
 #include "standin/server/World.h"
 #include "support/Playtest.h"
@@ -55,6 +60,30 @@ struct Race : Playtest {
         std::vector<std::int64_t> ticks;
         for (const auto& made : calls(call)) ticks.push_back(made.milliseconds / 1000);
         return ticks;
+    }
+
+    /// The figure of that head name nearest to him: on his own plot, the one that is his.
+    EntityId plotFigure(const Actor& actor, std::string_view name) const {
+        EntityId best;
+        double bestDistance = 0;
+        for (const auto& [id, shown] : headNames()) {
+            const auto thing = host.world->getEntity(id);
+            if (shown != name || !thing) continue;
+            const double distance = VectorUtil::distance(thing->getPosition(), actor.body().getPosition());
+            if (best == EntityId{} || distance < bestDistance) std::tie(best, bestDistance) = std::pair{id, distance};
+        }
+        return best;
+    }
+    /// Buys the box of that builder's head name on his plot and takes what it holds.
+    void takeBox(const Actor& buyer, std::string_view builderName) {
+        const EntityId builder = plotFigure(buyer, builderName);
+        ASSERT_NE(builder, EntityId{}) << builderName;
+        const Vector3 at = host.world->getEntity(builder)->getPosition();
+        buyer.attackActorNpc(builder);
+        for (const auto& thing : figures()) {
+            if (thing->getPosition() == at) buyer.attackActorNpc(thing->hashCode());
+        }
+        settle();
     }
 
     double money(const Actor& actor) const { return actor.body().getCurrency(); }
