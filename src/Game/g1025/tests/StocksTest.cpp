@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -343,6 +344,28 @@ TEST(PrivateStockTest, anOwnerShortOfALevelsPriceIsOfferedTheBuildingAdvertWhich
     EXPECT_NE(game.figure("=(+5)", firstPlace), EntityId{});
     game.at(5);
     EXPECT_EQ(game.label(game.stockOf(game.ann)), "▢FF00FF00$15\n ▢FF00FF0015/5 s");
+}
+
+TEST(PrivateStockTest, theCollectFiguresStandOnQuartzWithSlabsBeside) {
+    Plots game{"0.2"};
+    game.toStocks();
+    const auto block = [&](const Vector3i& at) {
+        return std::pair{game.host.world->getBlockId(at), game.host.world->getBlockMeta(at)};
+    };
+    constexpr std::pair quartz{155, 7};
+    constexpr std::pair slab{44, 7};
+    // The field's stock at (48.5, 64, 48.5): three by three under its foot, quartz in the middle.
+    for (int x = 47; x <= 49; ++x) {
+        for (int z = 47; z <= 49; ++z)
+            EXPECT_EQ(block({x, 63, z}), x == 48 && z == 48 ? quartz : slab) << x << ", " << z;
+    }
+    // Ann's plot is unturned: the slab lies one block further along z; Bob's is turned by a half turn: one block back.
+    EXPECT_EQ(block({4, 63, 4}), quartz);
+    EXPECT_EQ(block({4, 63, 5}), slab);
+    const Vector3 bobs = game.host.world->getEntity(game.stockOf(game.bob))->getPosition();
+    const Vector3i under = VectorUtil::newVector3i(bobs.x, bobs.y - 1, bobs.z);
+    EXPECT_EQ(block(under), quartz);
+    EXPECT_EQ(block({under.x, under.y, under.z - 1}), slab);
 }
 
 TEST(PrivateStockTest, aThiefTakesHisShareRoundedDownOnceEveryCooldownAndTheOwnerIsToldWho) {
