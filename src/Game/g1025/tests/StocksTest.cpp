@@ -69,6 +69,7 @@ TEST(PublicStockTest, theFirstStandsFromTheFirstSecondUntoldAndTheLaterOneComesA
     ASSERT_NE(first, EntityId{});
     EXPECT_EQ(game.label(first), money(0));
     EXPECT_EQ(game.timesSent(Messages::publicResourceHint), 0);
+    EXPECT_THAT(game.headNames(), Not(Contains(Key(first)))) << "its name is never shown";
 
     game.toTick(29);
     EXPECT_EQ(game.figureAt(laterSpot), EntityId{});
@@ -398,6 +399,20 @@ TEST(PrivateStockTest, aThiefTakesHisShareRoundedDownOnceEveryCooldownAndTheOwne
         EXPECT_THAT(game.sentTo(Messages::hintGetResourceCd, game.ann), ElementsAre("20"));
         EXPECT_THAT(game.sentTo(Messages::informResourceByStealed, game.bob), SizeIs(1));
     }
+}
+
+TEST(PrivateStockTest, aStockGoesOnAfterItsOwnerHasLeftAndHisThievesAreStillReported) {
+    Plots game{"0.3"};
+    game.toStocks();
+    const EntityId stock = game.stockOf(game.bob);
+    game.at(1);
+    game.bob.leave();
+    game.at(50);
+    const double before = game.money(game.ann);
+    game.ann.attackActorNpc(stock);
+    EXPECT_EQ(game.money(game.ann) - before, 30);
+    EXPECT_THAT(game.label(stock), StartsWith("▢FF00FF00$70\n"));
+    EXPECT_THAT(game.sentTo(Messages::informResourceByStealed, game.bob), ElementsAre("ann"));
 }
 
 TEST(PrivateStockTest, aStealAtAnEmptyStockTakesNothingYetStartsTheCooldownAndTellsTheOwner) {
