@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "Game/g1025/server/GameDomain.h"
 #include "Game/g1025/server/GameMatch.h"
@@ -32,16 +31,6 @@ bool isDue(double seconds, double period) {
     return std::fmod(seconds, period) == 0;
 }
 
-/// The players who have just walked up to the spot, in the order of the registry.
-std::vector<std::shared_ptr<GamePlayer>> arrivals(WalkUpSet& walkUp, const Vector3& spot, double reach,
-                                                  const std::vector<std::shared_ptr<GamePlayer>>& players) {
-    std::vector<std::shared_ptr<GamePlayer>> arrived;
-    for (const auto& player : players) {
-        if (walkUp.arrives(player->getEntityId(), player->position, spot, reach)) arrived.push_back(player);
-    }
-    return arrived;
-}
-
 std::string stockId(int id) {
     return toText(id);
 }
@@ -65,7 +54,12 @@ void writeLabel(GameMatch& match, EntityId npc, const std::string& text) {
 
 GamePrivateResource::GamePrivateResource(GameDomain& stockDomain, const std::shared_ptr<GamePlayer>& owner,
                                          const PrivateResourceRow& row)
-    : domain(stockDomain), player(owner), resource(row), output(row.output), resSaveMax(row.resSaveMax) {}
+    : domain(stockDomain),
+      player(owner),
+      resource(row),
+      output(row.output),
+      resSaveMax(row.resSaveMax),
+      walkUp(privateReach) {}
 
 std::shared_ptr<GamePrivateResource> makePrivateResource(GameDomain& domain, const std::shared_ptr<GamePlayer>& owner,
                                                          const PrivateResourceRow& row) {
@@ -94,7 +88,7 @@ int GamePrivateResource::maxLv() const {
 void GamePrivateResource::onTick() {
     GameMatch& match = domain.match;
     const Vector3 spot = domain.worldPos(resource.initPos);
-    for (const auto& arrived : arrivals(walkUp, spot, privateReach, match.players.all())) onPlayerHit(*arrived);
+    for (const auto& arrived : walkUp.step(spot, match.players.all())) onPlayerHit(*arrived);
     ++timer;
     if (stock == resSaveMax) return;
     if (!isDue(static_cast<double>(timer), resource.interval) || (output == 0 && incrementOutput == 0)) return;
@@ -205,7 +199,11 @@ GameResourceBuilding::GameResourceBuilding(GameDomain& domain, const ResourceLev
 // The stocks of the field.
 
 GamePublicResource::GamePublicResource(GameMatch& gameMatch, const PublicResourceRow& row)
-    : resource(row), output(row.output), resSaveMax(row.resSaveMax), match(gameMatch) {}
+    : resource(row),
+      output(row.output),
+      resSaveMax(row.resSaveMax),
+      match(gameMatch),
+      walkUp(gameMatch.config.CollisionDistance) {}
 
 void GamePublicResource::onTick(std::int64_t tick) {
     if (!isInit) {
@@ -214,8 +212,7 @@ void GamePublicResource::onTick(std::int64_t tick) {
     }
     produce(tick);
     if (match.players.count() == 0) return;
-    const auto arrived = arrivals(walkUp, resource.initPos, match.config.CollisionDistance, match.players.all());
-    for (const auto& player : arrived) getResource(*player);
+    for (const auto& player : walkUp.step(resource.initPos, match.players.all())) getResource(*player);
 }
 
 void GamePublicResource::place() {

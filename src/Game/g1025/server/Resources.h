@@ -57,7 +57,7 @@ public:
 private:
     void placeLevelNpc(const ResourceLevelRow& row);
 
-    WalkUpSet walkUp;
+    WalkUp walkUp;
 };
 
 /// Makes the stock of a prepared plot and puts up its collect figure.
@@ -125,7 +125,7 @@ private:
     void produce(std::int64_t tick);
 
     GameMatch& match;
-    WalkUpSet walkUp;
+    WalkUp walkUp;
 };
 
 /// The collect figure of a public stock, with its area hint.

@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine_base/define/EntityType.h"
+#include "engine_base/util/VectorUtil.h"
 #include "standin/platform/GameDataService.h"
 #include "standin/platform/PayService.h"
 #include "standin/server/Body.h"
@@ -95,18 +98,19 @@ struct Race : Playtest {
         }
         return {};
     }
-    /// The figure of that head name that stands nearest to him: on his own plot.
+    /// The figure of that head name that stands nearest to him: on his own plot, the one that is his.
     EntityId ownFigure(const Actor& actor, std::string_view name) const {
         EntityId best;
         double bestDistance = 0;
         for (const auto& [id, shown] : headNames()) {
             const auto thing = host.world->getEntity(id);
             if (shown != name || !thing) continue;
-            const double distance = VectorUtil::distance(thing->getPosition(), actor.position());
+            const double distance = VectorUtil::distance(thing->getPosition(), actor.body().getPosition());
             if (best == EntityId{} || distance < bestDistance) std::tie(best, bestDistance) = std::pair{id, distance};
         }
         return best;
     }
+    EntityId plotFigure(const Actor& actor, std::string_view name) const { return ownFigure(actor, name); }
     /// A new user whose stored document of the race is that JSON.
     Actor joinWithDocument(std::string_view json) {
         const standin::User user = newUser();
@@ -118,6 +122,18 @@ struct Race : Playtest {
     void giveDiamonds(const Actor& actor, std::int64_t amount) {
         platform.service<standin::PayService>().balances(actor.userId()).diamondBlues = amount;
     }
+    /// Buys the box of that builder's head name on his plot and takes what it holds.
+    void takeBox(const Actor& buyer, std::string_view builderName) {
+        const EntityId builder = plotFigure(buyer, builderName);
+        ASSERT_NE(builder, EntityId{}) << builderName;
+        const Vector3 at = host.world->getEntity(builder)->getPosition();
+        buyer.attackActorNpc(builder);
+        for (const auto& thing : figures()) {
+            if (thing->getPosition() == at) buyer.attackActorNpc(thing->hashCode());
+        }
+        settle();
+    }
+
     double money(const Actor& actor) const { return actor.body().getCurrency(); }
     void giveMoney(const Actor& actor, double amount) const { actor.body().setCurrency(amount); }
     /// Sends the move that tells the match where he stands.

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 
 #include "Game/g1025/server/Define.h"
 #include "Game/g1025/tests/RaceFixture.h"
+#include "host/server/PlatformApi.h"
 #include "support/EditedMap.h"
 
 namespace gamelayer::g1025 {
@@ -67,6 +69,7 @@ TEST(PublicStockTest, theFirstStandsFromTheFirstSecondUntoldAndTheLaterOneComesA
     ASSERT_NE(first, EntityId{});
     EXPECT_EQ(game.label(first), money(0));
     EXPECT_EQ(game.timesSent(Messages::publicResourceHint), 0);
+    EXPECT_THAT(game.headNames(), Not(Contains(Key(first)))) << "its name is never shown";
 
     game.toTick(29);
     EXPECT_EQ(game.figureAt(laterSpot), EntityId{});
@@ -166,12 +169,15 @@ TEST(PublicStockTest, walkingUpTakesAllOnceAVisitWithinTwoBlocksOfHeightAndAHitW
 
 /// The stock of plot template 1 ("Money", id 1): 10 every 5 s up to 100, stolen from once every 30 s, with levels
 /// "Bank" (20, +5 and +50) and one at 40 that building 101 unlocks. Ann's plot lies on the first basic point,
-/// unturned, Bob's on the second; both play hero 8, who steals `share`.
+/// unturned, Bob's on the second; both play hero 8, who steals `share`. The plots' boxes "health" and
+/// "regeneration" add 3 to each output of the stock and double its output.
 struct PlotsMap {
     PlotsMap(std::string_view share, std::string_view output) {
         map.replace("\t1\t0.2\t10258", "\t1\t" + std::string{share} + "\t10258", "Occupation.csv");
         map.replace("1\t100\t▢FF00FF00\t5\t10\t", "1\t100\t▢FF00FF00\t5\t" + std::string{output} + "\t",
                     "PrivateResource.csv");
+        map.replace("\t2#0#10\t", "\t1#0#3\t", "EquipBox.csv");
+        map.replace("\t4#3#2\t", "\t12#0#2\t", "EquipBox.csv");
     }
 
     test::EditedMap map{"g1025"};
@@ -222,6 +228,13 @@ struct Plots : PlotsMap, Stocks {
         return sent;
     }
 
+    /// The advert offers sent to him, without the app shop's.
+    std::vector<std::string> offers(const Actor& actor) const {
+        auto sent = commonData(actor, "VideoAd");
+        std::erase_if(sent, [](const std::string& offer) { return offer.find("&AdType=") == std::string::npos; });
+        return sent;
+    }
+
     const Vector3 annSpot{4.5, 64, 4.5};
     Actor ann = join();
     Actor bob = join();
@@ -256,6 +269,106 @@ TEST(PrivateStockTest, itGrowsEveryIntervalUpToItsCapAndTheOwnerTakesItsWholeCoi
     EXPECT_THAT(game.sentTo(Messages::informResourceByStealed, game.ann), IsEmpty());
 }
 
+TEST(PrivateStockTest, theOwnersMultiplierScalesTheOutputAndABoxIncrementIsAddedFlat) {
+    Plots game{"0.2"};
+    game.toStocks();
+    game.at(1);
+    game.giveMoney(game.ann, 8);
+    game.takeBox(game.ann, "brakkel.box.regeneration=($4)");
+    game.takeBox(game.ann, "brakkel.box.health=($4)");
+    const EntityId stock = game.stockOf(game.ann);
+    // 10 × 2 + 3 a step, while the label shows the row's output.
+    game.at(5);
+    EXPECT_EQ(game.label(stock), "▢FF00FF00$23\n ▢FF00FF0010/5 s");
+    game.at(10);
+    EXPECT_EQ(game.label(stock), "▢FF00FF00$46\n ▢FF00FF0010/5 s");
+    game.at(25);
+    EXPECT_EQ(game.label(stock), "▢FF00FF00$100\n ▢FF00FF0010/5 s");
+    EXPECT_EQ(game.label(game.stockOf(game.bob)), "▢FF00FF00$50\n ▢FF00FF0010/5 s") << "Bob's grows as it is";
+}
+
+TEST(PrivateStockTest, theOwnerReachesHisSpotFromTwoBlocksAboveAndHigherIsNeitherTakenForNorLetGo) {
+    Plots game{"0.2"};
+    game.toStocks();
+    const double start = game.money(game.ann);
+    const auto gained = [&] { return game.money(game.ann) - start; };
+    struct Step {
+        int step;
+        Vector3 to;
+        double gained;
+    };
+    for (const Step& step : {
+             Step{5, {4.5, 67, 4.5}, 0},   // over the spot, three blocks up
+             Step{6, {4.5, 66, 4.5}, 10},  // two blocks up takes the 10 of step 5
+             Step{10, {7.5, 67, 4.5}, 10}, // out of reach but too high to be let go
+             Step{11, game.annSpot, 10},   // so coming back takes nothing
+             Step{12, {20, 64, 20}, 10},   // let go
+             Step{13, game.annSpot, 20},   // and back: the 10 of step 10
+         }) {
+        game.at(step.step);
+        game.walk(game.ann, step.to);
+        game.at(step.step + 1);
+        EXPECT_EQ(gained(), step.gained) << "step " << step.step;
+    }
+}
+
+TEST(PrivateStockTest, everyCollectionAndStealOffersTheMoneyAdvertASecondLaterAlsoAtAnEmptyStock) {
+    Plots game{"0.3"};
+    game.toStocks();
+    game.at(1);
+    const EntityId bobsStock = game.stockOf(game.bob);
+    game.ann.attackActorNpc(bobsStock);
+    game.bob.attackActorNpc(bobsStock);
+    EXPECT_THAT(game.offers(game.ann), IsEmpty());
+    EXPECT_THAT(game.offers(game.bob), IsEmpty());
+    game.run(std::chrono::seconds{2});
+    EXPECT_THAT(game.offers(game.ann), ElementsAre(HasSubstr("AdType=102501")));
+    EXPECT_THAT(game.offers(game.bob), ElementsAre(HasSubstr("AdType=102501")));
+}
+
+TEST(PrivateStockTest, anOwnerShortOfALevelsPriceIsOfferedTheBuildingAdvertWhichBuysTheLevelForLess) {
+    Plots game{"0.2"};
+    const Vector3 firstPlace{7.5, 64, 4.5};
+    game.toStocks();
+    game.at(1);
+    game.giveMoney(game.ann, 19);
+    game.ann.attackActorNpc(game.figure("Bank=($20)", firstPlace));
+    EXPECT_THAT(game.sentTo(Messages::noMoney, game.ann), SizeIs(1));
+    game.run(std::chrono::seconds{2});
+    EXPECT_THAT(game.offers(game.ann), ElementsAre(HasSubstr("AdType=102502")));
+
+    game.ann.raise<host::WatchAdvertFinishedEvent>(102502, "", 1);
+    game.settle();
+    EXPECT_EQ(game.money(game.ann), 19) << "the advert covers the whole price";
+    EXPECT_THAT(game.sentTo(Messages::buildsucceed, game.ann), SizeIs(1));
+    EXPECT_EQ(game.figure("Bank=($20)", firstPlace), EntityId{});
+    EXPECT_NE(game.figure("=(+5)", firstPlace), EntityId{});
+    game.at(5);
+    EXPECT_EQ(game.label(game.stockOf(game.ann)), "▢FF00FF00$15\n ▢FF00FF0015/5 s");
+}
+
+TEST(PrivateStockTest, theCollectFiguresStandOnQuartzWithSlabsBeside) {
+    Plots game{"0.2"};
+    game.toStocks();
+    const auto block = [&](const Vector3i& at) {
+        return std::pair{game.host.world->getBlockId(at), game.host.world->getBlockMeta(at)};
+    };
+    constexpr std::pair quartz{155, 7};
+    constexpr std::pair slab{44, 7};
+    // The field's stock at (48.5, 64, 48.5): three by three under its foot, quartz in the middle.
+    for (int x = 47; x <= 49; ++x) {
+        for (int z = 47; z <= 49; ++z)
+            EXPECT_EQ(block({x, 63, z}), x == 48 && z == 48 ? quartz : slab) << x << ", " << z;
+    }
+    // Ann's plot is unturned: the slab lies one block further along z; Bob's is turned by a half turn: one block back.
+    EXPECT_EQ(block({4, 63, 4}), quartz);
+    EXPECT_EQ(block({4, 63, 5}), slab);
+    const Vector3 bobs = game.host.world->getEntity(game.stockOf(game.bob))->getPosition();
+    const Vector3i under = VectorUtil::newVector3i(bobs.x, bobs.y - 1, bobs.z);
+    EXPECT_EQ(block(under), quartz);
+    EXPECT_EQ(block({under.x, under.y, under.z - 1}), slab);
+}
+
 TEST(PrivateStockTest, aThiefTakesHisShareRoundedDownOnceEveryCooldownAndTheOwnerIsToldWho) {
     struct Case {
         std::string_view share;
@@ -286,6 +399,20 @@ TEST(PrivateStockTest, aThiefTakesHisShareRoundedDownOnceEveryCooldownAndTheOwne
         EXPECT_THAT(game.sentTo(Messages::hintGetResourceCd, game.ann), ElementsAre("20"));
         EXPECT_THAT(game.sentTo(Messages::informResourceByStealed, game.bob), SizeIs(1));
     }
+}
+
+TEST(PrivateStockTest, aStockGoesOnAfterItsOwnerHasLeftAndHisThievesAreStillReported) {
+    Plots game{"0.3"};
+    game.toStocks();
+    const EntityId stock = game.stockOf(game.bob);
+    game.at(1);
+    game.bob.leave();
+    game.at(50);
+    const double before = game.money(game.ann);
+    game.ann.attackActorNpc(stock);
+    EXPECT_EQ(game.money(game.ann) - before, 30);
+    EXPECT_THAT(game.label(stock), StartsWith("▢FF00FF00$70\n"));
+    EXPECT_THAT(game.sentTo(Messages::informResourceByStealed, game.bob), ElementsAre("ann"));
 }
 
 TEST(PrivateStockTest, aStealAtAnEmptyStockTakesNothingYetStartsTheCooldownAndTellsTheOwner) {
