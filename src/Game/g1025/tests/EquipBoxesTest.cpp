@@ -8,6 +8,7 @@
 #include "Game/g1025/server/config/EquipBoxConfig.h"
 #include "Game/g1025/tests/RaceFixture.h"
 #include "engine_base/Errors.h"
+#include "support/EditedMap.h"
 
 namespace gamelayer::g1025 {
 namespace {
@@ -172,6 +173,8 @@ constexpr int bow = 261;
 constexpr int arrow = 262;
 
 struct BoxRace : Race {
+    using Race::Race;
+
     /// Buys the box of that name on his plot and gives back its pick-up figure.
     EntityId buy(const Actor& buyer, std::string_view name) {
         const EntityId builder = ownFigure(buyer, name);
@@ -318,6 +321,43 @@ TEST(EquipBoxTest, aLeaverHasHisFirstFloorBoxesThatWereNeverOfferedBuiltAtOnce) 
     EXPECT_EQ(bob.itemCount(tnt), 0);
     EXPECT_EQ(game.timesSent(Messages::occSpecialHas), 1);
     EXPECT_EQ(game.figureNamed("brakkel.box.tnt=($8)"), EntityId{});
+}
+
+TEST(EquipBoxTest, theRespawnPutsHisLastBuiltSuitOnAgainAndHandsEachBuiltPotionOutOnce) {
+    BoxRace game;
+    auto [ann, bob] = game.join<2>();
+    game.toGame();
+    ann.body().state.sex = host::Sex::Female;
+    game.giveMoney(ann, 100);
+    ann.attackActorNpc(game.buy(ann, "brakkel.box.suit=($5)"));
+    ann.attackActorNpc(game.buy(ann, "brakkel.box.health=($4)"));
+    // A knight's 30, the suit's 10 and the potion's 10.
+    EXPECT_EQ(ann.body().getMaxHealth(), 50);
+
+    ann.die();
+    game.runUntil([&] { return ann.isStanding(); }, "ann's respawn", std::chrono::seconds{30});
+    EXPECT_EQ(game.lastActor(), "race_suit_f.actor");
+    EXPECT_EQ(ann.body().getMaxHealth(), 50);
+    EXPECT_EQ(game.timesSent(Messages::enhanceAddHp), 2);
+    EXPECT_EQ(game.timesSent(Messages::clothceHave), 0);
+}
+
+// The health box of the knight's plot is worth more here than the archer's whole plot, the maximum of the match.
+TEST(EquipBoxTest, aBoxThatBringsHisPlotToTheMaximumEndsTheMatchAndIsStillHis) {
+    const test::EditedMap map{"g1025"};
+    map.replace("brakkel.box.health\tequip_box.actor\tequip_halo.effect\t12\t1\t20\t180\t4\t1\t",
+                "brakkel.box.health\tequip_box.actor\tequip_halo.effect\t12\t1\t20\t180\t4\t1000\t", "EquipBox.csv");
+    BoxRace game{{.map = map.path()}};
+    auto [ann, bob] = game.join<2>();
+    game.toGame();
+    ASSERT_EQ(game.phase(), "GameTime");
+    const EntityId box = game.buy(ann, "brakkel.box.health=($4)");
+    ASSERT_NE(box, EntityId{});
+    EXPECT_EQ(game.timesSent(Messages::buildsucceed), 1);
+    game.run(std::chrono::seconds{1});
+    EXPECT_EQ(game.phase(), "GameOver");
+    ann.attackActorNpc(box);
+    EXPECT_EQ(ann.body().getMaxHealth(), 40);
 }
 
 } // namespace
