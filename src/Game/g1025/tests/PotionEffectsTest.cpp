@@ -268,7 +268,7 @@ TEST(PotionEffectTest, anOutputBoxNeedsAPlotAndBothOutputBoxesChangeThePlotsStoc
     const Actor bob = game.joinArcher();
     game.settle();
     // The first of the archer's boxes stands beside the lobby's explain figure.
-    const EntityId demo = game.figureAt({-22, 100, -20});
+    const EntityId demo = game.figureAt({38, 64, -16});
     ASSERT_NE(demo, EntityId{});
     bob.attackActorNpc(demo);
     bob.attackActorNpc(demo);
