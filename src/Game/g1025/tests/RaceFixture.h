@@ -22,7 +22,7 @@ using namespace playtest;
 /// phases.
 struct Race : Playtest {
     /// Where the archer's figure stands in the hero hall.
-    static constexpr Vector3 archerHall{-26, 100, -40};
+    static constexpr Vector3 archerHall{3, 64, -34};
 
     explicit Race(RigOptions options = {}) : Playtest("g1025", std::move(options)) {}
 
