@@ -20,6 +20,14 @@ inline constexpr int Tip = 4;
 inline constexpr int MultiTip = 5;
 } // namespace TipNpcKind
 
+/// What a mode does with a figure of a kind that is neither of the two.
+enum class OtherTipKind {
+    /// No figure stands.
+    None,
+    /// A figure of that kind stands with its name and no content.
+    NameOnly,
+};
+
 /// A talking figure that teaches: `content` is its text (kind 4), or its tips joined by "#" (kind 5).
 struct TipNpc {
     /// A key of the client's language table; empty for no name.
@@ -32,7 +40,8 @@ struct TipNpc {
     std::string content;
 };
 
-/// Puts the figure up; none for a kind that is neither.
-std::optional<EntityId> makeTipNpc(server::EngineWorld& world, const TipNpc& npc);
+/// Puts the figure up; none when the kind is neither and `other` puts up none.
+std::optional<EntityId> makeTipNpc(server::EngineWorld& world, const TipNpc& npc,
+                                   OtherTipKind other = OtherTipKind::None);
 
 } // namespace gamelayer::common

@@ -1,6 +1,8 @@
 // Ore, tools, merchants and the figures that tell about the game.
 
+#include "Game/common/world/TipNpcs.h"
 #include "Game/g1024/server/GameMatch.h"
+#include "engine_base/util/StringUtil.h"
 #include "engine_server/inventory/MerchantUtil.h"
 #include "engine_server/world/EngineWorld.h"
 #include "host/server/HostApi.h"
@@ -77,25 +79,24 @@ void GameMatch::onBlockStartBreak(Rakssid rakssid, int blockId, const Vector3i& 
 
 void GameMatch::prepareNpc() {
     for (const SessionNpcRow& row : config.sessionNpc) {
-        std::string content;
-        int kind = 0;
+        common::TipNpc npc{.name = row.name,
+                           .actor = row.actor,
+                           .position = row.position,
+                           .yaw = row.yaw,
+                           .type = 0,
+                           .title = row.title,
+                           .content = row.message};
+        // A row of type 1 shows the first of its texts, one of type 2 all of them as tips; other rows stand nowhere.
         if (row.type == 1) {
-            kind = SessionType::SessionType_TIP_NPC;
-            content = row.message.empty() ? "" : row.message.front();
+            const std::vector<std::string> texts = StringUtil::split(row.message, "#");
+            npc.type = common::TipNpcKind::Tip;
+            npc.content = texts.empty() ? "" : texts.front();
         } else if (row.type == 2) {
-            kind = SessionType::MULTI_TIP_NPC;
-            Array tips;
-            for (const std::string& tip : row.message) tips.emplace_back(tip);
-            content = toJson(Object{{"title", row.title}, {"tips", std::move(tips)}});
+            npc.type = common::TipNpcKind::MultiTip;
         } else {
             continue;
         }
-        tipNpcs.push_back(room.engineWorld().addSessionNpc(row.position, row.yaw, kind, row.actor,
-                                                           [&row, &content](host::Entity& entity) {
-                                                               auto& npc = dynamic_cast<host::NpcEntity&>(entity);
-                                                               npc.setNameLang(row.name);
-                                                               npc.setSessionContent(content);
-                                                           }));
+        if (const auto figure = common::makeTipNpc(room.engineWorld(), npc)) tipNpcs.push_back(*figure);
     }
 }
 

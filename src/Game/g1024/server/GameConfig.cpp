@@ -142,7 +142,7 @@ SessionNpcRow readSessionNpc(const Field& row) {
             .position = cell(row, "x", "y", "z"),
             .yaw = row["yaw"].number(),
             .title = text(row, "title"),
-            .message = StringUtil::split(text(row, "message"), "#")};
+            .message = text(row, "message")};
 }
 
 /// Every row goes to the host at once, in its goods group.

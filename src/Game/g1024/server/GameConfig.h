@@ -83,7 +83,8 @@ struct SessionNpcRow {
     Vector3 position;
     double yaw = 0;
     std::string title;
-    std::vector<std::string> message;
+    /// Its texts joined by "#".
+    std::string message;
 };
 
 /// A hidden jewel, from "jewel.csv".

@@ -76,19 +76,20 @@ bool GameOccupation::selectOccupation(GamePlayer& player) {
     GameDomain& domain = match.manager.newDomain(this, domainConfig);
     players.push_back(player.userId);
     domains.push_back(&domain);
-    if (!hasFreeSlot()) takeDown();
     domain.onPlayerSelect(picker);
+    // Tested again: the hero setup may have let a pick go.
+    if (!hasFreeSlot()) takeDown();
     return true;
 }
 
 void GameOccupation::resetOcc(GamePlayer& player) {
     const auto found = std::ranges::find(players, player.userId);
     if (found == players.end()) return;
-    const bool wasFull = !hasFreeSlot();
     domains.erase(domains.begin() + (found - players.begin()));
     players.erase(found);
     --curSelectNum;
-    if (wasFull && !closed) onCreate();
+    // Only a full hero's figure is down, and it stays down once hero selection is over.
+    if (!closed && entityId == EntityId{}) onCreate();
 }
 
 void GameOccupation::onRemove() {

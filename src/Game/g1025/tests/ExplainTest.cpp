@@ -46,15 +46,18 @@ TEST(ExplainTest, aTipFigureShowsItsTextAndOneOfSeveralTipsShowsThemUnderItsTitl
                  .content = "x"},
             };
             for (const common::TipNpc& npc : npcs) figures.push_back(common::makeTipNpc(room.engineWorld(), npc));
+            // A mode that puts up figures of other kinds too gives them their name alone.
+            figures.push_back(common::makeTipNpc(room.engineWorld(), npcs[2], common::OtherTipKind::NameOnly));
         });
     }};
     game.settle();
 
-    ASSERT_THAT(figures, SizeIs(3));
-    EXPECT_TRUE(figures[0] && figures[1]);
+    ASSERT_THAT(figures, SizeIs(4));
+    EXPECT_TRUE(figures[0] && figures[1] && figures[3]);
     EXPECT_FALSE(figures[2]);
     const auto made = game.calls("addSessionNpc");
-    ASSERT_THAT(made, SizeIs(2));
+    ASSERT_THAT(made, SizeIs(3));
+    EXPECT_EQ(made[2].text(), R"(addSessionNpc([1,64,6], 90, 3, "a.actor"))");
     EXPECT_EQ(made[0].text(), R"(addSessionNpc([1,64,2], 90, 4, "a.actor"))");
     EXPECT_EQ(made[1][2].integer(), 5);
     const auto contents = game.calls("setSessionContent");
@@ -64,8 +67,9 @@ TEST(ExplainTest, aTipFigureShowsItsTextAndOneOfSeveralTipsShowsThemUnderItsTitl
     EXPECT_EQ(tips["title"].text(), "tips.title");
     EXPECT_THAT(tips["tips"].list(&Field::text), ElementsAre("tip.a", "tip.b", "tip.c"));
     const auto names = game.calls("setNameLang");
-    ASSERT_THAT(names, SizeIs(2));
+    ASSERT_THAT(names, SizeIs(3));
     EXPECT_EQ(names[1][1].text(), "");
+    EXPECT_EQ(names[2][1].text(), "none");
 }
 
 Object explainRow(Object changes = {}) {

@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -278,6 +281,52 @@ TEST_F(HeroPicks, aPickGivenBackOnceTheGameHasStartedBringsNoFigureBack) {
     game.settle();
     EXPECT_EQ(figureAt(knight), EntityId{});
     EXPECT_EQ(figureAt(archer), EntityId{});
+}
+
+TEST_F(HeroPicks, theLastPickGivesTheHeroBeforeTheFigureGoes) {
+    auto [ann, bob] = game.join<2>();
+    game.toHeroSelection();
+    const EntityId figure = figureAt(knight);
+    pick(ann, knight);
+    pick(bob, knight);
+
+    std::optional<std::size_t> given, removed;
+    const auto entries = game.trace.find("server");
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const auto& entry = entries[index];
+        if (entry.name == "broadCastMsgByType" && entry[0].int64() == bob.rakssid().value() &&
+            entry[3].integer() == Messages::selectRoleHint.number)
+            given = index;
+        if (entry.name == "removeEntity" && entry[0].int64() == figure.value()) removed = index;
+    }
+    ASSERT_TRUE(given && removed);
+    EXPECT_LT(*given, *removed);
+}
+
+TEST_F(HeroPicks, theStartGivesEachPlayerWithoutAHeroHisBoughtOneOrTheFirstFreeOneOrItsOffer) {
+    const Actor ann = game.joinArcher();
+    auto [bob, cat, dan] = game.join<3>();
+    game.runUntilMessage(IMessages::msgGameStart);
+
+    // No dialog: the start confirms for them. The free knight comes first; once he is full the next hero with a slot
+    // is the locked archer, which the last player may not use.
+    EXPECT_THAT(game.calls("sendCustomTip"), IsEmpty());
+    for (const Actor& picked : {ann, bob, cat}) EXPECT_EQ(sentTo(Messages::selectRoleHint, picked), 1);
+    EXPECT_EQ(sentTo(Messages::selectRoleHint, dan), 0);
+    const auto offers = game.calls("sendOccupationUnlock");
+    ASSERT_THAT(offers, SizeIs(1));
+    EXPECT_EQ(offers[0][0].int64(), dan.rakssid().value());
+    EXPECT_EQ(offers[0].json(1)["id"].integer(), 9);
+    const auto heroOf = [&](const Actor& actor) {
+        for (const auto& sent : game.messages(Messages::selectRoleHint))
+            if (sent[0].int64() == actor.rakssid().value()) return sent[4].text();
+        return std::string{};
+    };
+    EXPECT_EQ(heroOf(ann), "hero.archer");
+    EXPECT_EQ(heroOf(bob), "hero.knight");
+    EXPECT_EQ(heroOf(cat), "hero.knight");
+    EXPECT_EQ(figureAt(knight), EntityId{});
+    EXPECT_EQ(figureAt(archer), EntityId{}) << "every hero figure goes at the start";
 }
 
 TEST(HeroRights, theLockedHeroIsConfirmedWhenBoughtOrPrivilegedAndOfferedOtherwise) {

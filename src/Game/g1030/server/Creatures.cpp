@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "Game/g1030/server/GameMatch.h"
-#include "engine_base/util/StringUtil.h"
-#include "engine_base/value/Value.h"
 #include "engine_server/messages/MsgSender.h"
 #include "engine_server/world/EngineWorld.h"
 #include "host/server/NpcEntity.h"
@@ -13,8 +11,6 @@ namespace gamelayer::g1030 {
 
 namespace {
 
-constexpr int TYPE_TIP = 4;
-constexpr int TYPE_MULI_TIP = 5;
 /// Below this the defenders hear that their snowman is falling.
 constexpr double lowSnowmanHp = 30;
 
@@ -66,21 +62,6 @@ void Flag::onRewradToTeam(Rakssid fromId) {
         if (!member->is_death) member->addItem(config.rewardId, config.num, 0);
     }
     match.room.msgSender().sendCenterTips(3, team == 1 ? message::flagTakenByTeam1() : message::flagTakenByTeam2());
-}
-
-EntityId makeTipNpc(Room& room, const TipNpcConfig& config) {
-    return room.engineWorld().addSessionNpc(
-        config.position, config.yaw, config.type, config.actor, [&config](host::Entity& entity) {
-            auto* npc = dynamic_cast<host::NpcEntity*>(&entity);
-            if (!npc) return;
-            npc->setNameLang(config.name);
-            if (config.type == TYPE_TIP) npc->setSessionContent(config.content);
-            if (config.type == TYPE_MULI_TIP) {
-                Array tips;
-                for (const std::string& tip : StringUtil::split(config.content, "#")) tips.push_back(Value{tip});
-                npc->setSessionContent(toJson(Object{{"title", config.title}, {"tips", std::move(tips)}}));
-            }
-        });
 }
 
 } // namespace gamelayer::g1030

@@ -45,7 +45,4 @@ private:
     const FlagConfig& config;
 };
 
-/// Makes a talking figure that shows the record's text.
-EntityId makeTipNpc(Room& room, const TipNpcConfig& config);
-
 } // namespace gamelayer::g1030

@@ -89,7 +89,7 @@ common::RankBoard readRanks(const Field& ranks) {
     return board;
 }
 
-TipNpcConfig readTipNpc(const Field& npc) {
+common::TipNpc readTipNpc(const Field& npc) {
     return {.name = npc["name"].textOr(""),
             .actor = npc["actor"].textOr(""),
             .position = {npc["x"].number(), npc["y"].number(), npc["z"].number()},

@@ -8,6 +8,7 @@
 #include "Game/common/area/Area.h"
 #include "Game/common/rank/RankNpcs.h"
 #include "Game/common/shop/ShopList.h"
+#include "Game/common/world/TipNpcs.h"
 #include "engine_base/util/VectorUtil.h"
 
 namespace gamelayer {
@@ -73,17 +74,6 @@ struct PotionDrop {
 struct BlockAttr {
     int id = 0;
     double hardness = 0;
-};
-
-/// A tip figure; `type` 4 shows `content`, 5 the tips of `content` between "#".
-struct TipNpcConfig {
-    std::string name;
-    std::string actor;
-    Vector3 position;
-    double yaw = 0;
-    int type = 0;
-    std::string title;
-    std::string content;
 };
 
 /// A row of "SownBallPromote.csv": what a snowball of this level does, and the price of the next level.
@@ -152,7 +142,7 @@ struct GameConfig {
     double floorSize = 1;
     std::vector<BlockAttr> block_attrs;
     common::RankBoard ranks;
-    std::vector<TipNpcConfig> tipNpc;
+    std::vector<common::TipNpc> tipNpc;
     common::ShopList shops;
     SnowBallConfig snowBall;
     /// In file order.

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "Game/common/match/LiveRank.h"
+#include "Game/common/world/TipNpcs.h"
 #include "engine_base/Errors.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_base/define/ItemID.h"
@@ -134,7 +135,11 @@ void GameMatch::step_wait_stage() {
     hitHP.clear();
     rankNpc.updateRank();
     if (npcs.empty()) {
-        for (const TipNpcConfig& npc : config.tipNpc) npcs.push_back(makeTipNpc(room, npc));
+        // A figure of another kind still stands, with its name alone.
+        for (const common::TipNpc& npc : config.tipNpc) {
+            if (const auto figure = common::makeTipNpc(room.engineWorld(), npc, common::OtherTipKind::NameOnly))
+                npcs.push_back(*figure);
+        }
     }
     makeCreatures();
     updateTeamSnowHp();

@@ -66,6 +66,9 @@ TEST(SnowballBattle, PlaysFromTheStartToTheFallOfASnowman) {
     Battle game;
     EXPECT_THAT(game.calls("addRankNpc"), SizeIs(1));
     EXPECT_THAT(game.calls("addSessionNpc"), SizeIs(2));
+    const auto contents = game.calls("setSessionContent");
+    ASSERT_THAT(contents, SizeIs(2));
+    EXPECT_THAT(contents[1].json(1)["tips"].list(&Field::text), ElementsAre("Throw", "Upgrade", "Build"));
     ASSERT_THAT(game.creatures(), SizeIs(4));
     const Actor ann = game.joinTeam(1), bob = game.joinTeam(2), cat = game.joinTeam(3);
     EXPECT_EQ(cat.screen().gameOverCode, host::GameOverCode::GameOver);
