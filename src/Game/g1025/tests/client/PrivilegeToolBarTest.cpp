@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "standin/platform/GameDataService.h"
+#include "support/ClientPlaytest.h"
 #include "support/ClientTest.h"
 
 namespace gamelayer::g1025 {
@@ -179,6 +181,44 @@ TEST_F(PrivilegeToolBar, ASecondGameStartsWithAShownEmptyList) {
     EXPECT_EQ(timerCount(), idle + 1);
     rig.run(1s);
     EXPECT_THAT(rig.windows().shownTexts("BrakkelToolBar"), ElementsAre("00:09"));
+}
+
+TEST(PrivilegeToolBarWithServer, TheStoredPrivilegesCountDownOnTheClientUntilTheBuildingPhaseHidesThem) {
+    constexpr UnixTime monday = 1612180800;
+    playtest::ClientPlaytest game{"g1025", {.prepare = [](playtest::Rig& rig) { rig.scheduler.setWallClock(monday); }}};
+    auto& documents = game.platform.service<standin::GameDataService>();
+    const auto joinWith = [&](std::string_view document) -> playtest::RoomClient& {
+        const standin::User user = game.newUser();
+        documents.preset({"g1025", user.attr.userId, "1"}, parseJson(document).as_object());
+        playtest::RoomClient& client = game.addClient(user);
+        client.join(game);
+        return client;
+    };
+    // Hero 11 is his for good, so it shows no entry.
+    playtest::RoomClient& ann =
+        joinWith(fmt::format(R"({{"supOccIds": [11], "privilege": {{"8": {}, "10": {}, "11": {}}}}})", monday + 600,
+                             monday + 7200, monday + 300));
+    // Every privilege of his is for a hero he owns: the server sends an empty list.
+    playtest::RoomClient& bob = joinWith(fmt::format(R"({{"supOccIds": [9], "privilege": {{"9": {}}}}})", monday + 60));
+    game.settle();
+    EXPECT_THAT(game.commonData(bob.actor(), "Privilege"), ElementsAre("{}"));
+    EXPECT_THAT(bob.windows()["BrakkelToolBar-Privilege-List"].children(), IsEmpty());
+
+    game.run(1s);
+    EXPECT_TRUE(ann.windows().isShown("BrakkelToolBar-Privilege-Layout"));
+    EXPECT_THAT(ann.windows().shownTexts("BrakkelToolBar"), ElementsAre("01:59", "00:09"));
+    std::vector<std::string> icons;
+    for (const Node* item : ann.windows()["BrakkelToolBar-Privilege-List"].children())
+        icons.push_back(ann.windows()["BrakkelPrivilegeItem-Icon-" + item->name.substr(itemName.size())].image);
+    EXPECT_THAT(icons, ElementsAre("set:brakkel_privilege.json image:hero_smith",
+                                   "set:brakkel_privilege.json image:hero_stonemason"));
+
+    game.runUntilPhase("GameTime");
+    game.settle();
+    for (playtest::RoomClient* client : {&ann, &bob}) {
+        EXPECT_FALSE(client->windows().isShown("BrakkelToolBar-Privilege-Layout"));
+        EXPECT_TRUE(client->windows().isShown("BrakkelToolBar"));
+    }
 }
 
 } // namespace
