@@ -93,11 +93,7 @@ TEST(BuildingConfigTest, aGateBuilderLosesTheNameHashButItsGuardsShowIt) {
 /// unturned: its own positions are the world's less (0, 64, 0).
 class BuildingsTest : public Test {
 protected:
-    void SetUp() override {
-        if (game.hasStarted()) return;
-        game.takeFailures();
-        GTEST_SKIP() << "the map does not load yet";
-    }
+    void SetUp() override { ASSERT_TRUE(game.hasStarted()) << "the map does not load"; }
 
     EntityId figureAt(const Vector3& place) const {
         for (const auto& thing : game.figures())

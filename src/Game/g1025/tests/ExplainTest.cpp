@@ -112,10 +112,7 @@ TEST(ExplainTest, merchantsTakeTheirPlaceAndTheGroupOfEachLevel) {
 
 TEST(ExplainTest, theLobbyTeachesUntilHeroSelectionAndTheMerchantShowsItsLevelOneGoodsToEachReadyPlayer) {
     racetest::Race game;
-    if (!game.hasStarted()) {
-        game.takeFailures();
-        GTEST_SKIP() << "the map does not load yet";
-    }
+    ASSERT_TRUE(game.hasStarted()) << "the map does not load";
     const auto figures = game.calls("addSessionNpc");
     ASSERT_THAT(figures, SizeIs(3));
     EXPECT_EQ(figures[0].text(), R"(addSessionNpc([40,64,-16], 90, 4, "explain.actor"))");

@@ -180,11 +180,7 @@ TEST(HeroesTest, goodsStandInTheTabOfTheirKindAndOnlyKnownKindsAreFoundBack) {
 /// The race on its map, in hero selection: the free knight (8) and the locked archer (9) stand in the hero hall.
 class HeroPicks : public Test {
 protected:
-    void SetUp() override {
-        if (game.hasStarted()) return;
-        game.takeFailures();
-        GTEST_SKIP() << "the map does not load yet";
-    }
+    void SetUp() override { ASSERT_TRUE(game.hasStarted()) << "the map does not load"; }
 
     EntityId figureAt(const Vector3& place) const {
         for (const auto& thing : game.figures())

@@ -85,11 +85,7 @@ TEST(PortalConfigTest, extraPortalsKeepTableOrder) {
 /// (40, 64, 0).
 class PortalsTest : public Test {
 protected:
-    void SetUp() override {
-        if (game.hasStarted()) return;
-        game.takeFailures();
-        GTEST_SKIP() << "the map does not load yet";
-    }
+    void SetUp() override { ASSERT_TRUE(game.hasStarted()) << "the map does not load"; }
 
     EntityId figureAt(const Vector3& place) const {
         for (const auto& thing : game.figures())
