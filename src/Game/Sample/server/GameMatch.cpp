@@ -9,8 +9,6 @@
 
 namespace gamelayer::g1000 {
 
-using common::countAloud;
-using common::lastSeconds;
 using common::Phase;
 using common::tipSeconds;
 
@@ -51,24 +49,19 @@ void GameMatch::enter(Phase next) {
 void GameMatch::tickWaiting() {
     const int playerCount = room.playerManager().getPlayerCount();
     if (playerCount >= config.startPlayers) return enter(Status::Prepare);
-    if (curTick % 30 != 0) return;
-    room.msgSender().sendMsg(msgWaitPlayer());
-    room.msgSender().sendMsg(msgGamePlayerNum(playerCount, config.startPlayers));
-    room.msgSender().sendMsg(longWaitingHint());
+    if (curTick % 30 == 0) common::announceWaiting(room, playerCount, config.startPlayers);
 }
 
 void GameMatch::tickPrepare() {
     const int left = secondsLeftOf(config.prepareTime);
     if (left <= 0) return enter(Status::Running);
-    if (left == 45 || left == 30) room.msgSender().sendMsg(msgGameStartTimeHint(left));
-    if (left <= lastSeconds) countAloud(room, left, msgGameStartTimeHint(left));
+    common::announceStart(room, left);
 }
 
 void GameMatch::tickRunning() {
     const int left = secondsLeftOf(config.gameTime);
     if (left <= 0) return enter(Status::GameOver);
-    if (left % 60 == 0) room.msgSender().sendMsg(msgGameEndTimeHint(left / 60.0, UNIT_MINUTE));
-    if (left <= lastSeconds) countAloud(room, left, msgGameEndTimeHint(left));
+    common::announceEnd(room, left);
 }
 
 void GameMatch::tickGameOver() {

@@ -1,5 +1,6 @@
 #include "Game/common/phase/Countdown.h"
 
+#include "engine_server/messages/IMessages.h"
 #include "engine_server/messages/MsgSender.h"
 #include "host/server/HostApi.h"
 
@@ -24,6 +25,25 @@ void announceCountdown(Room& room, int secondsLeft, const CountdownForm& message
         countAloud(room, secondsLeft, lastSecondsMessage ? (*lastSecondsMessage)(secondsLeft) : message(secondsLeft),
                    tipDuration);
     }
+}
+
+void announceWaiting(Room& room, int playerCount, int startPlayers) {
+    room.msgSender().sendMsg(IMessages::msgWaitPlayer());
+    room.msgSender().sendMsg(IMessages::msgGamePlayerNum(playerCount, startPlayers));
+    room.msgSender().sendMsg(IMessages::longWaitingHint());
+}
+
+void announceStart(Room& room, int secondsLeft) {
+    if (secondsLeft == 45 || secondsLeft == 30) room.msgSender().sendMsg(IMessages::msgGameStartTimeHint(secondsLeft));
+    if (secondsLeft >= 1 && secondsLeft <= lastSeconds)
+        countAloud(room, secondsLeft, IMessages::msgGameStartTimeHint(secondsLeft));
+}
+
+void announceEnd(Room& room, int secondsLeft) {
+    if (secondsLeft > 0 && secondsLeft % 60 == 0)
+        room.msgSender().sendMsg(IMessages::msgGameEndTimeHint(secondsLeft / 60.0, UNIT_MINUTE));
+    if (secondsLeft >= 1 && secondsLeft <= lastSeconds)
+        countAloud(room, secondsLeft, IMessages::msgGameEndTimeHint(secondsLeft));
 }
 
 } // namespace gamelayer::common

@@ -23,4 +23,12 @@ void countAloud(Room& room, int secondsLeft, const Message& tip, int tipDuration
 void announceCountdown(Room& room, int secondsLeft, const CountdownForm& message,
                        const std::optional<MessageForm<double>>& lastSecondsMessage = {}, int tipDuration = tipSeconds);
 
+/// The word to everybody while too few players are there: that players are awaited, how many are here of how many
+/// are needed, and to be patient.
+void announceWaiting(Room& room, int playerCount, int startPlayers);
+/// The countdown to the start: a chat line at 45 and at 30 seconds, and the last ten seconds counted aloud.
+void announceStart(Room& room, int secondsLeft);
+/// The countdown of the play time: a chat line at every whole minute, and the last ten seconds counted aloud.
+void announceEnd(Room& room, int secondsLeft);
+
 } // namespace gamelayer::common
