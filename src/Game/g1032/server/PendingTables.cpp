@@ -1,35 +1,8 @@
-// Placeholder bodies of the hall's tables and figures, replaced by their own files.
+// Placeholder bodies of the hall's figures, replaced by their own files.
 
 #include "Game/g1032/server/GameMatch.h"
 
 namespace gamelayer::g1032 {
-
-void GunsConfig::init(const Field&, host::GunApi&) {}
-const GunRow* GunsConfig::getGunById(std::string_view) const {
-    return nullptr;
-}
-void ForgeProbabilityConfig::init(const Field&, const GunsConfig&) {}
-void ForgeGroupConfig::init(const Field&) {}
-void SprayPaintConfig::init(const Field&, host::GunApi&) {}
-const SprayPaintRow* SprayPaintConfig::getSprayPaintById(std::string_view) const {
-    return nullptr;
-}
-const SprayPaintRow* SprayPaintConfig::getSprayPaintByItemId(int) const {
-    return nullptr;
-}
-std::vector<const SprayPaintRow*> SprayPaintConfig::getSameGanByInitialItemId(int) const {
-    return {};
-}
-void SpecialClothingConfig::init(const Field&) {}
-const SpecialClothingRow* SpecialClothingConfig::getSpecialClothingById(std::string_view) const {
-    return nullptr;
-}
-std::vector<const SpecialClothingRow*> SpecialClothingConfig::getSameClothingByType(std::string_view) const {
-    return {};
-}
-std::optional<std::string> SpecialClothingConfig::getActorByClothingId(std::string_view) const {
-    return std::nullopt;
-}
 
 GameExGunNpc::GameExGunNpc(GameMatch& gameMatch, const Field&) : match(gameMatch) {}
 void GameExGunNpc::onCreate() {}
