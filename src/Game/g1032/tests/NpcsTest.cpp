@@ -207,18 +207,19 @@ TEST(HallFigures, WhoChoseACampIsSavedAndSentWithTheWaitingTipAndSentAgainAfterE
     game.settle();
     EXPECT_THAT(game.tipsTo(ann, waitMatching, bottomTip), ElementsAre(Pair(0, 3600)));
     EXPECT_THAT(game.tipsTo(bob, waitMatching, bottomTip), ElementsAre(Pair(0, 3600)));
-    game.run(1s);
-    EXPECT_THAT(game.movesOf(ann), ElementsAre(Pair(0, "g1033")));
+    // The host is asked once his record is stored.
+    game.run(2s);
+    EXPECT_THAT(game.movesOf(ann), ElementsAre(Pair(1, "g1033")));
     EXPECT_EQ(game.stored(ann)["teamId"].integer(), 2) << "saved before the move, in the police camp's team";
     EXPECT_EQ(game.stored(bob)["teamId"].integer(), 1);
 
     // Bob leaves; Ann, still here after ten seconds, is sent again in the next one, and so on.
     bob.leave();
-    game.run(9s);
+    game.run(8s);
     EXPECT_THAT(game.movesOf(ann), SizeIs(1));
     game.run(13s);
-    EXPECT_THAT(game.movesOf(ann), ElementsAre(Pair(0, "g1033"), Pair(11, "g1033"), Pair(22, "g1033")));
-    EXPECT_THAT(game.movesOf(bob), ElementsAre(Pair(0, "g1033")));
+    EXPECT_THAT(game.movesOf(ann), ElementsAre(Pair(1, "g1033"), Pair(11, "g1033"), Pair(22, "g1033")));
+    EXPECT_THAT(game.movesOf(bob), ElementsAre(Pair(1, "g1033")));
 }
 
 TEST(HallFigures, AWaitingPlayerIsSentAgainWhereHeChoseLast) {
@@ -236,7 +237,7 @@ TEST(HallFigures, AWaitingPlayerIsSentAgainWhereHeChoseLast) {
     // He opens the other figure's camp choice, and leaves it without a choice.
     game.confirm(ann, game.actorAt(4, 10));
     game.run(7s);
-    EXPECT_THAT(game.movesOf(ann), ElementsAre(Pair(0, "g1033"), Pair(11, "g1099")));
+    EXPECT_THAT(game.movesOf(ann), ElementsAre(Pair(1, "g1033"), Pair(11, "g1099")));
 }
 
 TEST(HallFigures, PromptAnswersThatNameNoFigureOfTheirKindChangeNothing) {
