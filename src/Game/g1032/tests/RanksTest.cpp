@@ -57,10 +57,14 @@ TEST(HallBoards, ARefreshShowsThisWeekAndLastWeekAsDayWithNamesAndTheViewersOwnP
         store.incrementBy(thisWeek, "4242", 3);
         store.incrementBy(lastWeek, max.attr.userId.text(), 7);
     }}};
-    game.join(ann);
+    const Actor viewer = game.join(ann);
     game.platform.service<standin::SortedSetStore>().incrementBy(thisWeek, ann.attr.userId.text(), 1);
-    // The refresh of the three hundredth second asks the boards, and then the players' own places.
-    game.run(300s);
+    // The refresh of the three hundredth second asks the boards, and then the players' own places. She walks about,
+    // so as not to be sent off for standing idle.
+    for (int step = 0; step < 10; ++step) {
+        viewer.move({1.5 + step, 64, 1.5});
+        game.run(30s);
+    }
     game.settle();
     const auto boards = game.calls("sendRankData");
     ASSERT_THAT(boards, Not(IsEmpty()));
