@@ -112,6 +112,10 @@ TEST(HallFigures, GameInitPutsUpTheFiguresOfEachTableInRowOrderWithTheirNamesLoo
     std::vector<std::string> names;
     for (const auto& named : game.calls("setNameLang")) names.push_back(named[1].text());
     EXPECT_THAT(names, ElementsAre("forge.npc", "tip.forge", "tip.guide"));
+    const auto effects = game.calls("setEffectName");
+    ASSERT_THAT(effects, SizeIs(1));
+    EXPECT_EQ(effects[0].text(),
+              fmt::format(R"(setEffectName({}, "flag_halo_1.effect"))", game.calls("setNameLang")[0][0].int64()));
     const auto contents = game.calls("setSessionContent");
     ASSERT_THAT(contents, SizeIs(2));
     EXPECT_EQ(contents[0][1].text(), "tip.forge.content");
@@ -125,6 +129,10 @@ TEST(HallFigures, TheHostGetsTheSettingsOfEveryGunRowThenOfEveryPaint) {
     std::vector<std::int64_t> guns;
     for (const auto& setting : game.calls("setGunSetting")) guns.push_back(setting[0]["gunId"].int64());
     EXPECT_THAT(guns, ElementsAre(426, 426, 427, 426, 4261, 427));
+    // A field that the table leaves at "#" is not set.
+    EXPECT_EQ(toJson(game.calls("setGunSetting")[4][0].value()),
+              R"({"gunId":4261,"gunType":1,"damage":5,"maxBulletNum":30,"bulletId":441,"shootRange":40,"cdTime":0.2,)"
+              R"("bulletPerShoot":1,"bulletOffset":0.1,"recoil":0.5})");
 }
 
 TEST(HallFigures, ATryOutFigureHandsItsGunOutOnceAndAPaintVariantOnlyToAnOwnerOfThePaint) {
