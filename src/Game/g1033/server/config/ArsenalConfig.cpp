@@ -25,6 +25,11 @@ int countOr(const Field& cell, int fallback) {
     return cell.hasValue() ? cell.count() : fallback;
 }
 
+/// A text to show; "#" is none.
+std::string shown(const Field& cell) {
+    return cell.hasValue() ? cell.text() : std::string{};
+}
+
 std::optional<double> optionalNumber(const Field& cell) {
     if (!cell.hasValue()) return std::nullopt;
     return cell.number();
@@ -37,22 +42,20 @@ std::optional<int> optionalInteger(const Field& cell) {
 
 /// How the row's gun shoots; a cell without a value leaves the host's own.
 host::GunPluginSetting newGunSetting(const Field& row, int itemId) {
-    host::GunPluginSetting setting;
-    setting.gunId = itemId;
-    setting.gunType = optionalInteger(row["type"]).value_or(0);
-    setting.maxBulletNum = optionalInteger(row["maxBullet"]).value_or(0);
-    setting.damage = optionalNumber(row["attack"]).value_or(0);
-    setting.knockback = optionalNumber(row["knockback"]).value_or(0);
-    setting.bulletId = optionalInteger(row["bulletId"]).value_or(0);
-    setting.shootRange = optionalNumber(row["range"]).value_or(0);
-    setting.cdTime = optionalNumber(row["speed"]).value_or(0);
-    setting.sniperDistance = optionalNumber(row["sniperDistance"]).value_or(0);
-    setting.bulletPerShoot = optionalInteger(row["bulletPerShoot"]).value_or(0);
-    setting.bulletOffset = optionalNumber(row["bulletOffset"]).value_or(0);
-    // Read now so that a wrongly typed cell is refused at load.
-    (void)optionalNumber(row["recoil"]);
-    (void)optionalNumber(row["gunHeadShot"]);
-    return setting;
+    return {.gunId = itemId,
+            .gunType = optionalInteger(row["type"]),
+            .damage = optionalNumber(row["attack"]),
+            .maxBulletNum = optionalInteger(row["maxBullet"]),
+            .knockback = optionalNumber(row["knockback"]),
+            .bulletId = optionalInteger(row["bulletId"]),
+            .shootRange = optionalNumber(row["range"]),
+            .cdTime = optionalNumber(row["speed"]),
+            .sniperDistance = optionalNumber(row["sniperDistance"]),
+            .bulletPerShoot = optionalInteger(row["bulletPerShoot"]),
+            .bulletOffset = optionalNumber(row["bulletOffset"]),
+            .recoil = optionalNumber(row["recoil"]),
+            .mouseSensitivity = std::nullopt,
+            .headshotDamage = optionalNumber(row["gunHeadShot"])};
 }
 
 template <class Row>
@@ -72,7 +75,7 @@ void GunsConfig::init(const Field& rows, host::GunApi& api) {
         guns.push_back({.gunId = row.key(),
                         .itemId = itemId,
                         .initialItemId = row["initialItemId"].integer(),
-                        .image = row["image"].text(),
+                        .image = shown(row["image"]),
                         .setting = newGunSetting(row, itemId)});
     }
     for (const GunRow& gun : guns) api.setGunSetting(gun.setting);
@@ -127,9 +130,9 @@ void PropsConfig::init(const Field& rows, const ItemsConfig& items) {
     props.clear();
     for (const Field& row : rows.entries()) {
         PropRow prop{.id = row.key(),
-                     .name = row["name"].text(),
-                     .image = row["image"].text(),
-                     .desc = row["desc"].text(),
+                     .name = shown(row["name"]),
+                     .image = shown(row["image"]),
+                     .desc = shown(row["desc"]),
                      .price = row["price"].number(),
                      .teamId = row["teamId"].integerOr(0),
                      .items = {}};
@@ -147,7 +150,7 @@ const PropRow* PropsConfig::getProp(std::string_view id) const {
 void PropGroupConfig::init(const Field& rows, const PropsConfig& props) {
     std::vector<std::pair<int, PropGroup>> numbered;
     for (const Field& row : rows.entries()) {
-        PropGroup group{.id = row.key(), .name = row["name"].text(), .props = {}};
+        PropGroup group{.id = row.key(), .name = shown(row["name"]), .props = {}};
         for (const std::string& propId : StringUtil::split(row["propIds"].textOr(""), "#"))
             if (const PropRow* prop = props.getProp(propId)) group.props.push_back(*prop);
         numbered.emplace_back(row.integerKey(), std::move(group));
@@ -247,7 +250,7 @@ void SpecialClothingConfig::init(const Field& rows) {
     skins.clear();
     for (const Field& row : rows.entries())
         skins.push_back(
-            {.clothingId = row["clothingId"].text(), .actor = row["actor"].text(), .type = row["type"].text()});
+            {.clothingId = row["clothingId"].text(), .actor = shown(row["actor"]), .type = row["type"].text()});
 }
 
 std::vector<const SkinRow*> SpecialClothingConfig::getSameTypeActor(int teamId) const {
@@ -275,8 +278,8 @@ void BulletConfig::init(const Field& section) {
 GameGunMerchant::GameGunMerchant(GameMatch& gameMatch, const Field& row)
     : id(row.key()),
       teamId(row["teamId"].integer()),
-      name(row["name"].hasValue() ? row["name"].text() : std::string{}),
-      actor(row["actor"].hasValue() ? row["actor"].text() : std::string{}),
+      name(shown(row["name"])),
+      actor(shown(row["actor"])),
       position{row["x"].number(), row["y"].number(), row["z"].number()},
       yaw(row["yaw"].number()),
       start{row["startX"].number(), row["startY"].number(), row["startZ"].number()},
