@@ -1,11 +1,16 @@
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Game/g1033/server/Define.h"
 #include "Game/g1033/server/config/ArsenalConfig.h"
+#include "Game/g1033/tests/MatchFixture.h"
 #include "engine_base/Errors.h"
+#include "standin/platform/GameDataService.h"
+#include "support/EditedMap.h"
 
 namespace gamelayer::g1033 {
 namespace {
@@ -210,3 +215,202 @@ TEST(ArsenalTables, RowsThatCannotBeUsedAreRefusedWithFileRowAndColumn) {
 
 } // namespace
 } // namespace gamelayer::g1033
+
+namespace gamelayer::g1033::matchtest {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// The map: prop "1" the rifle 426 (30 bullets) for 4, "2" the sniper 427 for 6 and team 1 only, "3" a vest of
+// defence 10 for 3, "4" two grenades 332 for 2, "5" the sniper and the vest for 8 and team 2 only; group "1" holds
+// "1#2#5", group "2" "3#4". Guns 426 and 427 are one type of which a player holds one (at most 1); 332 at most 3.
+// Gun 4261 is a paint variant of 426. The bullet pack: 441 x 30 and 442 x 10 for 5, notice 441.
+
+/// The match with players who bring a stored record, what their panels were sent and what they were given.
+struct Arsenal : Match {
+    using Match::Match;
+
+    standin::GameDataService& documents() { return platform.service<standin::GameDataService>(); }
+
+    /// A user of whom that record is stored joins.
+    Actor joinWith(std::string_view json) {
+        const standin::User user = newUser();
+        documents().preset({"g1032", user.attr.userId, "1"}, parseJson(json).as_object());
+        return join(user);
+    }
+
+    /// His panel as last sent; empty if none was.
+    Field panel(const Actor& actor) const {
+        Field last;
+        for (const auto& entry : calls("changeCustomProps"))
+            if (entry[0].int64() == actor.rakssid().value()) last = entry.json(1);
+        return last;
+    }
+
+    /// One member of every prop of each group, as compact JSON.
+    static std::vector<std::vector<std::string>> column(const Field& panel, std::string_view key) {
+        std::vector<std::vector<std::string>> groups;
+        for (const Field& group : panel.items()) {
+            groups.emplace_back();
+            for (const Field& prop : group["props"].items()) groups.back().push_back(toJson(prop[key].value()));
+        }
+        return groups;
+    }
+
+    /// What went to him under that name since the last look, as the trace writes it.
+    std::vector<std::string> newCalls(const Actor& actor, std::string_view name) {
+        std::vector<std::string> texts;
+        const auto sent = calls(name);
+        std::size_t& seen = seenCalls[std::string{name}];
+        for (std::size_t index = seen; index < sent.size(); ++index)
+            if (sent[index][0].int64() == actor.rakssid().value()) texts.push_back(sent[index].text());
+        seen = sent.size();
+        return texts;
+    }
+
+    void giveMoney(const Actor& actor, double amount) {
+        actor.body().setCurrency(amount);
+        settle();
+    }
+
+private:
+    std::map<std::string, std::size_t> seenCalls;
+};
+
+TEST(ArsenalPanel, EachPlayerGetsHisTeamsPropsWithThePaintInUseAndHisForgedValues) {
+    Arsenal game;
+    const Actor ann = game.joinWith(R"({"teamId": 2, "guns": {"426": [3, 10, 0.07]}, "gunSprayPaints": {"4261": 1}})");
+    const Actor bob = game.join();
+
+    const Field blue = game.panel(ann);
+    ASSERT_EQ(blue.size(), 2U);
+    EXPECT_EQ(toJson(blue[0]["id"].value()), R"("1")");
+    EXPECT_EQ(blue[1]["name"].text(), "group.gear");
+    EXPECT_THAT(Arsenal::column(blue, "id"),
+                ElementsAre(ElementsAre(R"("1")", R"("5")"), ElementsAre(R"("3")", R"("4")")));
+    EXPECT_THAT(Arsenal::column(blue, "image"), ElementsAre(ElementsAre(R"("gun_rifle_gold")", R"("prop_sniper_vest")"),
+                                                            ElementsAre(R"("prop_vest")", R"("prop_grenades")")));
+    EXPECT_THAT(Arsenal::column(blue, "values"),
+                ElementsAre(ElementsAre(R"("3#10#7")", R"("0#0#0")"), ElementsAre(R"("")", R"("")")));
+    EXPECT_THAT(Arsenal::column(blue, "price"), ElementsAre(ElementsAre("4", "8"), ElementsAre("3", "2")));
+    EXPECT_FALSE(blue[0]["props"][0]["status"].exists());
+
+    const Field red = game.panel(bob);
+    EXPECT_THAT(Arsenal::column(red, "id"),
+                ElementsAre(ElementsAre(R"("1")", R"("2")"), ElementsAre(R"("3")", R"("4")")));
+    EXPECT_THAT(Arsenal::column(red, "image")[0], ElementsAre(R"("gun_rifle")", R"("prop_sniper")"));
+    EXPECT_THAT(Arsenal::column(red, "values")[0], ElementsAre(R"("0#0#0")", R"("0#0#0")"));
+}
+
+TEST(ArsenalPanel, TheLastGunOfAPropGivesItsImageTheFirstItsValuesAndAGroupWithoutHisPropsIsEmpty) {
+    const test::EditedMap map{"g1033"};
+    map.replace("\t8\t2\t2#3", "\t8\t2\t2#1", "Props.csv").replace("\t3#4", "\t2", "PropGroup.csv");
+    Arsenal game{{.map = map.path()}};
+    const Actor ann = game.joinWith(R"({"teamId": 2, "guns": {"426": [3, 10, 0.07]}, "gunSprayPaints": {"4261": 1}})");
+
+    const Field blue = game.panel(ann);
+    EXPECT_THAT(Arsenal::column(blue, "image")[0], ElementsAre(R"("gun_rifle_gold")", R"("gun_rifle_gold")"));
+    EXPECT_THAT(Arsenal::column(blue, "values")[0], ElementsAre(R"("3#10#7")", R"("0#0#0")"));
+    EXPECT_EQ(toJson(blue[1].value()), R"({"id":"2","name":"group.gear","props":[]})");
+}
+
+TEST(ArsenalPurchase, APropIsRefusedForPriceTeamOrLimitAndOtherwiseGivenWithTheNoticeAndCharged) {
+    Arsenal game;
+    const Actor ann = game.joinWith(R"({"teamId": 2, "guns": {"426": [0, 10, 0]}, "gunSprayPaints": {"4261": 1}})");
+    const Actor bob = game.join();
+    game.giveMoney(bob, 40);
+    EXPECT_EQ(bob.buyCustomProp("1").number, 0);
+    EXPECT_THAT(game.newCalls(bob, "addGunItem"), IsEmpty()) << "nothing is sold before the play";
+
+    game.toRunning();
+    const int failed = Messages::msgPurchaseFailedTip.number;
+    // Money equal to the price is enough; a painted base gun is given as its variant with his forged bullets.
+    game.giveMoney(ann, 4);
+    EXPECT_EQ(ann.buyCustomProp("1").number, 0);
+    EXPECT_THAT(game.newCalls(ann, "addGunItem"), ElementsAre(HasSubstr("4261, 1, 0, 40, false")));
+    EXPECT_EQ(ann.body().getCurrency(), 0);
+    EXPECT_EQ(ann.buyCustomProp("1").number, failed) << "too dear";
+    game.giveMoney(ann, 10);
+    EXPECT_EQ(ann.buyCustomProp("2").number, failed) << "team 1 only";
+
+    game.giveMoney(bob, 40);
+    EXPECT_EQ(bob.buyCustomProp("1").number, 0);
+    EXPECT_EQ(bob.buyCustomProp("2").number, failed) << "one gun of the group at a time";
+    EXPECT_EQ(bob.buyCustomProp("1").number, failed) << "one of it at most";
+    EXPECT_EQ(bob.body().getCurrency(), 36);
+    // Holding 2 of at most 3, a prop of 2 adds 1 at the full price; holding 3 refuses it.
+    EXPECT_EQ(bob.buyCustomProp("4").number, 0);
+    EXPECT_EQ(bob.buyCustomProp("4").number, 0);
+    EXPECT_EQ(bob.itemCount(332), 3);
+    EXPECT_EQ(bob.body().getCurrency(), 32);
+    EXPECT_EQ(bob.buyCustomProp("4").number, failed);
+    EXPECT_EQ(bob.body().getCurrency(), 32);
+    EXPECT_EQ(bob.buyCustomProp("9").number, 0) << "no such prop";
+
+    std::vector<std::string> notices;
+    for (const auto& entry : game.calls("notifyGetItem")) notices.push_back(entry.text());
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("4261, 0, 1)"), HasSubstr("426, 0, 1)"), HasSubstr("332, 0, 2)"),
+                                     HasSubstr("332, 0, 2)")));
+}
+
+TEST(ArsenalPurchase, AnArmourThatIsNotEquippedIsFreeAloneButAPropThatGaveAGunIsPaid) {
+    Arsenal game;
+    const Actor ann = game.joinWith(R"({"teamId": 2})");
+    const Actor bob = game.join();
+    game.toRunning();
+    game.giveMoney(ann, 20);
+    game.newCalls(ann, "changeDefense");
+    game.newCalls(ann, "addGunItem");
+
+    EXPECT_EQ(ann.buyCustomProp("3").number, 0);
+    EXPECT_THAT(game.newCalls(ann, "changeDefense"), ElementsAre(HasSubstr("10, 10")));
+    EXPECT_EQ(ann.body().getCurrency(), 17);
+    // The pool is not raised: nothing is given, nothing is paid, and nothing is said.
+    EXPECT_EQ(ann.buyCustomProp("3").number, 0);
+    EXPECT_EQ(ann.body().getCurrency(), 17);
+    // The sniper and a vest not above the pool: the sniper is given, and paid.
+    EXPECT_EQ(ann.buyCustomProp("5").number, 0);
+    EXPECT_THAT(game.newCalls(ann, "addGunItem"), ElementsAre(HasSubstr("427, 1, 0, 20, false")));
+    EXPECT_THAT(game.newCalls(ann, "changeDefense"), IsEmpty());
+    EXPECT_EQ(ann.body().getCurrency(), 9);
+    EXPECT_EQ(bob.body().getCurrency(), 0);
+}
+
+TEST(ArsenalPurchase, WhatADeadPlayerBuysWaitsForHisRebirthAndBulletsAreSoldInEveryState) {
+    Arsenal game;
+    const Actor ann = game.joinWith(R"({"teamId": 2})");
+    const Actor bob = game.join();
+
+    bob.pressBuyBullet();
+    EXPECT_EQ(game.ticksOf(Messages::msgLackOfMoney, 2).size(), 1U);
+    EXPECT_EQ(game.messages(Messages::msgLackOfMoney).back()[0].int64(), bob.rakssid().value()) << "to him alone";
+    game.giveMoney(bob, 5);
+    bob.pressBuyBullet();
+    EXPECT_EQ(bob.itemCount(441), 30);
+    EXPECT_EQ(bob.itemCount(442), 10);
+    EXPECT_EQ(bob.body().getCurrency(), 0);
+    EXPECT_THAT(game.newCalls(bob, "notifyGetItem"), ElementsAre(HasSubstr(", 441, 0, 1)")));
+
+    game.toRunning();
+    game.newCalls(bob, "addItem");
+    ann.kill(bob);
+    ASSERT_TRUE(bob.body().isDead());
+    game.giveMoney(bob, 20);
+    bob.pressBuyBullet();
+    EXPECT_EQ(bob.buyCustomProp("4").number, 0);
+    EXPECT_EQ(bob.buyCustomProp("1").number, 0);
+    EXPECT_EQ(bob.body().getCurrency(), 9);
+    EXPECT_THAT(game.newCalls(bob, "addItem"), IsEmpty()) << "nothing goes into the inventory of the dead";
+
+    game.runUntil([&bob] { return bob.isStanding(); }, "bob's rebirth");
+    EXPECT_EQ(bob.itemCount(441), 30) << "the pack bought while dead, not the one before";
+    EXPECT_EQ(bob.itemCount(442), 10);
+    EXPECT_EQ(bob.itemCount(332), 2);
+    EXPECT_EQ(bob.itemCount(426), 1);
+    EXPECT_EQ(game.takeFailures(), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace gamelayer::g1033::matchtest
