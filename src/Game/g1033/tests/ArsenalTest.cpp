@@ -219,6 +219,7 @@ TEST(ArsenalTables, RowsThatCannotBeUsedAreRefusedWithFileRowAndColumn) {
 namespace gamelayer::g1033::matchtest {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -279,6 +280,41 @@ private:
     std::map<std::string, std::size_t> seenCalls;
 };
 
+TEST(ArsenalMerchants, EachTeamsMerchantIsAPersonalShopFigureThatGivesItsMembersItsBox) {
+    Arsenal game;
+    const Actor ann = game.joinWith(R"({"teamId": 2})");
+    const Actor bob = game.join();
+
+    std::vector<std::string> figures;
+    for (const auto& made : game.calls("addSessionNpc")) figures.push_back(made.text());
+    EXPECT_THAT(figures, ElementsAre(R"(addSessionNpc([-10,64,-10], 45, 6, "g1033_merchant"))",
+                                     R"(addSessionNpc([10,64,10], 225, 6, "g1033_merchant"))"));
+    std::vector<std::string> names;
+    for (const auto& named : game.calls("setNameLang")) names.push_back(named[1].text());
+    EXPECT_THAT(names, ElementsAre("npc.merchant.red", "npc.merchant.blue"));
+    EXPECT_THAT(game.newCalls(ann, "setPersonalShopArea"), ElementsAre(HasSubstr("[8,63,8], [12,66,12]")));
+    EXPECT_THAT(game.newCalls(bob, "setPersonalShopArea"), ElementsAre(HasSubstr("[-12,63,-12], [-8,66,-8]")));
+}
+
+TEST(ArsenalMerchants, AMapWhoseArsenalRowsCannotBeUsedIsRefusedAtInitWithFileRowAndColumn) {
+    const struct {
+        std::string_view file, from, to, error;
+    } cases[] = {
+        {"Guns.csv", "\t1\t4\t60\t0.2", "\t1\tfour\t60\t0.2", "Guns.csv:3: 1.attack: expected a number"},
+        {"Items.csv", "1\t426\t1\t1\t30", "1\t426\t1\t1\t#", "Items.csv:3: 1.bullets: expected a whole number"},
+        {"GunMerchant.csv", "2\t2\tnpc", "2\t3\tnpc", "GunMerchant.csv:4: 2.teamId: names no team: 3"},
+        {"PropGroup.csv", "2\tgroup.gear", "gear\tgroup.gear", "PropGroup.csv:4: gear.id: expected a whole number"},
+        {"config.yml", "  notifyId: 441\n", "", "bullet.notifyId: expected a value"},
+    };
+    for (const auto& bad : cases) {
+        const test::EditedMap map{"g1033"};
+        map.replace(bad.from, bad.to, bad.file);
+        Arsenal game{{.map = map.path()}};
+        EXPECT_FALSE(game.hasStarted()) << bad.error;
+        EXPECT_THAT(game.takeFailures(), Contains(HasSubstr(bad.error))) << bad.error;
+    }
+}
+
 TEST(ArsenalPanel, EachPlayerGetsHisTeamsPropsWithThePaintInUseAndHisForgedValues) {
     Arsenal game;
     const Actor ann = game.joinWith(R"({"teamId": 2, "guns": {"426": [3, 10, 0.07]}, "gunSprayPaints": {"4261": 1}})");
@@ -300,7 +336,8 @@ TEST(ArsenalPanel, EachPlayerGetsHisTeamsPropsWithThePaintInUseAndHisForgedValue
     const Field red = game.panel(bob);
     EXPECT_THAT(Arsenal::column(red, "id"),
                 ElementsAre(ElementsAre(R"("1")", R"("2")"), ElementsAre(R"("3")", R"("4")")));
-    EXPECT_THAT(Arsenal::column(red, "image")[0], ElementsAre(R"("gun_rifle")", R"("prop_sniper")"));
+    EXPECT_THAT(Arsenal::column(red, "image")[0], ElementsAre(R"("prop_rifle")", R"("prop_sniper")"))
+        << "no paint in use";
     EXPECT_THAT(Arsenal::column(red, "values")[0], ElementsAre(R"("0#0#0")", R"("0#0#0")"));
 }
 
