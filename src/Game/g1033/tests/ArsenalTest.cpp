@@ -260,11 +260,11 @@ struct Arsenal : Match {
         return groups;
     }
 
-    /// What went to him under that name since the last look, as the trace writes it.
+    /// What went to him under that name since his last look, as the trace writes it.
     std::vector<std::string> newCalls(const Actor& actor, std::string_view name) {
         std::vector<std::string> texts;
         const auto sent = calls(name);
-        std::size_t& seen = seenCalls[std::string{name}];
+        std::size_t& seen = seenCalls[{actor.userId(), std::string{name}}];
         for (std::size_t index = seen; index < sent.size(); ++index)
             if (sent[index][0].int64() == actor.rakssid().value()) texts.push_back(sent[index].text());
         seen = sent.size();
@@ -277,7 +277,7 @@ struct Arsenal : Match {
     }
 
 private:
-    std::map<std::string, std::size_t> seenCalls;
+    std::map<std::pair<UserId, std::string>, std::size_t> seenCalls;
 };
 
 TEST(ArsenalMerchants, EachTeamsMerchantIsAPersonalShopFigureThatGivesItsMembersItsBox) {
@@ -303,7 +303,7 @@ TEST(ArsenalMerchants, AMapWhoseArsenalRowsCannotBeUsedIsRefusedAtInitWithFileRo
         {"Guns.csv", "\t1\t4\t60\t0.2", "\t1\tfour\t60\t0.2", "Guns.csv:3: 1.attack: expected a number"},
         {"Items.csv", "1\t426\t1\t1\t30", "1\t426\t1\t1\t#", "Items.csv:3: 1.bullets: expected a whole number"},
         {"GunMerchant.csv", "2\t2\tnpc", "2\t3\tnpc", "GunMerchant.csv:4: 2.teamId: names no team: 3"},
-        {"PropGroup.csv", "2\tgroup.gear", "gear\tgroup.gear", "PropGroup.csv:4: gear.id: expected a whole number"},
+        {"PropGroup.csv", "2\tgroup.gear", "gear\tgroup.gear", "PropGroup.csv:4: gear: expected a whole number as key"},
         {"config.yml", "  notifyId: 441\n", "", "bullet.notifyId: expected a value"},
     };
     for (const auto& bad : cases) {
