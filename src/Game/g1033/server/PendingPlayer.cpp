@@ -5,15 +5,6 @@
 
 namespace gamelayer::g1033 {
 
-void KillRewardConfig::init(const Field&) {}
-const KillRewardRow* KillRewardConfig::getReward(int, int) const {
-    return nullptr;
-}
-void RespawnConfig::init(const Field&, const std::vector<std::unique_ptr<GameTeam>>&) {}
-const RespawnRow* RespawnConfig::randomRespawn(int, Random&) const {
-    return nullptr;
-}
-
 GamePlayer::GamePlayer(GameMatch& gameMatch, const host::ClientPeerPtr& peer)
     : BasePlayer(gameMatch.room, peer), match(gameMatch) {}
 void GamePlayer::init() {
