@@ -1,10 +1,12 @@
 #include "playtest/Actor.h"
 
 #include "engine_base/define/EntityType.h"
+#include "host/server/ClientPeer.h"
 #include "host/server/DialogApi.h"
 #include "host/server/DroppedItems.h"
 #include "host/server/ItemApi.h"
 #include "host/server/ItemSkillApi.h"
+#include "host/server/MatchApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/NetworkApi.h"
 #include "host/server/NpcEntity.h"
@@ -218,6 +220,45 @@ host::MessageId Actor::buyEnchantmentProp(std::string_view id) const {
     PurchaseMessage message;
     if (isConnected()) raise<PlayerBuyEnchantmentPropEvent>(id, message);
     return message.value;
+}
+
+host::MessageId Actor::buyCustomProp(std::string_view propId) const {
+    PurchaseMessage message;
+    if (isConnected()) raise<PlayerBuyCustomPropEvent>(propId, message);
+    return message.value;
+}
+
+std::vector<std::string> Actor::customPropIds() const {
+    std::vector<std::string> ids;
+    const auto panel = tryParseJson(body().state.customProps);
+    if (!panel || !panel->is_array()) return ids;
+    for (const Value& group : panel->get_array()) {
+        const Value* props = group.is_object() ? group.get_object().if_contains("props") : nullptr;
+        if (!props || !props->is_array()) continue;
+        for (const Value& prop : props->get_array()) {
+            const Value* id = prop.is_object() ? prop.get_object().if_contains("id") : nullptr;
+            if (id && id->is_string()) ids.emplace_back(id->get_string());
+        }
+    }
+    return ids;
+}
+
+void Actor::pressBackToHall() const {
+    if (isConnected()) raise<PlayerBackHallEvent>();
+}
+
+void Actor::pressBuyBullet() const {
+    if (isConnected()) raise<PlayerBuyBulletEvent>();
+}
+
+std::string Actor::lookAt(const Actor& seen) const {
+    if (isConnected() && seen.isConnected()) {
+        const Settling settling{*rig};
+        link().raise<PlayerReviewPlayerEvent>(seen.rakssid(), rakssid());
+    }
+    const standin::Connection::Screen& shown = seen.screen();
+    const auto forHim = shown.showNamesFor.find(rakssid());
+    return forHim != shown.showNamesFor.end() ? forHim->second : shown.showName;
 }
 
 void Actor::useCommonItem(int itemId) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine_base/value/Field.h"
 #include "host/server/MessageApi.h"
@@ -95,6 +96,17 @@ public:
     void attackSessionNpc(EntityId npc) const;
     /// Buys an entry of his enchantment panel by its id; the host charges and gives nothing itself.
     host::MessageId buyEnchantmentProp(std::string_view id) const;
+    /// Buys a prop of his custom-props panel by its id text; the host charges and gives nothing itself. What the layer
+    /// left in the message comes back.
+    host::MessageId buyCustomProp(std::string_view propId) const;
+    /// The prop ids of his custom-props panel as the layer last filled it whole, in its order; none if it never did
+    /// or the text is no such panel.
+    std::vector<std::string> customPropIds() const;
+    /// Presses the button that takes him back to the hall, or the one that buys bullets.
+    void pressBackToHall() const;
+    void pressBuyBullet() const;
+    /// The host asks how the other player's name shows to him. Answers what he then sees over the other's head.
+    std::string lookAt(const Actor& seen) const;
     /// Uses an item that works through the layer alone; the host takes nothing from him.
     void useCommonItem(int itemId) const;
     /// Throws one of that item, if he has one and the layer lets him, and it hits the block, or the victim with a

@@ -6,6 +6,7 @@
 
 #include "engine_base/Ids.h"
 #include "engine_base/util/VectorUtil.h"
+#include "host/HostEvent.h"
 
 namespace gamelayer::host {
 
@@ -46,5 +47,11 @@ public:
 };
 
 using ClientPeerPtr = std::shared_ptr<ClientPeer>;
+
+/// The host asks how the first player's name is shown to the second; the layer answers with `setShowName` of the
+/// one seen, for that viewer, inside the handler or later. Without an answer the host shows his plain name.
+struct PlayerReviewPlayerEvent : HostEvent<void(Rakssid seen, Rakssid viewer)> {
+    static constexpr std::string_view name = "PlayerReviewPlayerEvent";
+};
 
 } // namespace gamelayer::host

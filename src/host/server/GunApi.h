@@ -1,24 +1,31 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace gamelayer::host {
 
-/// How one kind of gun shoots.
+/// How one kind of gun shoots. A field without a value leaves the host's own, or the one set before, as it is.
 struct GunPluginSetting {
     int gunId = 0;
-    int gunType = 0;
-    double damage = 0;
-    int maxBulletNum = 0;
-    double knockback = 0;
+    std::optional<int> gunType;
+    std::optional<double> damage;
+    std::optional<int> maxBulletNum;
+    std::optional<double> knockback;
     /// The item that it fires.
-    int bulletId = 0;
-    double shootRange = 0;
+    std::optional<int> bulletId;
+    std::optional<double> shootRange;
     /// Seconds between shots.
-    double cdTime = 0;
-    double sniperDistance = 0;
-    int bulletPerShoot = 0;
-    double bulletOffset = 0;
+    std::optional<double> cdTime;
+    std::optional<double> sniperDistance;
+    std::optional<int> bulletPerShoot;
+    std::optional<double> bulletOffset;
+    /// How far a shot throws the aim up; a player's own reduction is taken from it.
+    std::optional<double> recoil;
+    /// How fast the aim follows the pointer.
+    std::optional<double> mouseSensitivity;
+    /// The damage of a shot that hits the head, where the rules allow it (`RulesApi::setAllowHeadshot`).
+    std::optional<double> headshotDamage;
 };
 
 /// The guns of the world. A mode sets them before anybody logs in. Optional.

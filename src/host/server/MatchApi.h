@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine_base/Ids.h"
+#include "host/HostEvent.h"
 #include "host/server/MessageApi.h"
 
 namespace gamelayer::host {
@@ -54,6 +55,11 @@ public:
     virtual void updateMemberLeftAndKill(Rakssid player, int playersLeft, int kills) = 0;
     /// Shows one client, or `everyone`, the game clock counting down from so many seconds, or hides it.
     virtual void syncGameTimeShowUi(Rakssid target, bool isShown, int seconds) = 0;
+};
+
+/// A player presses the button that takes him back to the hall. The host moves nobody: the layer sends him.
+struct PlayerBackHallEvent : HostEvent<void(Rakssid)> {
+    static constexpr std::string_view name = "PlayerBackHallEvent";
 };
 
 } // namespace gamelayer::host

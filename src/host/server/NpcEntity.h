@@ -26,6 +26,8 @@ public:
     virtual void setSkillName(std::string_view animation) = 0;
     /// The effect shown around it; empty for none.
     virtual void setHaloEffectName(std::string_view effect) = 0;
+    /// An effect that it shows on its body; empty for none.
+    virtual void setEffectName(std::string_view effect) = 0;
     /// The team that it stands for, as the host shows it; 0 for none.
     virtual void setTeamId(int team) = 0;
 };

@@ -66,6 +66,8 @@ public:
     virtual void setUnlockedCommodities(const std::vector<UnlockedCommodity>& commodities) = 0;
     /// The box in which his shop opens.
     virtual void setPersonalShopArea(const Vector3& startPos, const Vector3& endPos) = 0;
+    /// Opens his personal shop on his screen, wherever he stands.
+    virtual void sendShowPersonalShop() = 0;
 
     /// Gives a loaded gun.
     virtual void addGunItem(int id, int num, int damage, int bullets, bool isReverse) = 0;
@@ -88,6 +90,12 @@ public:
     /// Fills his panel of enchanted goods with a JSON text `{"title": ..., "props": [...]}`; each entry's "id" is a
     /// text. A purchase raises `PlayerBuyEnchantmentPropEvent`.
     virtual void changeEnchantmentProps(std::string_view json) = 0;
+    /// Fills his custom-props panel whole with a JSON list of groups `{"id", "name", "props": [...]}`; group and prop
+    /// ids are texts. A choice raises `PlayerBuyCustomPropEvent`.
+    virtual void changeCustomProps(std::string_view json) = 0;
+    /// Changes props of that panel with a JSON list of `{"groupId", "id", "status", "values"?, "price"?}`, applied in
+    /// list order; a change for a prop that the panel lacks is the host's affair.
+    virtual void updateCustomProps(std::string_view json) = 0;
 };
 
 /// A player now holds another item; 0 with empty hands.
@@ -116,6 +124,17 @@ struct PlayerBuySuperPropEvent : HostEvent<void(Rakssid, std::string_view unique
 /// nothing and gives nothing: the layer decides, and may set `msg` for the host to show.
 struct PlayerBuyEnchantmentPropEvent : HostEvent<void(Rakssid, std::string_view id, PurchaseMessage& msg)> {
     static constexpr std::string_view name = "PlayerBuyEnchantmentPropEvent";
+};
+
+/// A player chooses a prop of his custom-props panel by the "id" text that the layer gave it. The host charges nothing
+/// and gives nothing: the layer decides, and may set `msg` for the host to show.
+struct PlayerBuyCustomPropEvent : HostEvent<void(Rakssid, std::string_view propId, PurchaseMessage& msg)> {
+    static constexpr std::string_view name = "PlayerBuyCustomPropEvent";
+};
+
+/// A player presses the button that buys bullets. The host charges and gives nothing: the layer does.
+struct PlayerBuyBulletEvent : HostEvent<void(Rakssid)> {
+    static constexpr std::string_view name = "PlayerBuyBulletEvent";
 };
 
 /// A player uses an item that does its work through the layer alone, such as one that lays a bridge. The host takes

@@ -42,6 +42,8 @@ public:
     virtual void setCanCloseChest(bool canClose) = 0;
     /// How many ticks an item that lies in the world stays before it vanishes, in place of the host's own time.
     virtual void setEntityItemLife(int ticks) = 0;
+    /// Whether a gun shot that hits the head does the gun's headshot damage in place of its own.
+    virtual void setAllowHeadshot(bool isAllowed) = 0;
 };
 
 } // namespace gamelayer::host

@@ -8,12 +8,14 @@
 #include "engine_base/define/EntityType.h"
 #include "engine_base/define/ItemID.h"
 #include "host/server/AircraftApi.h"
+#include "host/server/ClientPeer.h"
 #include "host/server/DialogApi.h"
 #include "host/server/DroppedItems.h"
 #include "host/server/HathrelPanelApi.h"
 #include "host/server/ItemApi.h"
 #include "host/server/ItemSkillApi.h"
 #include "host/server/LiveRankApi.h"
+#include "host/server/MatchApi.h"
 #include "host/server/MonsterApi.h"
 #include "host/server/NpcEntity.h"
 #include "host/server/PaidPickupApi.h"
@@ -78,6 +80,10 @@ HostilePlayers::HostilePlayers(Rig& playedRig, const Scenario& scenario, Random 
     if (link.hears<ItemSkillAttackEvent>() || link.hears<CustomTipMsgEvent>() || link.hears<ConsumeTipMsgEvent>() ||
         link.hears<PlayerBuySuperPropEvent>()) {
         deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::playClass);
+    }
+    if (link.hears<PlayerBuyCustomPropEvent>() || link.hears<PlayerReviewPlayerEvent>() ||
+        link.hears<PlayerBackHallEvent>() || link.hears<PlayerBuyBulletEvent>()) {
+        deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::playGunMatch);
     }
     if (link.hears<PlayerPotionEffectFinishedEvent>()) {
         deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::outlast);
@@ -485,6 +491,34 @@ void HostilePlayers::playClass(const Actor& actor) {
             tell(actor, "buys a class");
             return void(actor.buySuperProp(random.pick(ids)));
         }
+    }
+}
+
+/// He buys on his custom-props panel, presses the buttons of a gun match and looks at others, as his client may, with
+/// forged prop ids and connections.
+void HostilePlayers::playGunMatch(const Actor& actor) {
+    constexpr std::array numbers{-1, 0, 1, 2, 99, 100, 101, 10000, 1 << 30};
+    const auto anyConnection = [&] { return Rakssid{random.pick(numbers)}; };
+    switch (random.between(1, 4)) {
+        case 1: {
+            constexpr std::array<std::string_view, 8> forged{"",  "0",   "1",   "-1",
+                                                             "x", "1.5", "1#2", "99999999999999999999"};
+            const std::vector<std::string> ids = actor.customPropIds();
+            const std::string id =
+                !ids.empty() && random.chance(0.7) ? random.pick(ids) : std::string{random.pick(forged)};
+            if (actor.isConnected()) tell(actor, fmt::format("buys custom prop \"{}\"", id));
+            return void(actor.buyCustomProp(id));
+        }
+        case 2:
+            if (random.chance(0.8)) return actor.pressBuyBullet();
+            return rig.raise<PlayerBuyBulletEvent>(anyConnection());
+        case 3:
+            if (random.chance(0.8)) return actor.pressBackToHall();
+            return rig.raise<PlayerBackHallEvent>(anyConnection());
+        default:
+            if (random.chance(0.8)) return void(actor.lookAt(somebody()));
+            if (random.chance(0.5)) return rig.raise<PlayerReviewPlayerEvent>(anyConnection(), actor.rakssid());
+            return rig.raise<PlayerReviewPlayerEvent>(actor.rakssid(), anyConnection());
     }
 }
 

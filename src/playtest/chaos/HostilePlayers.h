@@ -52,6 +52,7 @@ private:
     void playHallGame(const Actor& actor);
     void battle(const Actor& actor);
     void playClass(const Actor& actor);
+    void playGunMatch(const Actor& actor);
     void outlast(const Actor& actor);
     template <class Event>
     void hitFigure(const Actor& actor, EntityId figure);

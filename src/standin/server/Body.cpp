@@ -139,6 +139,11 @@ void Body::setTeam(int team) {
     state.team = team;
 }
 
+void Body::changeCustomProps(std::string_view json) {
+    record("changeCustomProps", json);
+    state.customProps = json;
+}
+
 void Body::clonePlayer(host::PlayerEntity& earlier, bool keepAll) {
     record("clonePlayer", earlier, keepAll);
     const Body& other = dynamic_cast<Body&>(earlier);

@@ -35,6 +35,9 @@ public:
         std::optional<EntityId> vehicle;
         /// The kinds of vehicle that he owns.
         std::vector<int> ownVehicles;
+        /// His custom-props panel as the layer last filled it whole; the changes to it are only recorded. It is his
+        /// client's, so a new body keeps it.
+        std::string customProps;
     };
 
     Body(std::shared_ptr<Link> serverLink, const ItemRegistry& itemRegistry, UserId user, Rakssid connection,
@@ -99,6 +102,7 @@ public:
     void setPersonalShopArea(const Vector3& startPos, const Vector3& endPos) override {
         record("setPersonalShopArea", startPos, endPos);
     }
+    void sendShowPersonalShop() override { record("sendShowPersonalShop"); }
     void addGunItem(int id, int num, int damage, int bullets, bool isReverse) override;
     void addGunDamage(int gunId, double damage) override { record("addGunDamage", gunId, damage); }
     void addGunBulletNum(int gunId, int bulletNum) override { record("addGunBulletNum", gunId, bulletNum); }
@@ -108,6 +112,8 @@ public:
     void changeUpgradeProps(std::string_view json) override { record("changeUpgradeProps", json); }
     void changeSuperProps(std::string_view json) override { record("changeSuperProps", json); }
     void changeEnchantmentProps(std::string_view json) override { record("changeEnchantmentProps", json); }
+    void changeCustomProps(std::string_view json) override;
+    void updateCustomProps(std::string_view json) override { record("updateCustomProps", json); }
 
     double getHealth() const override { return state.health; }
     void setEntityHealth(double health) override;

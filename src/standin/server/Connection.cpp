@@ -80,7 +80,12 @@ void Connection::close() {
 
 void Connection::setShowName(std::string_view name, Rakssid viewer) {
     link->record("setShowName", rakssid, name, viewer);
-    if (viewer == everyone) screen.showName = name;
+    if (viewer == everyone) {
+        screen.showName = name;
+        screen.showNamesFor.clear();
+    } else {
+        screen.showNamesFor.insert_or_assign(viewer, std::string{name});
+    }
 }
 
 void Connection::setRespawnPos(const Vector3i& position) {
@@ -105,7 +110,8 @@ void Connection::respawn() {
              .team = last.team,
              .sex = last.sex,
              .balances = last.balances,
-             .currency = last.currency});
+             .currency = last.currency,
+             .customProps = last.customProps});
     const ClientPeerPtr peer = shared_from_this();
     link->raise<PlayerRespawnEvent>(peer);
     link->raise<PlayerAfterRespawnEvent>(peer);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ public:
     /// What his client was shown.
     struct Screen {
         std::string showName;
+        /// The name over his head as one viewer sees it, where the layer set it for him alone.
+        std::map<Rakssid, std::string> showNamesFor;
         std::vector<std::string> playerSettlements;
         std::vector<std::string> gameSettlements;
         /// The dialog that sells a respawn is open.

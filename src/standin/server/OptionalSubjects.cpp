@@ -32,6 +32,24 @@ namespace {
 
 using namespace host;
 
+/// A record's fields as the trace shows them; a field without a value is left out.
+class Fields {
+public:
+    template <class T>
+    Fields& operator()(std::string_view key, const T& value) {
+        if constexpr (requires { value.has_value(); }) {
+            if (value) object.emplace(key, Traced<typename T::value_type>::of(*value));
+        } else {
+            object.emplace(key, Traced<T>::of(value));
+        }
+        return *this;
+    }
+    Object take() { return std::move(object); }
+
+private:
+    Object object;
+};
+
 /// The aircraft is only recorded: the test raises its moves itself.
 struct Aircraft final : Subject<AircraftApi> {
     using Subject::Subject;
@@ -57,17 +75,14 @@ struct Guns final : Subject<GunApi> {
     using Subject::Subject;
 
     void setGunSetting(const GunPluginSetting& setting) override {
-        record("setGunSetting", Object{{"gunId", setting.gunId},
-                                       {"gunType", setting.gunType},
-                                       {"damage", setting.damage},
-                                       {"maxBulletNum", setting.maxBulletNum},
-                                       {"knockback", setting.knockback},
-                                       {"bulletId", setting.bulletId},
-                                       {"shootRange", setting.shootRange},
-                                       {"cdTime", setting.cdTime},
-                                       {"sniperDistance", setting.sniperDistance},
-                                       {"bulletPerShoot", setting.bulletPerShoot},
-                                       {"bulletOffset", setting.bulletOffset}});
+        record("setGunSetting",
+               Fields{}("gunId", setting.gunId)("gunType", setting.gunType)("damage", setting.damage)(
+                   "maxBulletNum", setting.maxBulletNum)("knockback", setting.knockback)("bulletId", setting.bulletId)(
+                   "shootRange", setting.shootRange)("cdTime", setting.cdTime)(
+                   "sniperDistance", setting.sniperDistance)("bulletPerShoot", setting.bulletPerShoot)(
+                   "bulletOffset", setting.bulletOffset)("recoil", setting.recoil)(
+                   "mouseSensitivity", setting.mouseSensitivity)("headshotDamage", setting.headshotDamage)
+                   .take());
         server.itemRegistry.guns.insert(setting.gunId);
     }
     void setBulletClipSetting(int itemId, int capacity) override { record("setBulletClipSetting", itemId, capacity); }
@@ -102,24 +117,6 @@ struct Monsters final : Subject<MonsterApi> {
     void changeCreatureAttackTarget(EntityId creature, EntityId target) override {
         record("changeCreatureAttackTarget", creature, target);
     }
-};
-
-/// A record's fields as the trace shows them; a field without a value is left out.
-class Fields {
-public:
-    template <class T>
-    Fields& operator()(std::string_view key, const T& value) {
-        if constexpr (requires { value.has_value(); }) {
-            if (value) object.emplace(key, Traced<typename T::value_type>::of(*value));
-        } else {
-            object.emplace(key, Traced<T>::of(value));
-        }
-        return *this;
-    }
-    Object take() { return std::move(object); }
-
-private:
-    Object object;
 };
 
 /// Skills are only recorded: a test casts them by raising `ItemSkillAttackEvent`.
@@ -313,6 +310,7 @@ struct Rules final : Subject<RulesApi> {
     void setHideClouds(bool isHidden) override { record("setHideClouds", isHidden); }
     void setCanCloseChest(bool canClose) override { record("setCanCloseChest", canClose); }
     void setEntityItemLife(int ticks) override { record("setEntityItemLife", ticks); }
+    void setAllowHeadshot(bool isAllowed) override { record("setAllowHeadshot", isAllowed); }
 };
 
 struct TeamPanel final : Subject<TeamPanelApi> {

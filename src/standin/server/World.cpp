@@ -40,6 +40,9 @@ void Thing::setSkillName(std::string_view animation) {
 void Thing::setHaloEffectName(std::string_view effect) {
     record("setHaloEffectName", effect);
 }
+void Thing::setEffectName(std::string_view effect) {
+    record("setEffectName", effect);
+}
 void Thing::setTeamId(int team) {
     record("setTeamId", team);
 }

@@ -32,6 +32,7 @@ public:
     void setBodyId(std::string_view bodyId) override;
     void setSkillName(std::string_view animation) override;
     void setHaloEffectName(std::string_view effect) override;
+    void setEffectName(std::string_view effect) override;
     void setTeamId(int team) override;
 
 private:

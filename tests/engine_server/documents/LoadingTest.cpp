@@ -48,6 +48,29 @@ TEST(DocumentLoading, ACachedDocumentArrivesInsideTheCallAsACopyEvenWhileItsSave
     EXPECT_EQ(game.addresses(game.reads), "d");
 }
 
+TEST(DocumentLoading, AReadWithoutAConsumerAtReadyRaisesTheDataEventInsideTheCall) {
+    std::vector<std::string> heard;
+    Playtest game{[&heard](Room& room) {
+        DBManager& documents = room.dbManager();
+        documents.addMustLoadSubKey(1);
+        documents.setPlayerDBSaveFunction([](BasePlayer&, bool) {});
+        room.baseListener().registerCallBack<host::PlayerReadyEvent>([&heard, &documents](BasePlayer& player) {
+            documents.getPlayerData(player.userId, 1);
+            heard.emplace_back("read");
+            return 0;
+        });
+        room.baseListener().registerCallBack<GetDataFromDBEvent>(
+            [&heard](BasePlayer&, const std::string& subKey, Object& document) {
+                heard.push_back(subKey + " " + toJson(document));
+            });
+    }};
+    const standin::User user = game.newUser();
+    game.platform.service<standin::GameDataService>().preset({"g1000", user.attr.userId, "1"}, {{"coins", 3}});
+    game.join(user);
+
+    EXPECT_THAT(heard, ElementsAre(R"(1 {"coins":3})", "read"));
+}
+
 TEST(DocumentLoading, AReplyWithoutADocumentIsRepeatedAndNeverTakenForAnEmptyOne) {
     for (const char* reply : {"", "OK", R"({"code":1,"data":{"coi)", R"({"code":1})", R"({"code":1,"data":"x"})",
                               R"({"code":1,"data":[1]})", R"({"code":2,"data":{"coins":0}})"}) {

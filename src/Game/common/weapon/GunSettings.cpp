@@ -37,12 +37,12 @@ void GunSettings::prepareWeapon(host::GunApi& api) const {
 
 int GunSettings::getGunMaxBullet(int gunId) const {
     const auto gun = std::ranges::find(guns, gunId, &host::GunPluginSetting::gunId);
-    return gun != guns.end() ? gun->maxBulletNum : 10;
+    return gun != guns.end() ? gun->maxBulletNum.value_or(10) : 10;
 }
 
 int GunSettings::getBulletIdByWeapon(int gunId, int fallback) const {
     const auto gun = std::ranges::find(guns, gunId, &host::GunPluginSetting::gunId);
-    return gun != guns.end() ? gun->bulletId : fallback;
+    return gun != guns.end() ? gun->bulletId.value_or(fallback) : fallback;
 }
 
 } // namespace gamelayer::common

@@ -25,6 +25,7 @@ void GameMatch::onLoad(Room& room) {
     // The rewards are the hall's; the reports and the experience stay the match's.
     room.rewardManager().setGameType(hallGameType);
     auto& rules = room.host().require<host::RulesApi>();
+    rules.setAllowHeadshot(true);
     rules.setNeedFoodStats(false);
     rules.setFoodHeal(false);
     // A player is let in only with his record.
