@@ -70,6 +70,10 @@ public:
     void onCreate();
     /// Every second: forgets those who left, asks again for those who stay.
     void onTick(Ticks tick);
+    /// Forgets those who have left the hall.
+    void checkPlayers();
+    /// Asks the move again for each who waited more than ten seconds, to the game type that he chose last.
+    void tryPlayerMatching();
     void onPlayerHit(GamePlayer& player);
     /// The player confirmed the prompt: the camp choice opens.
     void onPlayerSelected(GamePlayer& player);

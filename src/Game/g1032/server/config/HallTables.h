@@ -16,6 +16,27 @@ namespace gamelayer::g1032 {
 
 // The hall's tables that hold no figures. Rows keep file order; ids are texts, compared as texts.
 
+/// How the hall's tables write their cells. Every titled cell is filled; "#" stands for no value, also in a number
+/// column. Anything else in a number column that is no number is refused with the file, row and column.
+namespace cells {
+/// A text as it stands; "#" stays "#".
+std::string text(const Field& row, std::string_view column);
+/// A name or a text to show: "#" is none, the empty text.
+std::string name(const Field& row, std::string_view column);
+/// A number that must be there.
+double number(const Field& row, std::string_view column);
+int integer(const Field& row, std::string_view column);
+/// A number that "#" leaves at `fallback`.
+double numberOr(const Field& row, std::string_view column, double fallback);
+int integerOr(const Field& row, std::string_view column, int fallback);
+/// None for "#".
+std::optional<double> optionalNumber(const Field& row, std::string_view column);
+/// Three number cells.
+Vector3 position(const Field& row, std::string_view x, std::string_view y, std::string_view z);
+/// A cell that sets a flag when it is 1.
+bool flag(const Field& row, std::string_view column);
+} // namespace cells
+
 /// A forged-value slot, which is also the panel group that lists the guns of that kind.
 namespace ForgeSlot {
 inline constexpr int Damage = 1;
