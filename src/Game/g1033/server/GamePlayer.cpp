@@ -138,7 +138,7 @@ void GamePlayer::sendNameToOtherPlayers() {
             setShowName(hiddenName, other->rakssid);
         } else {
             other->setShowName(other->buildShowName(), rakssid);
-            setShowName(buildShowName(), other->rakssid);
+            if (other.get() != this) setShowName(buildShowName(), other->rakssid);
         }
     }
 }
