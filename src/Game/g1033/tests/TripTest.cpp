@@ -36,7 +36,9 @@ TEST(Trip, APlayerWhoGoesFromTheHallToAMatchAndBackFindsHisMoneyAndHisKillsOnThe
     {
         Match match{{.stage = stage}};
         const Actor player = match.join(ann);
-        const Actor bob = match.join();
+        // Each rig counts its users from ann on: the match's second user is bob.
+        match.newUser();
+        const Actor bob = match.join(match.newUser());
         match.settle();
         // His team, his skin and his forged bonuses on the base gun and its painted variant.
         EXPECT_THAT(match.callTexts({"changePlayerActor"}), Contains(HasSubstr("g1033_skin3")));
@@ -47,7 +49,7 @@ TEST(Trip, APlayerWhoGoesFromTheHallToAMatchAndBackFindsHisMoneyAndHisKillsOnThe
         match.run(5s);
         player.kill(bob);
         EXPECT_EQ(match.phase(), "GameOver");
-        match.settle();
+        match.run(2s);
         EXPECT_THAT(match.callTexts({"ZIncrBy"}),
                     ElementsAre(fmt::format(R"(ZIncrBy("{}", "{}", 2))", thisWeek, ann.attr.userId.value())));
         EXPECT_EQ(player.lastSettlement()["own"]["isWin"].integer(), 1);
