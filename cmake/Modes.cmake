@@ -37,7 +37,9 @@ function(gamelayer_scenarios name)
     gamelayer_library(${name} SOURCES ${table} ${plugins} USES ${uses})
 endfunction()
 
-# gamelayer_mode(<namespace> [FOLDER <folder>])
+# gamelayer_mode(<namespace> [FOLDER <folder>] [PLAYS_WITH <namespace>...])
+# PLAYS_WITH names modes that the mode's tests play too, for players who go from one to the other; they must come
+# first in the table of modes.
 # The folder, named like the namespace unless it is given, holds:
 #   server/    defines `server::ModeEntry serverMode()`; a mode without it is only played, and never shipped
 #   playtest/  defines `playtest::Scenario scenario()`
@@ -45,7 +47,7 @@ endfunction()
 #   base/      optional: what both sides share
 #   client/    optional: defines `client::PluginEntry clientPlugin()`; the mode's tests may then use clients
 function(gamelayer_mode mode)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "PLAYS_WITH")
     if(NOT arg_FOLDER)
         set(arg_FOLDER ${mode})
     endif()
@@ -78,8 +80,9 @@ function(gamelayer_mode mode)
         USES ${server} ${plugin} gamelayer::game_common_playtest)
     set_property(GLOBAL APPEND PROPERTY GAMELAYER_PLAYED_MODES ${mode})
     if(GAMELAYER_TESTS)
-        # A mode's tests link that mode alone, so that they are rebuilt for nobody else's change.
-        gamelayer_scenarios(${mode}_scenarios ${mode})
+        # A mode's tests link that mode alone, and those it is played with, so that they are rebuilt for nobody else's
+        # change.
+        gamelayer_scenarios(${mode}_scenarios ${mode} ${arg_PLAYS_WITH})
         gamelayer_tests(${mode} FOLDERS ${folder}/tests USES gamelayer::${mode}_scenarios ${clientRig})
     endif()
 endfunction()

@@ -188,7 +188,7 @@ struct PlatformLink final : Subject<PlatformApi> {
     void sendEnterOtherGame(Rakssid player, std::string_view gameType, UserId targetId,
                             std::string_view mapId) override {
         record("sendEnterOtherGame", player, gameType, targetId, mapId);
-        with(player, std::mem_fn(&Connection::closeLater));
+        if (server.movesPlayers) with(player, std::mem_fn(&Connection::closeLater));
     }
     void sendAppExpResult(const ExpResult& result) override {
         record("sendAppExpResult", result.userId, result.curLv, result.toLv, result.addExp, result.curExp, result.toExp,

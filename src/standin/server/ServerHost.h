@@ -33,6 +33,8 @@ public:
     bool enablesAnalytics = true;
     /// Whether `stopServer` ends the process.
     bool obeysStop = true;
+    /// Whether a player whom the layer sends to another game server leaves; false as if every target were full.
+    bool movesPlayers = true;
 
     /// A configuration with the stand-in platform's addresses.
     static host::ServerConfig defaultConfig(std::string gameType);

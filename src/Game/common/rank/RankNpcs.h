@@ -161,6 +161,14 @@ public:
     void getPlayerRankData(const BasePlayer& player) const;
     /// Forgets the players' own entries where the mode asks that, and asks for the best of every board.
     void updateRank() const;
+    /// Adds the player's `score` to the week's list of the first board alone and clears it, so that it is counted once
+    /// however many boards show it. Nothing for a score of 0 or less, or without a board.
+    template <class Player>
+    void savePlayerRankScore(Player& player) const {
+        if (player.score <= 0 || rankNpcs.empty()) return;
+        rankNpcs.front()->incrementWeek(player.userId, player.score);
+        player.score = 0;
+    }
 
     const GameRankNpc* getRankNpc(int id) const;
     std::vector<GameRankNpc*> getRankNpcByWeekKey(std::string_view key) const;

@@ -170,8 +170,7 @@ void GameGunsForgeNpc::onCreate() {
     entityId = match.room.engineWorld().addSessionNpc(vec3, yaw, forgeSessionType, actor,
                                                       server::EngineWorld::figure([this](host::NpcEntity& figure) {
                                                           figure.setNameLang(name);
-                                                          // TODO(host): figure.setEffectName(forgeEffect);
-                                                          (void)forgeEffect;
+                                                          figure.setEffectName(forgeEffect);
                                                       }));
 }
 

@@ -9,6 +9,7 @@
 #include "host/server/NpcEntity.h"
 #include "host/server/RoleChoiceApi.h"
 #include "standin/platform/GameDataService.h"
+#include "support/EditedMap.h"
 
 namespace gamelayer::g1032::halltest {
 namespace {
@@ -22,12 +23,18 @@ constexpr int bottomTip = 2;
 
 /// The hall's map with visitors who bring their records, and what its figures did.
 struct Figures : Hall {
+    using Hall::Hall;
+
     /// A user of whom that record is stored joins.
     Actor joinWith(std::string_view record) {
         const standin::User user = newUser();
         platform.service<standin::GameDataService>().preset({"g1032", user.attr.userId, "1"},
                                                             parseJson(record).as_object());
         return join(user);
+    }
+
+    Field stored(const Actor& actor) {
+        return Field{platform.service<standin::GameDataService>().stored({"g1032", actor.userId(), "1"}), "stored"};
     }
 
     /// The entity of the actor figure standing at x, z.
@@ -48,24 +55,31 @@ struct Figures : Hall {
         return texts;
     }
 
-    /// The moves asked for him, by the second at which they were asked.
-    std::vector<std::int64_t> movesOf(const Actor& actor) const {
-        std::vector<std::int64_t> seconds;
+    /// The moves asked of the host for him: the second of each, from the start, and its game type.
+    std::vector<std::pair<std::int64_t, std::string>> movesOf(const Actor& actor) const {
+        std::vector<std::pair<std::int64_t, std::string>> moves;
         for (const auto& move : calls("sendEnterOtherGame")) {
             if (move[0].int64() != actor.rakssid().value()) continue;
-            EXPECT_EQ(move[1].text(), "g1033");
-            EXPECT_EQ(move[2].int64(), actor.userId().value());
-            seconds.push_back(move.milliseconds / 1000);
+            EXPECT_EQ(move[2].int64(), actor.userId().value()) << "he is his own target";
+            moves.emplace_back(move.milliseconds / 1000, move[1].text());
         }
-        return seconds;
+        return moves;
     }
 
-    std::vector<std::int64_t> tipsTo(const Actor& actor, host::MessageId message, int kind) const {
-        std::vector<std::int64_t> seconds;
+    /// He hits the figure and confirms its prompt, which opens the camp choice.
+    void confirm(const Actor& actor, EntityId figure) {
+        actor.raise<host::PlayerAttackActorNpcEvent>(figure);
+        actor.raise<host::CustomTipMsgEvent>(std::string_view{fmt::format("GameMode={}", figure.value())}, true);
+        settle();
+    }
+
+    /// The tips of that message and kind that he was shown: when, and for how many seconds.
+    std::vector<std::pair<std::int64_t, int>> tipsTo(const Actor& actor, host::MessageId message, int kind) const {
+        std::vector<std::pair<std::int64_t, int>> tips;
         for (const auto& sent : messages(message))
             if (sent[0].int64() == actor.rakssid().value() && sent[1].integer() == kind)
-                seconds.push_back(sent[2].int64());
-        return seconds;
+                tips.emplace_back(sent.milliseconds, sent[2].integer());
+        return tips;
     }
 };
 
@@ -98,6 +112,10 @@ TEST(HallFigures, GameInitPutsUpTheFiguresOfEachTableInRowOrderWithTheirNamesLoo
     std::vector<std::string> names;
     for (const auto& named : game.calls("setNameLang")) names.push_back(named[1].text());
     EXPECT_THAT(names, ElementsAre("forge.npc", "tip.forge", "tip.guide"));
+    const auto effects = game.calls("setEffectName");
+    ASSERT_THAT(effects, SizeIs(1));
+    EXPECT_EQ(effects[0].text(),
+              fmt::format(R"(setEffectName({}, "flag_halo_1.effect"))", game.calls("setNameLang")[0][0].int64()));
     const auto contents = game.calls("setSessionContent");
     ASSERT_THAT(contents, SizeIs(2));
     EXPECT_EQ(contents[0][1].text(), "tip.forge.content");
@@ -111,6 +129,10 @@ TEST(HallFigures, TheHostGetsTheSettingsOfEveryGunRowThenOfEveryPaint) {
     std::vector<std::int64_t> guns;
     for (const auto& setting : game.calls("setGunSetting")) guns.push_back(setting[0]["gunId"].int64());
     EXPECT_THAT(guns, ElementsAre(426, 426, 427, 426, 4261, 427));
+    // A field that the table leaves at "#" is not set.
+    EXPECT_EQ(toJson(game.calls("setGunSetting")[4][0].value()),
+              R"({"gunId":4261,"gunType":1,"damage":5,"maxBulletNum":30,"bulletId":441,"shootRange":40,"cdTime":0.2,)"
+              R"("bulletPerShoot":1,"bulletOffset":0.1,"recoil":0.5})");
 }
 
 TEST(HallFigures, ATryOutFigureHandsItsGunOutOnceAndAPaintVariantOnlyToAnOwnerOfThePaint) {
@@ -125,7 +147,7 @@ TEST(HallFigures, ATryOutFigureHandsItsGunOutOnceAndAPaintVariantOnlyToAnOwnerOf
     owner.raise<host::PlayerAttackActorNpcEvent>(rifle);
     game.settle();
     EXPECT_EQ(owner.itemCount(426), 1);
-    EXPECT_THAT(game.tipsTo(owner, sameGun, bottomTip), ElementsAre(2)) << "the tip of 2 s, once";
+    EXPECT_THAT(game.tipsTo(owner, sameGun, bottomTip), ElementsAre(Pair(_, 2))) << "the tip of 2 s, once";
 
     owner.raise<host::PlayerAttackActorNpcEvent>(golden);
     game.settle();
@@ -149,7 +171,7 @@ TEST(HallFigures, ATryOutFigureHandsItsGunOutOnceAndAPaintVariantOnlyToAnOwnerOf
     EXPECT_THAT(game.calls("showConsumeCoinTip"), SizeIs(1));
 }
 
-TEST(HallFigures, TheModeFigureOffersTheCampsWithTheWornModelsAndSendsAndResendsWhoChose) {
+TEST(HallFigures, TheModeFigureOffersTheCampsWithTheModelsThatThePlayerWears) {
     Figures game;
     const EntityId mode = game.actorAt(0, 10);
     // Ann wears the golden police skin; Bob wears nothing of his own.
@@ -174,23 +196,56 @@ TEST(HallFigures, TheModeFigureOffersTheCampsWithTheWornModelsAndSendsAndResends
               R"("police":{"name":"camp.police","title":"camp.police","model":"police_golden.actor"},)"
               R"("criminal":{"name":"camp.criminal","title":"camp.criminal","model":"criminal.actor"}})");
     EXPECT_EQ(offered[1].json(1)["police"]["model"].text(), "police.actor");
+    EXPECT_EQ(offered[1].json(1)["criminal"]["model"].text(), "criminal.actor");
+    game.run(2s);
     EXPECT_THAT(game.movesOf(ann), IsEmpty()) << "only the camp sends him";
+}
 
+TEST(HallFigures, WhoChoseACampIsSavedAndSentWithTheWaitingTipAndSentAgainAfterElevenSecondsWhileHeStays) {
+    Figures game;
+    // Every match server is full: the players stay.
+    game.host.movesPlayers = false;
+    const EntityId mode = game.actorAt(0, 10);
+    const Actor ann = game.joinWith(R"({})");
+    const Actor bob = game.joinWith(R"({})");
+    game.settle();
+    for (const Actor& actor : {ann, bob}) game.confirm(actor, mode);
     ann.raise<host::PlayerSelectRoleEvent>(1);
     bob.raise<host::PlayerSelectRoleEvent>(2);
     game.settle();
-    ASSERT_THAT(game.movesOf(ann), SizeIs(1));
-    const std::int64_t sent = game.movesOf(ann)[0];
-    EXPECT_THAT(game.tipsTo(ann, waitMatching, bottomTip), ElementsAre(3600));
-    EXPECT_THAT(game.movesOf(bob), SizeIs(1));
+    EXPECT_THAT(game.tipsTo(ann, waitMatching, bottomTip), ElementsAre(Pair(0, 3600)));
+    EXPECT_THAT(game.tipsTo(bob, waitMatching, bottomTip), ElementsAre(Pair(0, 3600)));
+    // The host is asked once his record is stored.
+    game.run(2s);
+    EXPECT_THAT(game.movesOf(ann), ElementsAre(Pair(1, "g1033")));
+    EXPECT_EQ(game.stored(ann)["teamId"].integer(), 2) << "saved before the move, in the police camp's team";
+    EXPECT_EQ(game.stored(bob)["teamId"].integer(), 1);
 
-    // Bob leaves; Ann, still here after ten seconds, is sent again in the next one.
+    // Bob leaves; Ann, still here after ten seconds, is sent again in the next one, and so on.
     bob.leave();
-    game.run(10s);
+    game.run(8s);
     EXPECT_THAT(game.movesOf(ann), SizeIs(1));
-    game.run(1s);
-    EXPECT_THAT(game.movesOf(ann), ElementsAre(sent, sent + 11));
-    EXPECT_THAT(game.movesOf(bob), SizeIs(1));
+    game.run(13s);
+    EXPECT_THAT(game.movesOf(ann), ElementsAre(Pair(1, "g1033"), Pair(11, "g1033"), Pair(22, "g1033")));
+    EXPECT_THAT(game.movesOf(bob), ElementsAre(Pair(1, "g1033")));
+}
+
+TEST(HallFigures, AWaitingPlayerIsSentAgainWhereHeChoseLast) {
+    const test::EditedMap map{"g1032"};
+    map.replace("\n\n",
+                "\n2\tDuels\tmode.actor\t4\t64\t10\t180\tg1099\tmode.enter.duel\tcamp.a\tcamp.b\ta.actor\tb.actor\n\n",
+                "ModeNpc.csv");
+    Figures game{{.map = map.path()}};
+    game.host.movesPlayers = false;
+    const Actor ann = game.joinWith(R"({})");
+    game.settle();
+    game.confirm(ann, game.actorAt(0, 10));
+    ann.raise<host::PlayerSelectRoleEvent>(2);
+    game.run(5s);
+    // He opens the other figure's camp choice, and leaves it without a choice.
+    game.confirm(ann, game.actorAt(4, 10));
+    game.run(7s);
+    EXPECT_THAT(game.movesOf(ann), ElementsAre(Pair(1, "g1033"), Pair(11, "g1099")));
 }
 
 TEST(HallFigures, PromptAnswersThatNameNoFigureOfTheirKindChangeNothing) {

@@ -101,6 +101,11 @@ TEST(HallTables, GunRowsKeepFileOrderAreFoundByTheirIdTextAndHandTheirSettingsTo
     EXPECT_EQ(second.maxBulletNum, 30);
     EXPECT_EQ(second.bulletPerShoot, 1);
     EXPECT_EQ(second.bulletOffset, 0.1);
+    EXPECT_EQ(second.recoil, 0.5);
+    // "#" and a column that the table lacks leave the host's own.
+    EXPECT_FALSE(second.sniperDistance);
+    EXPECT_FALSE(second.mouseSensitivity);
+    EXPECT_FALSE(second.knockback);
 }
 
 TEST(HallTables, ForgeGroupsAreShownInTheOrderOfTheirIdsAsNumbers) {

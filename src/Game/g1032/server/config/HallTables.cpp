@@ -54,21 +54,11 @@ bool flag(const Field& row, std::string_view column) {
 
 namespace {
 
-template <class T>
-struct Unset {
-    using type = T;
-};
-template <class T>
-struct Unset<std::optional<T>> {
-    using type = T;
-};
-
-/// A field of a gun setting from its cell; "#" leaves it as the host has it.
-template <class Setting>
-void fill(Setting& field, const Field& row, std::string_view column) {
+/// A field of a gun setting from its cell; "#" leaves it unset, so that the host keeps its own.
+template <class Plain>
+void fill(std::optional<Plain>& field, const Field& row, std::string_view column) {
     const Field cell = row[column].required();
     if (!cell.hasValue()) return;
-    using Plain = typename Unset<Setting>::type;
     if constexpr (std::is_integral_v<Plain>)
         field = cell.integer();
     else
@@ -88,9 +78,8 @@ host::GunPluginSetting readSetting(const Field& row, int itemId) {
     fill(setting.sniperDistance, row, "sniperDistance");
     fill(setting.bulletPerShoot, row, "bulletPerShoot");
     fill(setting.bulletOffset, row, "bulletOffset");
-    // TODO(host): the host's setting gains recoil and mouse sensitivity; until then the cells are only checked.
-    (void)cells::optionalNumber(row, "recoil");
-    (void)cells::optionalNumber(row, "mouseSensitivity");
+    fill(setting.recoil, row, "recoil");
+    fill(setting.mouseSensitivity, row, "mouseSensitivity");
     return setting;
 }
 
