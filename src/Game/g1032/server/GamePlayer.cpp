@@ -92,8 +92,7 @@ void GamePlayer::onMove(const Vector3& position) {
 void GamePlayer::initGunsForgeData() {
     const auto entity = getEntityPlayer();
     if (!entity) return;
-    // GAP(host panel): entity->changeCustomProps(toJson(*panel)) once the host offers the panel.
-    if (const auto panel = setGunsForgeData()) static_cast<void>(toJson(*panel));
+    if (const auto panel = setGunsForgeData()) entity->changeCustomProps(toJson(*panel));
 }
 
 std::optional<Array> GamePlayer::setGunsForgeData() {
@@ -299,8 +298,7 @@ void GamePlayer::doPlayerQuit() {
 void GamePlayer::sendChanges(const Array& changes) {
     const auto entity = getEntityPlayer();
     if (!entity) return;
-    // GAP(host panel): entity->updateCustomProps(toJson(changes)) once the host offers the panel.
-    static_cast<void>(toJson(changes));
+    entity->updateCustomProps(toJson(changes));
     room.host().sounds().sendPlaySound(rakssid, panelSound);
 }
 
