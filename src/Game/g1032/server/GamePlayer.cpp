@@ -13,12 +13,13 @@
 namespace gamelayer::g1032 {
 namespace {
 
-/// The share of the roll that is out of bounds: a roll runs from 1 to this.
+/// A forge roll runs from 1 to this; each outcome takes its weight of it.
 constexpr int rollTop = 100;
 /// The recoil is held as a fraction and shown as a percentage.
 constexpr double recoilShown = 100;
-/// Skins with these clothing ids and below cost nothing and count as owned.
+/// Skins with this clothing id and below cost nothing and count as owned.
 constexpr double freeClothing = 2;
+/// How long the idle warning shows.
 constexpr int warnSeconds = 3;
 
 /// The place of a forge slot in a forged entry; none for a slot that the entry has not.
