@@ -39,9 +39,9 @@ TEST(HallEvents, NobodyIsHurtOrDiesEveryMoveAndDropIsAllowedAndHitsReachTheFigur
 
 TEST(HallEvents, APropIdIsTriedAsAGunRowThenAPaintThenASkin) {
     const test::EditedMap map{"g1032"};
-    // Paint "1" shares its id with gun row "1" and skin "1"; skin "11" shares its id with paint "11".
+    // Paint "1" shares its id with gun row "1"; skin "11" shares its id with paint "11".
     map.replace("\n10\t426\t426", "\n1\t426\t426", "SprayPaint.csv");
-    map.replace("\n3\tskin.police.golden", "\n11\tskin.police.golden", "SpecialClothing.csv");
+    map.replace("\n23\tskin.police.golden", "\n11\tskin.police.golden", "SpecialClothing.csv");
     Visit game{{.map = map.path()}};
     const Actor ann = game.joinWith(R"({"money": 20})");
     game.scheduler.setWallClock(secondRolling(game.room().clock().now() + 1, 1, 50));
@@ -85,8 +85,7 @@ TEST(HallEvents, RoleOneIsTeamTwoAndAnyOtherTeamOneAndTheFigureSendsOnlyAfterIts
 }
 
 TEST(HallEvents, TheMirrorTakesWhatTheHostHoldsNotWhatTheReportSays) {
-    const SkinsApart map;
-    Visit game{{.map = map.path()}};
+    Visit game;
     const Actor ann = game.joinWith(R"({"money": 5})");
     ann.raise<host::PlayerCurrencyChangeEvent>(999.0);
     ann.buyCustomProp("23");

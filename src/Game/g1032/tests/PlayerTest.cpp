@@ -141,8 +141,7 @@ TEST(HallForge, AForgeUpToTheCapIsPaidInFullAndOneAtTheCapIsRefusedBeforeTheRoll
 
 TEST(HallShop, PaintsAndSkinsAreBoughtOnceAndSelectedFreeAndPricesMeetTheMirrorInEitherOrder) {
     for (const bool nested : {true, false}) {
-        const SkinsApart map;
-        Visit game{{.map = map.path()}};
+        Visit game;
         game.host.link->nestsEvents = nested;
         const Actor ann = game.joinWith(R"({"money": 14})");
         game.newChanges(ann);

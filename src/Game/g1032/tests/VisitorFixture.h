@@ -28,16 +28,6 @@ inline bool sameAs(const Value& value, std::string_view json) {
     return deepEqual(value, parseJson(json));
 }
 
-/// The hall's map with the skins' ids "21", "22" and "23" apart from the gun rows' keys "1" to "3", which a purchase
-/// tries first.
-struct SkinsApart : test::EditedMap {
-    SkinsApart() : EditedMap("g1032") {
-        replace("\n1\tskin.criminal\t", "\n21\tskin.criminal\t", "SpecialClothing.csv");
-        replace("\n2\tskin.police\t", "\n22\tskin.police\t", "SpecialClothing.csv");
-        replace("\n3\tskin.police.golden\t", "\n23\tskin.police.golden\t", "SpecialClothing.csv");
-    }
-};
-
 /// The hall with visitors who bring a stored record, and what their panels were sent.
 struct Visit : Hall {
     using Hall::Hall;
