@@ -41,7 +41,9 @@ struct Visits : Match {
 };
 
 TEST(MatchPlayer, ARecordBringsItsTeamSkinAndForgedGunsAndTheOtherTeamSeesNoName) {
-    Visits game;
+    const test::EditedMap map{"g1033"};
+    map.replace("teamMaxPlayers: 1", "teamMaxPlayers: 2");
+    Visits game{{.map = map.path()}};
     const Actor ann = game.join();
     const Actor bob = game.joinWith(
         R"({"money": 7, "teamId": 2, "guns": {"426": [3, 10, 0.07], "999": [1, 1, 1]}, "specialClothing": {"3": "2"}})");
@@ -70,9 +72,7 @@ TEST(MatchPlayer, ARecordBringsItsTeamSkinAndForgedGunsAndTheOtherTeamSeesNoName
 }
 
 TEST(MatchPlayer, AFullTeamSendsANewcomerToTheOtherUntestedAndATeamOfNoPlaceSendsHimOff) {
-    const test::EditedMap map{"g1033"};
-    map.replace("teamMaxPlayers: 2", "teamMaxPlayers: 1");
-    Visits game{{.map = map.path()}};
+    Visits game;
     const Actor ann = game.join();
     const Actor bob = game.joinWith(R"({"teamId": 1})");
     const Actor cat = game.joinWith(R"({"teamId": 2})");
@@ -86,9 +86,7 @@ TEST(MatchPlayer, AFullTeamSendsANewcomerToTheOtherUntestedAndATeamOfNoPlaceSend
 }
 
 TEST(MatchPlayer, ASecondLoginKeepsHisSideHisHeadCountAndHisForgedBonuses) {
-    const test::EditedMap map{"g1033"};
-    map.replace("teamMaxPlayers: 2", "teamMaxPlayers: 1");
-    Visits game{{.map = map.path()}};
+    Visits game;
     const Actor ann = game.join();
     const Actor bob = game.joinWith(R"({"teamId": 1, "guns": {"427": [2, 0, 0]}})");
     ASSERT_EQ(game.player(bob).getTeamId(), 2);
