@@ -48,6 +48,8 @@ public:
     /// What he carries over his death: the kept part of his inventory, and what he bought while dead.
     server::InventorySnapshot inventory;
     bool getInitPorps = false;
+    /// His forged bonuses are on his guns: the host keeps them across a second login.
+    bool hasGunExtraAttr = false;
     /// Seconds until the personal shop opens after a death.
     int dieTick = 0;
     bool isShowShop = false;

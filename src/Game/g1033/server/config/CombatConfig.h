@@ -36,6 +36,9 @@ public:
     const KillRewardRow* getReward(int kills, int killCount) const;
 
 private:
+    const KillRewardRow* find(double min, double max, int kills) const;
+
+    /// In file order.
     std::vector<KillRewardRow> rows;
 };
 
@@ -58,6 +61,7 @@ public:
     const RespawnRow* randomRespawn(int teamId, Random& random) const;
 
 private:
+    /// In file order.
     std::vector<RespawnRow> rows;
 };
 
