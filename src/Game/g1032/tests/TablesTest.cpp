@@ -6,7 +6,6 @@
 
 #include "Game/g1032/server/config/HallTables.h"
 #include "Game/g1032/tests/HallFixture.h"
-#include "engine_base/Errors.h"
 #include "support/EditedMap.h"
 
 namespace gamelayer::g1032 {
