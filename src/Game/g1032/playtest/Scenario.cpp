@@ -1,6 +1,8 @@
 #include "playtest/Scenario.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -19,7 +21,9 @@ namespace {
 
 using namespace playtest;
 
-/// The visitor of this number stands idle until he is sent off.
+/// The visitor of this number stays all the time and never leaves for a match; that of the other number stands idle
+/// until he is sent off.
+constexpr int regularVisitor = 0;
 constexpr int idleVisitor = 2;
 /// What every visitor brings in his record: enough to forge, and to buy some paints and skins but not all.
 constexpr int broughtMoney = 30;
@@ -30,7 +34,8 @@ void buildWorld(Rig& rig) {
 }
 
 /// Visitors of the hall. They walk about, forge and buy on their panels, hit the figures and answer their prompts,
-/// and now and then pick a camp for a match. One of them stands idle until he is sent off.
+/// and now and then pick a camp for a match, which takes them away. One of them stays to the end, and another stands
+/// idle until he is sent off.
 class Visitors final : public Script {
 public:
     explicit Visitors(Rig& playedRig) : rig(playedRig) {}
@@ -39,6 +44,7 @@ public:
         rig.platform.service<standin::GameDataService>().preset({"g1032", user.attr.userId, "1"},
                                                                 Object{{"money", broughtMoney}, {"teamId", 1}});
         if (index == idleVisitor) idle.insert(user.attr.userId);
+        if (index == regularVisitor) regulars.insert(user.attr.userId);
     }
 
     void onSecond(int) override {
@@ -66,8 +72,11 @@ private:
     }
 
     void buyOnPanel(const Actor& actor) {
-        // GAP(host panel): a prop of his panel, once the host offers it.
-        static_cast<void>(actor);
+        const std::vector<std::string> props = actor.customPropIds();
+        if (props.empty()) return;
+        const std::string& prop = rig.random.pick(props);
+        rig.narrate(fmt::format("{} chooses {} on his panel", actor.name(), prop));
+        actor.buyCustomProp(prop);
     }
 
     void answerPrompts(const Actor& actor) {
@@ -79,15 +88,15 @@ private:
             rig.narrate(fmt::format("{} {} to pay", actor.name(), pays ? "agrees" : "refuses"));
     }
 
-    /// A camp choice that a mode figure opened is mostly answered, with either camp; some are left open.
+    /// A camp choice that a mode figure opened is now and then answered, with either camp; the others are left open.
     void pickCamps() {
         const auto opened = rig.calls("sendSelectRoleData");
         for (std::size_t index = answeredChoices; index < opened.size(); ++index) {
             const Rakssid rakssid{opened[index][0].int64()};
-            if (!rig.random.chance(0.7)) continue;
+            if (!rig.random.chance(0.3)) continue;
             const int role = rig.random.between(1, 2);
             for (const Actor& actor : rig.standing()) {
-                if (actor.rakssid() != rakssid) continue;
+                if (actor.rakssid() != rakssid || regulars.contains(actor.userId())) continue;
                 rig.narrate(fmt::format("{} picks camp {}", actor.name(), role));
                 actor.chooseRole(role);
             }
@@ -97,6 +106,7 @@ private:
 
     Rig& rig;
     std::set<UserId> idle;
+    std::set<UserId> regulars;
     std::size_t answeredChoices = 0;
 };
 

@@ -13,12 +13,13 @@
 namespace gamelayer::g1032 {
 namespace {
 
-/// The share of the roll that is out of bounds: a roll runs from 1 to this.
+/// A forge roll runs from 1 to this; each outcome takes its weight of it.
 constexpr int rollTop = 100;
 /// The recoil is held as a fraction and shown as a percentage.
 constexpr double recoilShown = 100;
-/// Skins with these clothing ids and below cost nothing and count as owned.
+/// Skins with this clothing id and below cost nothing and count as owned.
 constexpr double freeClothing = 2;
+/// How long the idle warning shows.
 constexpr int warnSeconds = 3;
 
 /// The place of a forge slot in a forged entry; none for a slot that the entry has not.
@@ -92,8 +93,7 @@ void GamePlayer::onMove(const Vector3& position) {
 void GamePlayer::initGunsForgeData() {
     const auto entity = getEntityPlayer();
     if (!entity) return;
-    // GAP(host panel): entity->changeCustomProps(toJson(*panel)) once the host offers the panel.
-    if (const auto panel = setGunsForgeData()) static_cast<void>(toJson(*panel));
+    if (const auto panel = setGunsForgeData()) entity->changeCustomProps(toJson(*panel));
 }
 
 std::optional<Array> GamePlayer::setGunsForgeData() {
@@ -299,8 +299,7 @@ void GamePlayer::doPlayerQuit() {
 void GamePlayer::sendChanges(const Array& changes) {
     const auto entity = getEntityPlayer();
     if (!entity) return;
-    // GAP(host panel): entity->updateCustomProps(toJson(changes)) once the host offers the panel.
-    static_cast<void>(toJson(changes));
+    entity->updateCustomProps(toJson(changes));
     room.host().sounds().sendPlaySound(rakssid, panelSound);
 }
 

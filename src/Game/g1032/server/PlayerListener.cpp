@@ -26,7 +26,7 @@ constexpr int policeTeam = 2;
 constexpr int criminalTeam = 1;
 
 /// A choice on the panel. The first table that holds the id handles it alone: guns, then paints, then skins.
-[[maybe_unused]] void buyCustomProp(GameMatch& match, GamePlayer& player, std::string_view propId) {
+void buyCustomProp(GameMatch& match, GamePlayer& player, std::string_view propId) {
     MsgSender& sender = match.room.msgSender();
     if (const GunRow* gun = match.config.guns.getGunById(propId)) {
         const bool done = player.updateGunRandomForgeValue(*gun);
@@ -75,10 +75,10 @@ void GameMatch::registerPlayerListener() {
         if (const auto player = players.byRakssid(rakssid)) manager.onPlayerHit(*player, entityId);
     });
     events.registerCallBack<PlayerDropItemEvent>([](Rakssid, int, int) { return true; });
-    // GAP(host panel) events.registerCallBack<PlayerBuyCustomPropEvent>([this](Rakssid rakssid, std::string_view
-    // propId, GAP(host panel)                                                          PurchaseMessage&) { GAP(host
-    // panel)     if (const auto player = players.byRakssid(rakssid)) buyCustomProp(*this, *player, propId); GAP(host
-    // panel) });
+    events.registerCallBack<PlayerBuyCustomPropEvent>(
+        [this](Rakssid rakssid, std::string_view propId, PurchaseMessage&) {
+            if (const auto player = players.byRakssid(rakssid)) buyCustomProp(*this, *player, propId);
+        });
     events.registerCallBack<PlayerSelectRoleEvent>([this](Rakssid rakssid, int role) {
         const auto player = players.byRakssid(rakssid);
         if (!player) return;

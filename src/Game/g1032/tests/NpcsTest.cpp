@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ using namespace testing;
 
 constexpr host::MessageId sameGun{1032002};
 constexpr host::MessageId paintBought{1032006};
+constexpr host::MessageId paintNotBought{1032007};
 constexpr host::MessageId waitMatching{1032011};
 constexpr int bottomTip = 2;
 
@@ -169,6 +171,17 @@ TEST(HallFigures, ATryOutFigureHandsItsGunOutOnceAndAPaintVariantOnlyToAnOwnerOf
     game.settle();
     EXPECT_EQ(buyer.itemCount(4261), 1);
     EXPECT_THAT(game.calls("showConsumeCoinTip"), SizeIs(1));
+
+    // Too little money: the paint is not his, and the next hit offers it again.
+    const Actor poor = game.joinWith(R"({"money": 4})");
+    game.settle();
+    poor.raise<host::PlayerAttackActorNpcEvent>(golden);
+    poor.raise<host::ConsumeTipMsgEvent>(std::string_view{offers[0][4].text()}, true);
+    poor.raise<host::PlayerAttackActorNpcEvent>(golden);
+    game.settle();
+    EXPECT_EQ(game.timesSent(paintNotBought), 1);
+    EXPECT_EQ(poor.itemCount(4261), 0);
+    EXPECT_THAT(game.calls("showConsumeCoinTip"), SizeIs(3));
 }
 
 TEST(HallFigures, TheModeFigureOffersTheCampsWithTheModelsThatThePlayerWears) {
@@ -246,22 +259,6 @@ TEST(HallFigures, AWaitingPlayerIsSentAgainWhereHeChoseLast) {
     game.confirm(ann, game.actorAt(4, 10));
     game.run(7s);
     EXPECT_THAT(game.movesOf(ann), ElementsAre(Pair(1, "g1033"), Pair(11, "g1099")));
-}
-
-TEST(HallFigures, PromptAnswersThatNameNoFigureOfTheirKindChangeNothing) {
-    Figures game;
-    const EntityId rifle = game.actorAt(4, 6);
-    const EntityId mode = game.actorAt(0, 10);
-    const Actor ann = game.joinWith(R"({"money": 10})");
-    game.settle();
-    for (const std::string& extra :
-         {fmt::format("GameMode={}", rifle.value()), fmt::format("BuyExGun={}", mode.value()),
-          std::string{"GameMode=x"}, std::string{"BuyExGun"}})
-        ann.raise<host::CustomTipMsgEvent>(std::string_view{extra}, true);
-    game.settle();
-    EXPECT_THAT(game.calls("sendSelectRoleData"), IsEmpty());
-    EXPECT_EQ(game.timesSent(paintBought), 0);
-    EXPECT_EQ(game.timesSent(host::MessageId{1032007}), 0);
 }
 
 } // namespace

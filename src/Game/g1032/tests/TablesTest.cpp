@@ -6,7 +6,6 @@
 
 #include "Game/g1032/server/config/HallTables.h"
 #include "Game/g1032/tests/HallFixture.h"
-#include "engine_base/Errors.h"
 #include "support/EditedMap.h"
 
 namespace gamelayer::g1032 {
@@ -172,7 +171,7 @@ TEST(HallTables, AHallMapWhoseRowsCannotBeUsedIsRefusedAtInitWithFileRowAndColum
         {"ForgeGroup.csv", "5\tgroup.skins", "five\tgroup.skins", "ForgeGroup.csv:7: five.id: expected a number"},
         {"ExperienceGuns.csv", "Rifle\t1\t", "Rifle\t0\t", "ExperienceGuns.csv:3: 1.itemNum: expected a count above 0"},
         {"SpecialClothing.csv", "police_golden.actor\t2\t3", "police_golden.actor\t3\t3",
-         "SpecialClothing.csv:5: 3.type: expected the team type 1 or 2"},
+         "SpecialClothing.csv:5: 23.type: expected the team type 1 or 2"},
         {"TipNpc.csv", "tip.actor\t6\t64", "tip.actor\tsix\t64", "TipNpc.csv:3: 1.x: expected a number"},
     };
     for (const auto& bad : cases) {

@@ -1,9 +1,16 @@
 #include "playtest/Scenario.h"
 
+#include <map>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "Game/common/playtest/Brawl.h"
+#include "Game/common/playtest/Pickups.h"
 #include "engine_base/define/BlockID.h"
 #include "engine_server/Mode.h"
 #include "playtest/Rig.h"
+#include "standin/server/Body.h"
 #include "standin/server/World.h"
 
 namespace gamelayer::g1033 {
@@ -14,12 +21,17 @@ namespace {
 
 using namespace playtest;
 
+/// The start item, which may lie in the world.
+constexpr int grenadeItem = 322;
+constexpr int propCount = 5;
+
 /// The floor of the field.
 void buildWorld(Rig& rig) {
     rig.host.world->build({-30, 63, -30}, {30, 63, 30}, {BlockID::GRASS});
 }
 
-/// Gunners: they walk and fight.
+/// Gunners: they walk about and now and then stand still, fight, fall out of the world and blast, buy props by id
+/// (the dead too) and bullets, drop and pick up items, and once in a while ask for the hall.
 class Gunners final : public Script {
 public:
     explicit Gunners(Rig& playedRig) : rig(playedRig) {}
@@ -27,12 +39,87 @@ public:
     void onSecond(int second) override {
         if (rig.phase() != "Running") return;
         for (const Actor& actor : rig.standing()) {
+            // One in five stands still this second.
+            if (rig.random.between(0, 4) != 0) walk(actor);
             if (second % 2 == 0) Brawl::strikeSomebody(rig, actor);
         }
+        if (second % 3 == 0) buyProps();
+        if (second % 9 == 0) blastOrFall();
+        if (second % 10 == 0) buyBullets();
+        if (second % 11 == 0) passAnItem();
+        if (second % 47 == 0) backToHall();
+        tellMoney();
     }
 
 private:
+    void walk(const Actor& actor) {
+        const double x = rig.random.between(-25, 25) + 0.5;
+        const double z = rig.random.between(-25, 25) + 0.5;
+        actor.move({x, 64, z});
+    }
+
+    void buyProps() {
+        for (const Actor& actor : rig.actors()) {
+            if (!actor.isConnected() || actor.isWatcher()) continue;
+            const std::string propId = std::to_string(rig.random.between(1, propCount));
+            const bool dead = actor.body().isDead();
+            const double before = actor.body().getCurrency();
+            actor.buyCustomProp(propId);
+            if (actor.body().getCurrency() < before)
+                rig.narrate(fmt::format("{} buys prop {}{}", actor.name(), propId, dead ? " while dead" : ""));
+        }
+    }
+
+    void blastOrFall() {
+        const auto foes = Brawl::pickFoes(rig, true);
+        if (!foes) return;
+        const auto& [thrower, victim] = *foes;
+        if (rig.random.chance(0.5)) {
+            thrower.hit(victim, 6, "explosion.player");
+        } else {
+            rig.narrate(victim.name() + " falls out of the world");
+            victim.fallOutOfWorld();
+        }
+    }
+
+    void buyBullets() {
+        const auto standing = rig.standing();
+        if (standing.empty()) return;
+        rig.random.pick(standing).pressBuyBullet();
+    }
+
+    void passAnItem() {
+        const auto standing = rig.standing();
+        if (standing.size() < 2) return;
+        const Actor& dropper = standing[rig.random.index(standing.size())];
+        if (dropper.itemCount(grenadeItem) > 0) dropper.dropItem(grenadeItem);
+        const auto item = Pickups::find(rig, grenadeItem);
+        if (!item) return;
+        const Actor& taker = standing[rig.random.index(standing.size())];
+        if (Pickups::pickUp(rig, taker, *item)) rig.narrate(taker.name() + " picks up an item");
+    }
+
+    void backToHall() {
+        const auto standing = rig.standing();
+        if (standing.empty()) return;
+        const Actor& leaver = rig.random.pick(standing);
+        rig.narrate(leaver.name() + " asks for the hall");
+        leaver.pressBackToHall();
+    }
+
+    /// What kills, deaths and purchases did to each one's match money this second.
+    void tellMoney() {
+        for (const Actor& actor : rig.actors()) {
+            if (!actor.isConnected()) continue;
+            const double now = actor.body().getCurrency();
+            double& last = money[actor.name()];
+            if (now != last) rig.narrate(fmt::format("{} has {} match money", actor.name(), now));
+            last = now;
+        }
+    }
+
     Rig& rig;
+    std::map<std::string, double> money;
 };
 
 } // namespace

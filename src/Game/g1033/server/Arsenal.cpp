@@ -110,7 +110,9 @@ std::optional<bool> GamePlayer::buyProp(const PropRow& prop) {
         if (item.isGun) {
             // The limit is the base gun's; he gets the variant that he has painted.
             const int gunId = canBuySprayPaintGun(item.itemId);
-            const int bullets = getGunBullets(item.itemId) + item.bullets;
+            // A stored bonus may be any number: the sum must still be a count the host takes.
+            const int bullets =
+                truncateTo<int>(static_cast<double>(getGunBullets(item.itemId)) + item.bullets).value_or(item.bullets);
             if (isLife)
                 addGunItem(gunId, count, 0, bullets, item.isLast);
             else

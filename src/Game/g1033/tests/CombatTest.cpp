@@ -119,7 +119,9 @@ struct Fight : Match {
 };
 
 TEST(Combat, NothingHurtsOutsideThePlayAndInItOnlyAnEnemyOrTheVoid) {
-    Match game;
+    const test::EditedMap map{"g1033"};
+    map.replace("teamMaxPlayers: 1", "teamMaxPlayers: 2");
+    Match game{{.map = map.path()}};
     auto [ann, cat] = game.join<2>();
     EXPECT_FALSE(ann.fallOutOfWorld()) << "not even the void before the play";
     game.toRunning();
