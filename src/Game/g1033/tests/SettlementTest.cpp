@@ -9,6 +9,7 @@
 #include "Game/g1033/tests/MatchFixture.h"
 #include "standin/platform/GameDataService.h"
 #include "standin/platform/SettlementService.h"
+#include "support/EditedMap.h"
 #include "support/MatchChecks.h"
 
 namespace gamelayer::g1033::matchtest {
@@ -33,7 +34,7 @@ struct Settlement : Match {
         return options;
     }
 
-    /// A user without a record joins team 1 while it has room; one whose record chose team 2 joins that.
+    /// A user without a record joins team 1 while it has room, one whose record chose team 2 joins that.
     Actor joinRed() { return join(); }
     Actor joinBlue(int vip = 0) {
         standin::User user = newUser();
@@ -82,7 +83,9 @@ struct Settlement : Match {
 };
 
 TEST(MatchSettlement, EqualKillsRankTheHigherUserFirstAndTheWinnersAreReportedAndRewardedWithTheWinFlag) {
-    Settlement game;
+    const test::EditedMap map{"g1033"};
+    map.replace("teamMaxPlayers: 1", "teamMaxPlayers: 2");
+    Settlement game{{.map = map.path()}};
     const Actor ann = game.joinRed();
     const Actor bob = game.joinBlue(3);
     const Actor cat = game.joinRed();
@@ -263,15 +266,15 @@ TEST(MatchSettlement, ALateReplyShowsThoseWhoAreHereThenAndTheReportsDoNotWaitFo
     EXPECT_EQ(reportOf(game, bob).rank, 2);
     EXPECT_TRUE(reportOf(game, ann).isWin);
 
-    // Logins are taken again once the game-over screens are out.
+    // Logins are taken again once the game-over screens are out. Red is full: cat plays for blue.
     game.runUntilPhase("WaitClose");
-    const Actor cat = game.joinRed();
+    const Actor cat = game.join();
     game.platform.release();
     game.settle();
     EXPECT_THAT(game.rankingOf(ann), ElementsAre("ann", "cat"));
     EXPECT_EQ(ann.lastSettlement()["own"]["gold"].number(), SettlementService::goldsForRank(1));
     EXPECT_EQ(cat.lastSettlement()["own"]["gold"].number(), 0) << "not in the reward list";
-    EXPECT_EQ(cat.lastSettlement()["own"]["isWin"].integer(), 1) << "red is the only team here now";
+    EXPECT_EQ(cat.lastSettlement()["own"]["isWin"].integer(), 0);
     EXPECT_THROW(bob.lastSettlement(), std::exception);
     game.runUntilStopped();
     EXPECT_EQ(timesRewarded(game, ann), 1);
