@@ -282,6 +282,22 @@ TEST(MatchSettlement, ALateReplyShowsThoseWhoAreHereThenAndTheReportsDoNotWaitFo
     EXPECT_EQ(reportOf(game, ann).rank, 1) << "reported once";
 }
 
+TEST(MatchSettlement, AReplyThatNeverComesLeavesTheCloseOnTime) {
+    Settlement game;
+    const Actor ann = game.joinRed();
+    const Actor bob = game.joinBlue();
+    game.platform.fail("/settlement/list", standin::WebFault::held());
+    game.toPlay();
+    ann.kill(bob);
+    game.run(7s);
+    ann.kill(bob);
+    game.runUntilStopped();
+    EXPECT_THAT(ann.screen().gameSettlements, IsEmpty());
+    EXPECT_EQ(reportOf(game, ann).rank, 1);
+    EXPECT_EQ(reportOf(game, bob).rank, 2);
+    EXPECT_EQ(timesRewarded(game, ann), 1);
+}
+
 TEST(MatchBackToHall, TheMoveIsAskedWithALongTipAndAgainEveryElevenSecondsWhileHeStaysAndAskingAgainRestartsIt) {
     Settlement game;
     // Every hall server is full: the players stay.
