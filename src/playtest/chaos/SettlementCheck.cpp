@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine_server/player/PlayerManager.h"
 #include "host/server/PlayerApi.h"
 #include "playtest/chaos/Traffic.h"
 
@@ -24,7 +25,10 @@ void SettlementCheck::onEntry(const standin::TraceEntry& entry) {
 
     Visitor& visitor = visitors[user.attr.userId];
     if (isLogin) {
-        if (!std::exchange(visitor.connection, rakssid)) visitor.turns.push_back({.round = round});
+        // A user whom the room no longer holds begins a stay of his own, even while the host still holds his earlier
+        // connection: the room let go of him when it logged him out itself, and may pay him for each stay.
+        const bool isHeld = rig.room().playerManager().getPlayerByUserId(user.attr.userId) != nullptr;
+        if (!std::exchange(visitor.connection, rakssid) || !isHeld) visitor.turns.push_back({.round = round});
     } else if (visitor.connection == rakssid) {
         visitor.connection.reset();
         visitor.turns.back().end = rig.scheduler.elapsed();
