@@ -24,7 +24,11 @@ using namespace playtest;
 /// The start item, which may lie in the world.
 constexpr int grenadeItem = 322;
 constexpr int propCount = 5;
+/// The prop that is only a vest, which the living like to wear.
+constexpr int vestProp = 3;
 constexpr double blow = 4;
+/// Of the strikes, the share that kills outright.
+constexpr double killChance = 0.15;
 
 /// The floor of the field.
 void buildWorld(Rig& rig) {
@@ -70,7 +74,7 @@ private:
         const Actor& other = rig.random.pick(standing);
         // Struck down himself this second.
         if (other == striker || !striker.isStanding()) return;
-        if (rig.random.chance(0.3)) {
+        if (rig.random.chance(killChance)) {
             const bool killed = striker.kill(other);
             rig.narrate(
                 fmt::format("{} shoots {} down: {}", striker.name(), other.name(), killed ? "it tells" : "no harm"));
@@ -89,8 +93,9 @@ private:
     void buyProps() {
         for (const Actor& actor : rig.actors()) {
             if (!actor.isConnected() || actor.isWatcher()) continue;
-            const std::string propId = std::to_string(rig.random.between(1, propCount));
             const bool dead = actor.body().isDead();
+            const int prop = !dead && rig.random.chance(0.5) ? vestProp : rig.random.between(1, propCount);
+            const std::string propId = std::to_string(prop);
             const double before = actor.body().getCurrency();
             actor.buyCustomProp(propId);
             if (actor.body().getCurrency() < before)
@@ -113,7 +118,10 @@ private:
     void buyBullets() {
         const auto standing = rig.standing();
         if (standing.empty()) return;
-        rig.random.pick(standing).pressBuyBullet();
+        const Actor& buyer = rig.random.pick(standing);
+        const double before = buyer.body().getCurrency();
+        buyer.pressBuyBullet();
+        if (buyer.body().getCurrency() < before) rig.narrate(buyer.name() + " buys bullets");
     }
 
     void passAnItem() {
