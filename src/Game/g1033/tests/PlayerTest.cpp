@@ -106,7 +106,9 @@ TEST(MatchPlayer, ASecondLoginKeepsHisSideHisHeadCountAndHisForgedBonuses) {
     EXPECT_THAT(skins, ElementsAre("g1033_red.actor", "g1033_blue.actor", "g1033_blue.actor"))
         << "the skin goes to the new body";
 
+    const GameTeam* blue = game.player(bob).team;
     bob.leave();
+    EXPECT_EQ(blue->curPlayers, 0) << "his one place is given up";
     EXPECT_EQ(game.player(ann).team->curPlayers, 1);
     EXPECT_TRUE(game.room().playerManager().getPlayerByUserId(bob.userId()) == nullptr);
 }
