@@ -24,6 +24,11 @@ using namespace playtest;
 /// The start item, which may lie in the world.
 constexpr int grenadeItem = 322;
 constexpr int propCount = 5;
+/// The prop that is only a vest, which the living like to wear.
+constexpr int vestProp = 3;
+constexpr double blow = 4;
+/// Of the strikes, the share that kills outright.
+constexpr double killChance = 0.15;
 
 /// The floor of the field.
 void buildWorld(Rig& rig) {
@@ -31,17 +36,22 @@ void buildWorld(Rig& rig) {
 }
 
 /// Gunners: they walk about and now and then stand still, fight, fall out of the world and blast, buy props by id
-/// (the dead too) and bullets, drop and pick up items, and once in a while ask for the hall.
+/// (the dead too) and bullets, drop and pick up items, and once in a while ask for the hall. Whoever has waited alone
+/// for long calls a friend in.
 class Gunners final : public Script {
 public:
     explicit Gunners(Rig& playedRig) : rig(playedRig) {}
 
     void onSecond(int second) override {
+        if (rig.phase() == "Waiting" && second > 30 && second % 10 == 0) {
+            rig.narrate("a friend is called in");
+            rig.join();
+        }
         if (rig.phase() != "Running") return;
         for (const Actor& actor : rig.standing()) {
             // One in five stands still this second.
             if (rig.random.between(0, 4) != 0) walk(actor);
-            if (second % 2 == 0) Brawl::strikeSomebody(rig, actor);
+            if (second % 2 == 0) strike(actor);
         }
         if (second % 3 == 0) buyProps();
         if (second % 9 == 0) blastOrFall();
@@ -58,11 +68,34 @@ private:
         actor.move({x, 64, z});
     }
 
+    /// A blow or a kill on somebody; a blow that costs less health than it deals has met armour.
+    void strike(const Actor& striker) {
+        const auto standing = rig.standing();
+        const Actor& other = rig.random.pick(standing);
+        // Struck down himself this second.
+        if (other == striker || !striker.isStanding()) return;
+        if (rig.random.chance(killChance)) {
+            const bool killed = striker.kill(other);
+            rig.narrate(
+                fmt::format("{} shoots {} down: {}", striker.name(), other.name(), killed ? "it tells" : "no harm"));
+            return;
+        }
+        const double before = other.body().getHealth();
+        const bool hurt = striker.hit(other, blow);
+        const double taken = before - other.body().getHealth();
+        if (hurt && !other.body().isDead() && taken < blow) {
+            rig.narrate(fmt::format("{}'s armour takes {} of {}'s blow", other.name(), blow - taken, striker.name()));
+        } else {
+            rig.narrate(fmt::format("{} strikes {}: {}", striker.name(), other.name(), hurt ? "it tells" : "no harm"));
+        }
+    }
+
     void buyProps() {
         for (const Actor& actor : rig.actors()) {
             if (!actor.isConnected() || actor.isWatcher()) continue;
-            const std::string propId = std::to_string(rig.random.between(1, propCount));
             const bool dead = actor.body().isDead();
+            const int prop = !dead && rig.random.chance(0.5) ? vestProp : rig.random.between(1, propCount);
+            const std::string propId = std::to_string(prop);
             const double before = actor.body().getCurrency();
             actor.buyCustomProp(propId);
             if (actor.body().getCurrency() < before)
@@ -85,7 +118,10 @@ private:
     void buyBullets() {
         const auto standing = rig.standing();
         if (standing.empty()) return;
-        rig.random.pick(standing).pressBuyBullet();
+        const Actor& buyer = rig.random.pick(standing);
+        const double before = buyer.body().getCurrency();
+        buyer.pressBuyBullet();
+        if (buyer.body().getCurrency() < before) rig.narrate(buyer.name() + " buys bullets");
     }
 
     void passAnItem() {

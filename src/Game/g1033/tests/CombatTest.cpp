@@ -182,6 +182,35 @@ TEST(Combat, AKillPaysBothSidesAndTheSecondOfAStreakIsToldWithItsHeadshot) {
     EXPECT_EQ(told["color"].text(), "▢FFFF0000") << "the team has reached the winning kills";
 }
 
+TEST(Combat, TheHeadshotMarkIsThatOfTheLastHitPastTheTeamRuleAndAKillClearsIt) {
+    const test::EditedMap map{"g1033"};
+    map.replace("winKill: 2", "winKill: 5");
+    Fight game{{.map = map.path()}};
+    const auto players = Players<GamePlayer>(game.room().playerManager());
+    GamePlayer& ann = *players.byUserId(game.ann.userId());
+    GamePlayer& bob = *players.byUserId(game.bob.userId());
+    game.ann.hit(game.bob, 1, "player.gun.headshot");
+    EXPECT_EQ(ann.headshot, 1);
+    bob.invincibleTime = 1;
+    EXPECT_FALSE(game.ann.hit(game.bob, 1));
+    EXPECT_EQ(ann.headshot, 1) << "a refused hit leaves the mark";
+    bob.invincibleTime = 0;
+    game.ann.hit(game.bob, 1);
+    EXPECT_EQ(ann.headshot, 0);
+    game.ann.hit(game.bob, 30, "player.gun.headshot");
+    ASSERT_TRUE(game.bob.body().isDead());
+    EXPECT_EQ(ann.headshot, 0) << "cleared by the kill";
+
+    game.run(7s);
+    game.ann.hit(game.bob, 1, "player.gun.headshot");
+    game.ann.hit(game.bob, 30);
+    ASSERT_THAT(game.killMessages(), SizeIs(1));
+    const Field told = game.killMessages()[0];
+    EXPECT_EQ(told["kills"].integer(), 2);
+    EXPECT_EQ(told["head"].integer(), 0) << "the killing shot was no headshot";
+    EXPECT_EQ(told["color"].text(), "▢FFFFFFFF") << "two kills of five";
+}
+
 TEST(Combat, TheWinningKillEndsThePlayInsideTheDeathAndTheVictimComesBackInASecond) {
     Fight game;
     game.ann.kill(game.bob);
@@ -194,6 +223,9 @@ TEST(Combat, TheWinningKillEndsThePlayInsideTheDeathAndTheVictimComesBackInASeco
     EXPECT_EQ(countdowns[1][1].integer(), 1);
     // Count 2 is held by "2#18" first, bob's streak 0.
     EXPECT_EQ(game.money(game.ann), 5 + 7);
+    game.run(2s);
+    EXPECT_FALSE(game.ann.hit(game.bob, 5)) << "nothing hurts after the play";
+    EXPECT_FALSE(game.bob.fallOutOfWorld());
     game.runUntilStopped();
     const Value record = game.platform.service<standin::GameDataService>().stored({"g1032", game.ann.userId(), "1"});
     EXPECT_EQ(toJson(record.as_object().at("money")), "2");

@@ -106,7 +106,9 @@ TEST(MatchPlayer, ASecondLoginKeepsHisSideHisHeadCountAndHisForgedBonuses) {
     EXPECT_THAT(skins, ElementsAre("g1033_red.actor", "g1033_blue.actor", "g1033_blue.actor"))
         << "the skin goes to the new body";
 
+    const GameTeam* blue = game.player(bob).team;
     bob.leave();
+    EXPECT_EQ(blue->curPlayers, 0) << "his one place is given up";
     EXPECT_EQ(game.player(ann).team->curPlayers, 1);
     EXPECT_TRUE(game.room().playerManager().getPlayerByUserId(bob.userId()) == nullptr);
 }
@@ -137,6 +139,29 @@ TEST(MatchPlayer, ADeadPlayerKeepsHisGunsRisesInvincibleAtATeamPointAndSeesTheSh
     EXPECT_TRUE(ann.hit(bob, 1));
     const Vector3 at = bob.position();
     EXPECT_TRUE((at.x == 20 && at.z == 20) || (at.x == 12 && at.z == 22)) << at.x << ", " << at.z;
+}
+
+TEST(MatchPlayer, TheEndOfPlayPaysAtMostFiftyHallMoneyAndScoresOnlyKills) {
+    const test::EditedMap map{"g1033"};
+    map.replace("gameTime: 120", "gameTime: 30");
+    Visits game{{.map = map.path()}};
+    const Actor ann = game.join();
+    const Actor bob = game.joinWith(R"({"money": 3, "teamId": 2})");
+    game.toRunning();
+    game.run(2s);
+    game.player(ann).kills = 72;
+    ann.kill(bob);
+    game.runUntilPhase("GameOver");
+    game.settle();
+    std::vector<std::string> scores;
+    for (const auto& entry : game.calls("ZIncrBy")) scores.push_back(entry.text());
+    EXPECT_THAT(scores, ElementsAre(EndsWith("\"" + std::to_string(ann.userId().value()) + "\", 1)")))
+        << "bob killed nobody";
+
+    game.runUntilStopped();
+    const auto& store = game.platform.service<standin::GameDataService>();
+    EXPECT_EQ(toJson(store.stored({"g1032", ann.userId(), "1"}).as_object().at("money")), "50");
+    EXPECT_EQ(toJson(store.stored({"g1032", bob.userId(), "1"}).as_object().at("money")), "3");
 }
 
 TEST(MatchPlayer, AnIdlePlayerIsWarnedTenSecondsBeforeHeIsSentOffWhileTheOthersPlayOn) {
