@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "Game/g1033/tests/MatchFixture.h"
+#include "engine_server/player/PlayerManager.h"
 #include "support/EditedMap.h"
 
 namespace gamelayer::g1033::matchtest {
