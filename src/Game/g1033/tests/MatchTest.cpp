@@ -40,6 +40,13 @@ TEST(GunMatch, TheLeastConfigurationPlaysTheDefaultTimelineWithItsMessagesSounds
     map.write("config.yml", leastConfig);
     Match game{{.map = map.path()}};
     ASSERT_TRUE(game.hasStarted()) << ::testing::PrintToString(game.takeFailures());
+    EXPECT_THAT(game.callTexts({"setServerGameType", "setAllowHeadshot", "setNeedFoodStats", "setFoodHeal",
+                                "GameInitEvent", "setInitPos", "setWorldTime", "setTimeStopped", "startRedisDBService",
+                                "setRedisDBHost", "setEntityItemLife"}),
+                ElementsAre(R"(setServerGameType("g1033"))", "setAllowHeadshot(true)", "setNeedFoodStats(false)",
+                            "setFoodHeal(false)", StartsWith("GameInitEvent("), "setInitPos([0.5,64,0.5])",
+                            "setWorldTime(6000)", "setTimeStopped(true)", "startRedisDBService()", "setRedisDBHost(1)",
+                            "setEntityItemLife(20)"));
     const Actor ann = game.join();
     const Actor bob = game.join();
     EXPECT_THAT(game.callTexts({"changePlayerTeam"}), Contains(HasSubstr(fmt::format("{}, 2)", bob.userId().value()))))
@@ -179,6 +186,28 @@ TEST(GunMatch, AKillThatReachesTheWinningKillsDuringTheFreezeEndsThePlayAtOnce) 
     EXPECT_EQ(closing.front()[4].text(), "▢FFFF00009\t#2#");
     EXPECT_EQ(settlements(), 1U);
     EXPECT_THAT(game.callTexts({"sendGameover"}), ElementsAre(HasSubstr(", 24, 1)"), HasSubstr(", 23, 1)")));
+}
+
+TEST(GunMatch, ADesertedTeamDoesNotEndThePlayAndALeaderAtTheTimeOutSeesTheLosersScreen) {
+    Match game;
+    const Actor ann = game.join();
+    const Actor bob = game.join();
+    game.toRunning();
+    const std::int64_t running = game.scheduler.milliseconds() / 1000;
+    game.run(3s);
+    ASSERT_TRUE(ann.kill(bob));
+    bob.leave();
+    // Ann walks about, so that she is not sent off for idling.
+    for (int step = 0; game.phase() == "Running"; ++step) {
+        ASSERT_TRUE(ann.move({static_cast<double>(step % 5), 64, 2}));
+        game.run(1s);
+    }
+    EXPECT_EQ(game.scheduler.milliseconds() / 1000, running + 120) << "the play runs to its time-out";
+    game.runUntilStopped();
+    EXPECT_THAT(game.callTexts({"sendGameover"}),
+                ElementsAre(fmt::format("sendGameover({}, 23, 1)", ann.rakssid().value())))
+        << "one kill of two is no win by kills";
+    EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 1);
 }
 
 TEST(GunMatch, ASettlementSecondPastTheGameOverClosesTheMatchWithoutASettlement) {
