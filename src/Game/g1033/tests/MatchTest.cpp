@@ -145,13 +145,18 @@ TEST(GunMatch, TooFewPlayersHearEveryThirtyTicksHowManyAreHereAndTheBoardsRefres
     EXPECT_EQ(counts.back()[1].integer(), chatKind);
 }
 
-TEST(GunMatch, MinuteMessagesComeOnlyAtWholeMinutesLeftAndNotAtHalfOnes) {
+TEST(GunMatch, TheStartIsToldAt45And30SecondsAndThePlayAtWholeMinutesLeftButNotAtHalfOnes) {
     const test::EditedMap map{"g1033"};
-    map.replace("gameTime: 120", "gameTime: 150");
+    map.replace("gameTime: 120", "gameTime: 150").replace("prepareTime: 10", "prepareTime: 50");
     Match game{{.map = map.path()}};
     game.join();
     game.join();
     game.toRunning();
+    std::vector<std::string> told;
+    for (const auto& sent : game.messages(startHint))
+        if (sent[1].integer() == chatKind) told.push_back(sent[4].text());
+    EXPECT_THAT(told, ElementsAre("▢FFFF000045\t#2#", "▢FFFF000030\t#2#"));
+    EXPECT_THAT(game.ticksOf(startHint, bottomKind), SizeIs(10));
     const std::int64_t running = game.scheduler.milliseconds() / 1000;
     game.runUntil([&] { return game.phase() == "GameOver"; }, "the time-out", 200s);
     std::vector<std::pair<std::int64_t, std::string>> minutes;
