@@ -24,7 +24,7 @@ TEST(HallRecord, AFirstDocumentGivesTheDefaultsAndEmptyMapsMayComeAsLists) {
 TEST(HallRecord, ShortOrForgedEntriesReadAsZeroAndUnknownMembersSurviveASave) {
     const Value document = parseJson(R"({
         "money": -5, "teamId": 1.5, "level": 7,
-        "guns": {"426": [2], "427": [], "999": [1, "x", 0.05]},
+        "guns": {"426": [2], "427": [], "428": [null, 10, 0.05], "999": [1, "x", 0.05]},
         "gunSprayPaints": {"4260": 1, "4261": "2", "4262": {}},
         "specialClothing": {"3": "1", "4": 0, "5": [1]}
     })");
@@ -33,13 +33,14 @@ TEST(HallRecord, ShortOrForgedEntriesReadAsZeroAndUnknownMembersSurviveASave) {
     EXPECT_EQ(record.teamId, 0) << "a team that is no whole number names none";
     EXPECT_EQ(record.guns.at("426"), (HallRecord::Forged{2, 0, 0}));
     EXPECT_EQ(record.guns.at("427"), (HallRecord::Forged{0, 0, 0}));
+    EXPECT_EQ(record.guns.at("428"), (HallRecord::Forged{0, 10, 0.05}));
     EXPECT_EQ(record.guns.at("999"), (HallRecord::Forged{1, 0, 0.05}));
     EXPECT_EQ(record.gunSprayPaints, (std::map<std::string, double>{{"4260", 1}, {"4261", 2}}));
     EXPECT_EQ(record.specialClothing, (std::map<std::string, std::string>{{"3", "1"}, {"4", "0"}}));
 
     const Object written = record.write();
     EXPECT_EQ(toJson(written.at("level")), "7");
-    EXPECT_EQ(toJson(written.at("guns")), R"({"426":[2,0,0],"427":[0,0,0],"999":[1,0,0.05]})");
+    EXPECT_EQ(toJson(written.at("guns")), R"({"426":[2,0,0],"427":[0,0,0],"428":[0,10,0.05],"999":[1,0,0.05]})");
     EXPECT_EQ(toJson(written.at("specialClothing")), R"({"3":"1","4":"0"})");
     EXPECT_FALSE(written.contains("__first"));
 }
