@@ -139,6 +139,36 @@ TEST(HallForge, AForgeUpToTheCapIsPaidInFullAndOneAtTheCapIsRefusedBeforeTheRoll
     EXPECT_EQ(game.stored(cat).at("money").as_int64(), 16);
 }
 
+TEST(HallForge, ASlotAboveItsCapOrACapOfNothingRefusesTheForgeAndMakesNoEntry) {
+    struct Case {
+        std::string_view record;
+        std::string_view prop;
+        /// The forged values stored after the refusal.
+        std::string_view guns;
+    };
+    // Row "2" may not be forged at all; a roll from 1 to 50 would take the first outcome of either row.
+    const test::EditedMap map{"g1032"};
+    map.replace("gun.rifle.bullets\t2\t1\t5\t40\t0.2\t441\t30\t0.5\t#\t1\t0.1\t#\t2\t20",
+                "gun.rifle.bullets\t2\t1\t5\t40\t0.2\t441\t30\t0.5\t#\t1\t0.1\t#\t2\t0", "Guns.csv");
+    const Case cases[] = {
+        {R"({"money": 20, "guns": {"426": [12, 0, 0]}})", "1", R"({"426":[12,0,0]})"},
+        {R"({"money": 20})", "2", "{}"},
+    };
+    Visit game{{.map = map.path()}};
+    for (const Case& item : cases) {
+        const Actor visitor = game.joinWith(item.record);
+        game.newChanges(visitor);
+        game.scheduler.setWallClock(secondRolling(game.room().clock().now() + 1, 1, 50));
+        visitor.buyCustomProp(item.prop);
+        EXPECT_THAT(game.newChanges(visitor), IsEmpty()) << item.record;
+        EXPECT_EQ(visitor.body().getCurrency(), 20) << item.record;
+        EXPECT_EQ(game.chatsTo(visitor, Messages::msgGunForgingFailureTip), 1) << item.record;
+        EXPECT_EQ(game.chatsTo(visitor, Messages::msgGunForgingSuccessTip), 0) << item.record;
+        visitor.leave();
+        EXPECT_TRUE(sameAs(game.stored(visitor).at("guns"), item.guns)) << toJson(game.stored(visitor));
+    }
+}
+
 TEST(HallShop, PaintsAndSkinsAreBoughtOnceAndSelectedFreeAndPricesMeetTheMirrorInEitherOrder) {
     for (const bool nested : {true, false}) {
         Visit game;
@@ -164,7 +194,13 @@ TEST(HallShop, PaintsAndSkinsAreBoughtOnceAndSelectedFreeAndPricesMeetTheMirrorI
         EXPECT_THAT(game.newChanges(ann), ElementsAre(R"([{"groupId":"5","id":"22","status":4,"price":0},)"
                                                       R"({"groupId":"5","id":"23","status":8,"price":0}])"))
             << order;
-        EXPECT_EQ(game.chatsTo(ann, Messages::msgSuccessBuySPActorTip), 1) << order;
+        // Back to the free skin: the skin in use is named twice, and nothing is paid.
+        ann.buyCustomProp("22");
+        EXPECT_THAT(game.newChanges(ann), ElementsAre(R"([{"groupId":"5","id":"22","status":4,"price":0},)"
+                                                      R"({"groupId":"5","id":"23","status":4,"price":0},)"
+                                                      R"({"groupId":"5","id":"22","status":8,"price":0}])"))
+            << order;
+        EXPECT_EQ(game.chatsTo(ann, Messages::msgSuccessBuySPActorTip), 2) << order;
 
         // The next price is tested against the mirror, not against what he had before.
         const Actor bob = game.joinWith(R"({"money": 12})");
@@ -184,7 +220,7 @@ TEST(HallShop, PaintsAndSkinsAreBoughtOnceAndSelectedFreeAndPricesMeetTheMirrorI
         const Value record = game.stored(ann);
         EXPECT_EQ(record.at("money").as_int64(), 1) << order;
         EXPECT_TRUE(sameAs(record.at("gunSprayPaints"), R"({"426":1,"4261":2,"427":1})")) << order;
-        EXPECT_TRUE(sameAs(record.at("specialClothing"), R"({"2":"0","3":"2"})")) << order;
+        EXPECT_TRUE(sameAs(record.at("specialClothing"), R"({"2":"2","3":"0"})")) << order;
         EXPECT_EQ(game.stored(bob).at("money").as_int64(), 4) << order;
     }
 }
