@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine_server/player/PlayerManager.h"
 #include "host/server/PlayerApi.h"
 #include "playtest/chaos/Traffic.h"
 
@@ -24,7 +25,14 @@ void SettlementCheck::onEntry(const standin::TraceEntry& entry) {
 
     Visitor& visitor = visitors[user.attr.userId];
     if (isLogin) {
-        if (!std::exchange(visitor.connection, rakssid)) visitor.turns.push_back({.round = round});
+        // A second login takes his stay over only while his player is registered: one whom the mode has logged out
+        // itself begins a new stay, although the host has not yet logged out his old connection.
+        const bool takesOver = std::exchange(visitor.connection, rakssid).has_value() &&
+                               rig.room().playerManager().getPlayerByUserId(user.attr.userId) != nullptr;
+        if (!takesOver) {
+            if (!visitor.turns.empty() && !visitor.turns.back().end) visitor.turns.back().end = rig.scheduler.elapsed();
+            visitor.turns.push_back({.round = round});
+        }
     } else if (visitor.connection == rakssid) {
         visitor.connection.reset();
         visitor.turns.back().end = rig.scheduler.elapsed();
