@@ -63,6 +63,8 @@ TEST(HallPanel, AtReadyTheCurrencyIsSetAndTheWholePanelIsSentInGroupOrder) {
     EXPECT_EQ(bob.body().getCurrency(), 12);
     EXPECT_EQ(game.chatsTo(bob, IMessages::msgWelcomePlayer), 1);
     EXPECT_EQ(game.messages(IMessages::msgWelcomePlayer).back()[4].text(), "#1032001#");
+    EXPECT_EQ(game.calls("addNightVisionPotionEffect").back().text(),
+              fmt::format("addNightVisionPotionEffect({}, 43200)", bob.rakssid().value()));
 
     ann.leave();
     bob.leave();
@@ -92,6 +94,7 @@ TEST(HallForge, TheRollWalksTheBandsOfTheOutcomesAndAFailedRollIsFree) {
             EXPECT_THAT(game.newChanges(visitor), IsEmpty()) << label;
             EXPECT_EQ(visitor.body().getCurrency(), 30) << label;
             EXPECT_EQ(game.chatsTo(visitor, Messages::msgGunForgingFailureTip), 2) << label;
+            EXPECT_EQ(game.panelSoundsTo(visitor), 0) << label;
             continue;
         }
         const std::string once = fmt::format(R"([{{"groupId":"1","id":"1","status":5,"values":"{}"}}])", *item.gain);
@@ -100,6 +103,7 @@ TEST(HallForge, TheRollWalksTheBandsOfTheOutcomesAndAFailedRollIsFree) {
         EXPECT_THAT(game.newChanges(visitor), ElementsAre(once, twice)) << label;
         EXPECT_EQ(visitor.body().getCurrency(), 24) << label;
         EXPECT_EQ(game.chatsTo(visitor, Messages::msgGunForgingSuccessTip), 2) << label;
+        EXPECT_EQ(game.panelSoundsTo(visitor), 2) << label;
     }
 }
 
@@ -214,6 +218,7 @@ TEST(HallShop, PaintsAndSkinsAreBoughtOnceAndSelectedFreeAndPricesMeetTheMirrorI
         ann.buyCustomProp("1");
         EXPECT_EQ(game.chatsTo(ann, Messages::msgGunForgingFailureTip), 1) << order;
         EXPECT_THAT(game.newChanges(ann), IsEmpty()) << order;
+        EXPECT_EQ(game.panelSoundsTo(ann), 4) << order << ": a sound for each change of his panel";
 
         ann.leave();
         bob.leave();
