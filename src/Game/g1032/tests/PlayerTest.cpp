@@ -258,5 +258,25 @@ TEST(HallIdle, AnIdlePlayerIsWarnedTenSecondsBeforeTheLimitAndSentOffWithoutStop
     EXPECT_EQ(game.stored(ann).at("money").as_int64(), 5) << "his record was saved";
 }
 
+TEST(HallIdle, ALimitOfTenSecondsOrLessSendsOffWithoutAWarning) {
+    struct Case {
+        int limit;
+        /// The second of the warning, if any.
+        std::vector<std::int64_t> warned;
+    };
+    const Case cases[] = {{10, {}}, {11, {1}}, {5, {}}};
+    for (const Case& item : cases) {
+        const test::EditedMap map{"g1032"};
+        map.replace("standByTime: 60", fmt::format("standByTime: {}", item.limit));
+        Visit game{{.map = map.path()}};
+        const Actor ann = game.join();
+        game.run(std::chrono::seconds{item.limit + 1});
+        EXPECT_EQ(game.ticksOf(Messages::msgNotOperateTip, 2), item.warned) << "limit " << item.limit;
+        const auto kicks = game.calls("sendGameover");
+        ASSERT_EQ(kicks.size(), 1U) << "limit " << item.limit;
+        EXPECT_EQ(kicks[0].milliseconds / 1000, item.limit) << "limit " << item.limit;
+    }
+}
+
 } // namespace
 } // namespace gamelayer::g1032::halltest
