@@ -4,6 +4,7 @@
 
 #include "Game/common/world/TipNpcs.h"
 #include "Game/g1032/server/GameMatch.h"
+#include "engine_base/util/NumberUtil.h"
 #include "engine_server/messages/MsgSender.h"
 #include "engine_server/world/EngineWorld.h"
 #include "host/server/DialogApi.h"
@@ -35,7 +36,7 @@ std::string tipExtra(std::string_view kind, EntityId figure) {
 
 GameExGunNpc::GameExGunNpc(GameMatch& gameMatch, const Field& row)
     : itemId(cells::integer(row, "itemId")),
-      itemNum(cells::integer(row, "itemNum")),
+      itemNum(cells::count(row, "itemNum")),
       buyHint(cells::text(row, "buyHint")),
       vec3(cells::position(row, "x", "y", "z")),
       yaw(cells::number(row, "yaw")),
@@ -44,7 +45,6 @@ GameExGunNpc::GameExGunNpc(GameMatch& gameMatch, const Field& row)
       isGun(cells::flag(row, "isGun")),
       isSprayPaint(cells::flag(row, "isSprayPaint")),
       match(gameMatch) {
-    if (itemNum <= 0) row["itemNum"].fail(fmt::format("expected a count above 0, found {}", itemNum));
     onCreate();
 }
 
@@ -62,7 +62,7 @@ void GameExGunNpc::onPlayerHit(GamePlayer& player) {
                                                              Messages::msgHaveSameGunTip());
     if (!isGun) return player.addItem(itemId, itemNum, 0);
     // A paint variant is for those who own the paint; the others are offered it.
-    if (isSprayPaint && !player.hall.gunSprayPaints.contains(std::to_string(itemId))) return sendBuyToTarget(player);
+    if (isSprayPaint && !player.hall.gunSprayPaints.contains(toText(itemId))) return sendBuyToTarget(player);
     player.addGunItem(itemId, itemNum, 0, tryOutBullets);
 }
 

@@ -126,6 +126,30 @@ TEST(HallFigures, GameInitPutsUpTheFiguresOfEachTableInRowOrderWithTheirNamesLoo
                 ElementsAre("tip.guide.1", "tip.guide.2", "tip.guide.3"));
 }
 
+TEST(HallFigures, FigureTablesKeyedByTheirFirstColumnStandAndATipOfAnotherKindStandsWithItsNameOnly) {
+    // The forge and tip tables without an id column, as a map maker may write them; the first tip of kind 7.
+    const test::EditedMap map{"g1032"};
+    map.replace("id\tx", "x", "GunsForgeNpc.csv").replace("\n1\t-4", "\n-4", "GunsForgeNpc.csv");
+    map.replace("id\tname", "name", "TipNpc.csv")
+        .replace("\n1\ttip.forge", "\ntip.forge", "TipNpc.csv")
+        .replace("\n2\ttip.guide", "\ntip.guide", "TipNpc.csv")
+        .replace("\t0\t4\t", "\t0\t7\t", "TipNpc.csv");
+    Figures game{{.map = map.path()}};
+    ASSERT_TRUE(game.hasStarted()) << PrintToString(game.takeFailures());
+
+    std::vector<std::string> talking;
+    for (const auto& made : game.calls("addSessionNpc")) talking.push_back(made.text());
+    EXPECT_THAT(talking, ElementsAre(R"(addSessionNpc([-4,64,-6], 0, 6, "forge.actor"))",
+                                     R"(addSessionNpc([6,64,-6], 0, 7, "tip.actor"))",
+                                     R"(addSessionNpc([10,64,-6], 0, 5, "tip.actor"))"));
+    std::vector<std::string> names;
+    for (const auto& named : game.calls("setNameLang")) names.push_back(named[1].text());
+    EXPECT_THAT(names, ElementsAre("forge.npc", "tip.forge", "tip.guide"));
+    const auto contents = game.calls("setSessionContent");
+    ASSERT_THAT(contents, SizeIs(1)) << "only the tip of kind 5 has content";
+    EXPECT_EQ(contents[0].json(1)["title"].text(), "tip.guide.title");
+}
+
 TEST(HallFigures, TheHostGetsTheSettingsOfEveryGunRowThenOfEveryPaint) {
     Figures game;
     std::vector<std::int64_t> guns;

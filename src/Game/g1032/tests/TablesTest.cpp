@@ -72,10 +72,12 @@ Object skinRow(std::string_view id, std::string_view type, std::string_view clot
 TEST(HallTables, GunRowsKeepFileOrderAreFoundByTheirIdTextAndHandTheirSettingsToTheHost) {
     Guns host;
     GunsConfig guns;
-    guns.init(table("Guns.csv", "id",
-                    {gunRow("7", {{"itemId", "427"}, {"forgeType", "3"}, {"price", "#"}}),
-                     gunRow("2", {{"forgeType", "2"}, {"attack", "6.5"}})}),
-              host);
+    guns.init(
+        table("Guns.csv", "id",
+              {gunRow("7",
+                      {{"itemId", "427"}, {"forgeType", "3"}, {"price", "#"}, {"maxValue", "ten"}, {"attack", "five"}}),
+               gunRow("2", {{"forgeType", "2"}, {"attack", "6.5"}})}),
+        host);
 
     ASSERT_THAT(guns.getGuns(), SizeIs(2));
     const GunRow& first = guns.getGuns()[0];
@@ -83,7 +85,7 @@ TEST(HallTables, GunRowsKeepFileOrderAreFoundByTheirIdTextAndHandTheirSettingsTo
     EXPECT_EQ(first.itemId, 427);
     EXPECT_EQ(first.forgeType, ForgeSlot::Recoil);
     EXPECT_EQ(first.price, 0) << "# is no price";
-    EXPECT_EQ(first.maxValue, 10);
+    EXPECT_EQ(first.maxValue, 0) << "a number cell that holds another text has no number either";
     EXPECT_EQ(first.desc, "") << "# is no text to show";
     EXPECT_EQ(guns.getGunById("2"), &guns.getGuns()[1]);
     EXPECT_EQ(guns.getGunById("02"), nullptr) << "ids are compared as texts";
@@ -91,6 +93,7 @@ TEST(HallTables, GunRowsKeepFileOrderAreFoundByTheirIdTextAndHandTheirSettingsTo
     ASSERT_THAT(host.settings, SizeIs(2));
     const host::GunPluginSetting& second = host.settings[1];
     EXPECT_EQ(host.settings[0].gunId, 427);
+    EXPECT_FALSE(host.settings[0].damage);
     EXPECT_EQ(second.gunId, 426);
     EXPECT_EQ(second.gunType, 1);
     EXPECT_EQ(second.damage, 6.5);
@@ -166,10 +169,13 @@ TEST(HallTables, AHallMapWhoseRowsCannotBeUsedIsRefusedAtInitWithFileRowAndColum
         std::string_view file, from, to, error;
     } cases[] = {
         {"Guns.csv", "1\t426\tgun.rifle", "1\tgun\tgun.rifle", "Guns.csv:3: 1.itemId: expected a whole number"},
-        {"Guns.csv", "\t1\t5\t40\t", "\t1\tfive\t40\t", "Guns.csv:3: 1.attack: expected a number"},
+        {"Guns.csv", "gun.rifle.damage\t1\t", "gun.rifle.damage\t1.5\t",
+         "Guns.csv:3: 1.forgeType: expected a whole number"},
         {"ForgeProbability.csv", "4\t2\t", "4\t9\t", "ForgeProbability.csv:6: 4.gunId: no row of Guns.csv"},
         {"ForgeGroup.csv", "5\tgroup.skins", "five\tgroup.skins", "ForgeGroup.csv:7: five.id: expected a number"},
-        {"ExperienceGuns.csv", "Rifle\t1\t", "Rifle\t0\t", "ExperienceGuns.csv:3: 1.itemNum: expected a count above 0"},
+        {"ExperienceGuns.csv", "Rifle\t1\t", "Rifle\t-1\t",
+         "ExperienceGuns.csv:3: 1.itemNum: expected a whole number, 0 or more"},
+        {"ModeNpc.csv", "mode.actor\t0\t", "mode.actor\t#\t", "ModeNpc.csv:3: 1.x: expected a number"},
         {"SpecialClothing.csv", "police_golden.actor\t2\t3", "police_golden.actor\t3\t3",
          "SpecialClothing.csv:5: 23.type: expected the team type 1 or 2"},
         {"TipNpc.csv", "tip.actor\t6\t64", "tip.actor\tsix\t64", "TipNpc.csv:3: 1.x: expected a number"},

@@ -21,7 +21,15 @@ void BackHallManager::addPlayer(GamePlayer& player) {
 }
 
 void BackHallManager::onTick() {
+    checkPlayers();
+    tryPlayerMatching();
+}
+
+void BackHallManager::checkPlayers() {
     players.dropLeavers();
+}
+
+void BackHallManager::tryPlayerMatching() {
     players.resend();
 }
 

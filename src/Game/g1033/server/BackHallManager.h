@@ -15,6 +15,10 @@ public:
     void addPlayer(GamePlayer& player);
     /// Every tick of the match task, in every status.
     void onTick();
+    /// Forgets those who are no longer registered.
+    void checkPlayers();
+    /// Asks again for those who are still here more than ten seconds after the last request.
+    void tryPlayerMatching();
 
 private:
     GameMatch& match;

@@ -51,11 +51,11 @@ void GameConfig::init(GameMatch& match, const Field& config) {
     killRewards.init(files.getConfigFromCsv("KillReward.csv"));
     respawns.init(files.getConfigFromCsv("Respawn.csv"), match.Teams);
     items.init(files.getConfigFromCsv("Items.csv"));
-    props.init(files.getConfigFromCsv("Props.csv"), items);
+    props.init(files.getConfigFromCsv("Props.csv"), items, teamIds(match.Teams));
     propGroups.init(files.getConfigFromCsv("PropGroup.csv"), props);
     itemSettings.init(files.getConfigFromCsv("ItemSetting.csv"));
     initItems.init(files.getConfigFromCsv("InitItems.csv"));
-    specialClothing.init(files.getConfigFromCsv("SpecialClothing.csv"));
+    specialClothing.init(files.getConfigFromCsv("SpecialClothing.csv"), teamIds(match.Teams));
 }
 
 } // namespace gamelayer::g1033

@@ -66,6 +66,9 @@ Object itemRow(std::string_view id, std::string_view itemId, std::string_view ki
     return row;
 }
 
+/// The teams of the map.
+constexpr int teams[] = {1, 2};
+
 Object propRow(std::string_view id, std::string_view teamId, std::string_view itemIds) {
     return Object{{"id", id},     {"name", "prop"},   {"image", "#"},      {"desc", "prop.desc"},
                   {"price", "4"}, {"teamId", teamId}, {"itemIds", itemIds}};
@@ -108,11 +111,13 @@ TEST(ArsenalTables, PropsAndGroupsKeepTheirOrderLeaveOutIdsThatNameNoRowAndGroup
     items.init(
         table("Items.csv", {itemRow("1", "426", "gun"), itemRow("2", "300", "armour"), itemRow("3", "332", "")}));
     PropsConfig props;
-    props.init(table("Props.csv", {propRow("1", "0", "3#9#1"), propRow("2", "#", "2"), propRow("3", "2", "#")}), items);
+    props.init(table("Props.csv", {propRow("1", "0", "3#9#1"), propRow("2", "#", "2"), propRow("3", "2", "#")}), items,
+               teams);
     PropGroupConfig groups;
     groups.init(table("PropGroup.csv", {Object{{"id", "10"}, {"name", "ten"}, {"propIds", "1#7"}},
                                         Object{{"id", "2"}, {"name", "two"}, {"propIds", "3#2"}},
-                                        Object{{"id", "4"}, {"name", "#"}, {"propIds", "#"}}}),
+                                        Object{{"id", "4"}, {"name", "#"}, {"propIds", "#"}},
+                                        Object{{"id", "2.5"}, {"name", "half"}, {"propIds", "1"}}}),
                 props);
 
     const PropRow& both = *props.getProp("1");
@@ -134,8 +139,8 @@ TEST(ArsenalTables, PropsAndGroupsKeepTheirOrderLeaveOutIdsThatNameNoRowAndGroup
         members.emplace_back();
         for (const PropRow& prop : group.props) members.back().push_back(prop.id);
     }
-    EXPECT_THAT(order, ElementsAre("2", "4", "10"));
-    EXPECT_THAT(members, ElementsAre(ElementsAre("3", "2"), IsEmpty(), ElementsAre("1")));
+    EXPECT_THAT(order, ElementsAre("2", "2.5", "4", "10"));
+    EXPECT_THAT(members, ElementsAre(ElementsAre("3", "2"), ElementsAre("1"), IsEmpty(), ElementsAre("1")));
 }
 
 TEST(ArsenalTables, LimitsStartAndEndItemsSkinsAndTheBulletPackAreReadAsWritten) {
@@ -163,7 +168,8 @@ TEST(ArsenalTables, LimitsStartAndEndItemsSkinsAndTheBulletPackAreReadAsWritten)
     SpecialClothingConfig skins;
     skins.init(table("SpecialClothing.csv", {Object{{"id", "1"}, {"clothingId", "1"}, {"type", "1"}, {"actor", "red"}},
                                              Object{{"id", "2"}, {"clothingId", "3"}, {"type", "2"}, {"actor", "blue"}},
-                                             Object{{"id", "3"}, {"clothingId", "4"}, {"type", "2"}, {"actor", "#"}}}));
+                                             Object{{"id", "3"}, {"clothingId", "4"}, {"type", "2"}, {"actor", "#"}}}),
+               teams);
     std::vector<std::string> blue;
     for (const SkinRow* skin : skins.getSameTypeActor(2)) blue.push_back(skin->clothingId + "=" + skin->actor);
     EXPECT_THAT(blue, ElementsAre("3=blue", "4="));
@@ -206,7 +212,7 @@ TEST(ArsenalTables, RowsThatCannotBeUsedAreRefusedWithFileRowAndColumn) {
     PropsConfig props;
     Object unpriced = propRow("1", "0", "#");
     unpriced["price"] = "#";
-    EXPECT_THROW(props.init(table("Props.csv", {unpriced}), none), DataError);
+    EXPECT_THROW(props.init(table("Props.csv", {unpriced}), none, teams), DataError);
     PropGroupConfig groups;
     EXPECT_THROW(groups.init(table("PropGroup.csv", {Object{{"id", "guns"}, {"name", "g"}, {"propIds", "#"}}}), props),
                  DataError)
@@ -302,8 +308,10 @@ TEST(ArsenalMerchants, AMapWhoseArsenalRowsCannotBeUsedIsRefusedAtInitWithFileRo
     } cases[] = {
         {"Guns.csv", "\t1\t4\t60\t0.2", "\t1\tfour\t60\t0.2", "Guns.csv:3: 1.attack: expected a number"},
         {"Items.csv", "1\t426\t1\t1\t30", "1\t426\t1\t1\t#", "Items.csv:3: 1.bullets: expected a whole number"},
-        {"GunMerchant.csv", "2\t2\tnpc", "2\t3\tnpc", "GunMerchant.csv:4: 2.teamId: names no team: 3"},
-        {"PropGroup.csv", "2\tgroup.gear", "gear\tgroup.gear", "PropGroup.csv:4: gear: expected a whole number as key"},
+        {"GunMerchant.csv", "2\t2\tnpc", "2\t3\tnpc", "GunMerchant.csv:4: 2.teamId: names no team"},
+        {"Props.csv", "\t8\t2\t2#3", "\t8\t3\t2#3", "Props.csv:7: 5.teamId: names no team"},
+        {"SpecialClothing.csv", "3\t2\tg1033", "3\t0\tg1033", "SpecialClothing.csv:4: 2.type: names no team"},
+        {"PropGroup.csv", "2\tgroup.gear", "gear\tgroup.gear", "PropGroup.csv:4: gear: expected a number as key"},
         {"config.yml", "  notifyId: 441\n", "", "bullet.notifyId: expected a value"},
     };
     for (const auto& bad : cases) {
@@ -390,6 +398,24 @@ TEST(ArsenalPurchase, APropIsRefusedForPriceTeamOrLimitAndOtherwiseGivenWithTheN
     for (const auto& entry : game.calls("notifyGetItem")) notices.push_back(entry.text());
     EXPECT_THAT(notices, ElementsAre(HasSubstr("4261, 0, 1)"), HasSubstr("426, 0, 1)"), HasSubstr("332, 0, 2)"),
                                      HasSubstr("332, 0, 2)")));
+}
+
+TEST(ArsenalPurchase, OfTwoHeldItemsOfOneGroupTheFirstInFileOrderCounts) {
+    // Prop "4" gives 2 of 441; 442 comes before 441 in one group, and the bullet pack gives both.
+    const test::EditedMap map{"g1033"};
+    map.replace("4\t332\t2", "4\t441\t2", "Items.csv").replace("3\t332\t2\t3", "3\t442\t3\t50", "ItemSetting.csv");
+    Arsenal game{{.map = map.path()}};
+    const Actor ann = game.join();
+    game.join();
+    game.toRunning();
+    game.giveMoney(ann, 20);
+
+    EXPECT_EQ(ann.buyCustomProp("4").number, 0);
+    EXPECT_EQ(ann.buyCustomProp("4").number, 0) << "441 alone is held: there is room for it";
+    ann.pressBuyBullet();
+    EXPECT_EQ(ann.buyCustomProp("4").number, Messages::msgPurchaseFailedTip.number) << "442 is held first";
+    EXPECT_EQ(ann.itemCount(441), 34);
+    EXPECT_EQ(ann.body().getCurrency(), 11);
 }
 
 TEST(ArsenalPurchase, AnArmourThatIsNotEquippedIsFreeAloneButAPropThatGaveAGunIsPaid) {

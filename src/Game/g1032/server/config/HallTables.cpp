@@ -28,18 +28,26 @@ int integer(const Field& row, std::string_view column) {
     return row[column].required().integer();
 }
 
-double numberOr(const Field& row, std::string_view column, double fallback) {
-    return row[column].required().numberOr(fallback);
-}
-
-int integerOr(const Field& row, std::string_view column, int fallback) {
-    return row[column].required().integerOr(fallback);
+int count(const Field& row, std::string_view column) {
+    return row[column].required().count();
 }
 
 std::optional<double> optionalNumber(const Field& row, std::string_view column) {
+    return row[column].required().optionalNumber();
+}
+
+std::optional<int> optionalInteger(const Field& row, std::string_view column) {
     const Field cell = row[column].required();
-    if (!cell.hasValue()) return std::nullopt;
-    return cell.number();
+    if (!cell.optionalNumber()) return std::nullopt;
+    return cell.integer();
+}
+
+double numberOr(const Field& row, std::string_view column, double fallback) {
+    return optionalNumber(row, column).value_or(fallback);
+}
+
+int integerOr(const Field& row, std::string_view column, int fallback) {
+    return optionalInteger(row, column).value_or(fallback);
 }
 
 Vector3 position(const Field& row, std::string_view x, std::string_view y, std::string_view z) {
@@ -54,15 +62,13 @@ bool flag(const Field& row, std::string_view column) {
 
 namespace {
 
-/// A field of a gun setting from its cell; "#" leaves it unset, so that the host keeps its own.
+/// A field of a gun setting from its cell; a cell without a number leaves it unset, so that the host keeps its own.
 template <class Plain>
 void fill(std::optional<Plain>& field, const Field& row, std::string_view column) {
-    const Field cell = row[column].required();
-    if (!cell.hasValue()) return;
     if constexpr (std::is_integral_v<Plain>)
-        field = cell.integer();
+        field = cells::optionalInteger(row, column);
     else
-        field = cell.number();
+        field = cells::optionalNumber(row, column);
 }
 
 /// The setting of a gun from the columns that Guns and SprayPaint share.

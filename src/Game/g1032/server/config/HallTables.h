@@ -16,8 +16,9 @@ namespace gamelayer::g1032 {
 
 // The hall's tables that hold no figures. Rows keep file order; ids are texts, compared as texts.
 
-/// How the hall's tables write their cells. Every titled cell is filled; "#" stands for no value, also in a number
-/// column. Anything else in a number column that is no number is refused with the file, row and column.
+/// How the hall's tables write their cells. Every titled cell is filled; "#" stands for no value. A number column
+/// whose cell is no number, "#" or any other text, has no value there: an optional figure takes its fallback, and a
+/// figure that the row cannot do without is refused with the file, row and column.
 namespace cells {
 /// A text as it stands; "#" stays "#".
 std::string text(const Field& row, std::string_view column);
@@ -26,11 +27,15 @@ std::string name(const Field& row, std::string_view column);
 /// A number that must be there.
 double number(const Field& row, std::string_view column);
 int integer(const Field& row, std::string_view column);
-/// A number that "#" leaves at `fallback`.
+/// A whole number, 0 or more, that must be there.
+int count(const Field& row, std::string_view column);
+/// A number that a cell without one leaves at `fallback`.
 double numberOr(const Field& row, std::string_view column, double fallback);
+/// As `numberOr`; a number that is not whole is still refused.
 int integerOr(const Field& row, std::string_view column, int fallback);
-/// None for "#".
+/// None where the cell holds no number.
 std::optional<double> optionalNumber(const Field& row, std::string_view column);
+std::optional<int> optionalInteger(const Field& row, std::string_view column);
 /// Three number cells.
 Vector3 position(const Field& row, std::string_view x, std::string_view y, std::string_view z);
 /// A cell that sets a flag when it is 1.

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "Game/g1033/server/GameMatch.h"
+#include "Game/g1033/server/GameTeam.h"
+#include "engine_base/util/NumberUtil.h"
 #include "engine_base/util/StringUtil.h"
 #include "engine_server/world/EngineWorld.h"
 #include "host/server/NpcEntity.h"
@@ -58,6 +60,13 @@ host::GunPluginSetting newGunSetting(const Field& row, int itemId) {
             .headshotDamage = optionalNumber(row["gunHeadShot"])};
 }
 
+/// A row that names a team of the match, by the team's id.
+constexpr std::string_view namesNoTeam = "names no team of \"Team.csv\"";
+
+bool hasTeam(std::span<const int> teams, int teamId) {
+    return std::ranges::find(teams, teamId) != teams.end();
+}
+
 template <class Row>
 const Row* findById(const std::vector<Row>& rows, std::string_view id) {
     const auto found = std::ranges::find(rows, id, &Row::id);
@@ -65,6 +74,12 @@ const Row* findById(const std::vector<Row>& rows, std::string_view id) {
 }
 
 } // namespace
+
+std::vector<int> teamIds(const std::vector<std::unique_ptr<GameTeam>>& teams) {
+    std::vector<int> ids;
+    for (const auto& team : teams) ids.push_back(team->id);
+    return ids;
+}
 
 // Guns.
 
@@ -126,7 +141,7 @@ const ItemRow* ItemsConfig::getItemByItemId(int itemId) const {
     return found != items.end() ? &*found : nullptr;
 }
 
-void PropsConfig::init(const Field& rows, const ItemsConfig& items) {
+void PropsConfig::init(const Field& rows, const ItemsConfig& items, std::span<const int> teams) {
     props.clear();
     for (const Field& row : rows.entries()) {
         PropRow prop{.id = row.key(),
@@ -136,7 +151,7 @@ void PropsConfig::init(const Field& rows, const ItemsConfig& items) {
                      .price = row["price"].number(),
                      .teamId = row["teamId"].integerOr(0),
                      .items = {}};
-        if (prop.price < 0) row["price"].fail("expected a price, 0 or more");
+        if (prop.teamId != 0 && !hasTeam(teams, prop.teamId)) row["teamId"].fail(namesNoTeam);
         for (const std::string& itemId : StringUtil::split(row["itemIds"].textOr(""), "#"))
             if (const ItemRow* item = items.getItem(itemId)) prop.items.push_back(*item);
         props.push_back(std::move(prop));
@@ -148,14 +163,16 @@ const PropRow* PropsConfig::getProp(std::string_view id) const {
 }
 
 void PropGroupConfig::init(const Field& rows, const PropsConfig& props) {
-    std::vector<std::pair<int, PropGroup>> numbered;
+    std::vector<std::pair<double, PropGroup>> numbered;
     for (const Field& row : rows.entries()) {
         PropGroup group{.id = row.key(), .name = shown(row["name"]), .props = {}};
         for (const std::string& propId : StringUtil::split(row["propIds"].textOr(""), "#"))
             if (const PropRow* prop = props.getProp(propId)) group.props.push_back(*prop);
-        numbered.emplace_back(row.integerKey(), std::move(group));
+        const std::optional<double> number = toNumber(group.id);
+        if (!number) row.fail(fmt::format("expected a number as key, found \"{}\"", group.id));
+        numbered.emplace_back(*number, std::move(group));
     }
-    std::ranges::stable_sort(numbered, {}, &std::pair<int, PropGroup>::first);
+    std::ranges::stable_sort(numbered, {}, &std::pair<double, PropGroup>::first);
     sorted.clear();
     for (auto& [number, group] : numbered) sorted.push_back(std::move(group));
 }
@@ -246,11 +263,14 @@ std::vector<const InitItemRow*> InitItemsConfig::getGameEndItems() const {
     return end;
 }
 
-void SpecialClothingConfig::init(const Field& rows) {
+void SpecialClothingConfig::init(const Field& rows, std::span<const int> teams) {
     skins.clear();
-    for (const Field& row : rows.entries())
-        skins.push_back(
-            {.clothingId = row["clothingId"].text(), .actor = shown(row["actor"]), .type = row["type"].text()});
+    for (const Field& row : rows.entries()) {
+        SkinRow skin{.clothingId = row["clothingId"].text(), .actor = shown(row["actor"]), .type = row["type"].text()};
+        if (std::ranges::none_of(teams, [&skin](int teamId) { return toText(teamId) == skin.type; }))
+            row["type"].fail(namesNoTeam);
+        skins.push_back(std::move(skin));
+    }
 }
 
 std::vector<const SkinRow*> SpecialClothingConfig::getSameTypeActor(int teamId) const {
@@ -265,7 +285,6 @@ std::vector<const SkinRow*> SpecialClothingConfig::getSameTypeActor(int teamId) 
 
 void BulletConfig::init(const Field& section) {
     Price = section["price"].required().number();
-    if (Price < 0) section["price"].fail("expected a price, 0 or more");
     NotifyId = section["notifyId"].required().integer();
     Items = section["items"].required().list([](const Field& pair) {
         if (pair.size() != 2) pair.fail("expected an item id and a count");
@@ -285,7 +304,7 @@ GameGunMerchant::GameGunMerchant(GameMatch& gameMatch, const Field& row)
       start{row["startX"].number(), row["startY"].number(), row["startZ"].number()},
       end{row["endX"].number(), row["endY"].number(), row["endZ"].number()},
       match(gameMatch) {
-    if (!match.getTeam(teamId)) row["teamId"].fail(fmt::format("names no team: {}", teamId));
+    if (!hasTeam(teamIds(match.Teams), teamId)) row["teamId"].fail(namesNoTeam);
 }
 
 void GameGunMerchant::onCreate() {

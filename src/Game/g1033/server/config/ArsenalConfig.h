@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,10 @@ namespace gamelayer::g1033 {
 
 class GameMatch;
 class GamePlayer;
+class GameTeam;
+
+/// The ids of the match's teams, which a row of one team must name.
+std::vector<int> teamIds(const std::vector<std::unique_ptr<GameTeam>>& teams);
 
 // What a player of the match can carry and buy. Rows keep file order; ids are texts, compared as texts.
 
@@ -87,7 +92,8 @@ struct PropRow {
 
 class PropsConfig {
 public:
-    void init(const Field& rows, const ItemsConfig& items);
+    /// A prop of one team must name a team of the match.
+    void init(const Field& rows, const ItemsConfig& items, std::span<const int> teams);
     const PropRow* getProp(std::string_view id) const;
 
 private:
@@ -104,7 +110,7 @@ struct PropGroup {
 
 class PropGroupConfig {
 public:
-    /// Every id must be a number.
+    /// Every id must read as a number.
     void init(const Field& rows, const PropsConfig& props);
     /// By the number of the id, ascending: the groups of the panel.
     const std::vector<PropGroup>& groups() const { return sorted; }
@@ -168,7 +174,8 @@ struct SkinRow {
 
 class SpecialClothingConfig {
 public:
-    void init(const Field& rows);
+    /// Each skin must belong to a team of the match.
+    void init(const Field& rows, std::span<const int> teams);
     /// The skins of that team, in file order.
     std::vector<const SkinRow*> getSameTypeActor(int teamId) const;
 
@@ -203,7 +210,7 @@ public:
     EntityId entityId{0};
 
     void onCreate();
-    /// A member of its team gets its box as his shop area.
+    /// A member of its team gets its box as his shop area. Its team must be one of the match.
     void onPlayerInGame(GamePlayer& player) const;
 
 private:
