@@ -63,6 +63,8 @@ TEST(HallPanel, AtReadyTheCurrencyIsSetAndTheWholePanelIsSentInGroupOrder) {
     EXPECT_EQ(bob.body().getCurrency(), 12);
     EXPECT_EQ(game.chatsTo(bob, IMessages::msgWelcomePlayer), 1);
     EXPECT_EQ(game.messages(IMessages::msgWelcomePlayer).back()[4].text(), "#1032001#");
+    EXPECT_EQ(game.calls("addNightVisionPotionEffect").back().text(),
+              fmt::format("addNightVisionPotionEffect({}, 43200)", bob.rakssid().value()));
 
     ann.leave();
     bob.leave();
@@ -92,6 +94,7 @@ TEST(HallForge, TheRollWalksTheBandsOfTheOutcomesAndAFailedRollIsFree) {
             EXPECT_THAT(game.newChanges(visitor), IsEmpty()) << label;
             EXPECT_EQ(visitor.body().getCurrency(), 30) << label;
             EXPECT_EQ(game.chatsTo(visitor, Messages::msgGunForgingFailureTip), 2) << label;
+            EXPECT_EQ(game.panelSoundsTo(visitor), 0) << label;
             continue;
         }
         const std::string once = fmt::format(R"([{{"groupId":"1","id":"1","status":5,"values":"{}"}}])", *item.gain);
@@ -100,6 +103,7 @@ TEST(HallForge, TheRollWalksTheBandsOfTheOutcomesAndAFailedRollIsFree) {
         EXPECT_THAT(game.newChanges(visitor), ElementsAre(once, twice)) << label;
         EXPECT_EQ(visitor.body().getCurrency(), 24) << label;
         EXPECT_EQ(game.chatsTo(visitor, Messages::msgGunForgingSuccessTip), 2) << label;
+        EXPECT_EQ(game.panelSoundsTo(visitor), 2) << label;
     }
 }
 
@@ -139,6 +143,36 @@ TEST(HallForge, AForgeUpToTheCapIsPaidInFullAndOneAtTheCapIsRefusedBeforeTheRoll
     EXPECT_EQ(game.stored(cat).at("money").as_int64(), 16);
 }
 
+TEST(HallForge, ASlotAboveItsCapOrACapOfNothingRefusesTheForgeAndMakesNoEntry) {
+    struct Case {
+        std::string_view record;
+        std::string_view prop;
+        /// The forged values stored after the refusal.
+        std::string_view guns;
+    };
+    // Row "2" may not be forged at all; a roll from 1 to 50 would take the first outcome of either row.
+    const test::EditedMap map{"g1032"};
+    map.replace("gun.rifle.bullets\t2\t1\t5\t40\t0.2\t441\t30\t0.5\t#\t1\t0.1\t#\t2\t20",
+                "gun.rifle.bullets\t2\t1\t5\t40\t0.2\t441\t30\t0.5\t#\t1\t0.1\t#\t2\t0", "Guns.csv");
+    const Case cases[] = {
+        {R"({"money": 20, "guns": {"426": [12, 0, 0]}})", "1", R"({"426":[12,0,0]})"},
+        {R"({"money": 20})", "2", "{}"},
+    };
+    Visit game{{.map = map.path()}};
+    for (const Case& item : cases) {
+        const Actor visitor = game.joinWith(item.record);
+        game.newChanges(visitor);
+        game.scheduler.setWallClock(secondRolling(game.room().clock().now() + 1, 1, 50));
+        visitor.buyCustomProp(item.prop);
+        EXPECT_THAT(game.newChanges(visitor), IsEmpty()) << item.record;
+        EXPECT_EQ(visitor.body().getCurrency(), 20) << item.record;
+        EXPECT_EQ(game.chatsTo(visitor, Messages::msgGunForgingFailureTip), 1) << item.record;
+        EXPECT_EQ(game.chatsTo(visitor, Messages::msgGunForgingSuccessTip), 0) << item.record;
+        visitor.leave();
+        EXPECT_TRUE(sameAs(game.stored(visitor).at("guns"), item.guns)) << toJson(game.stored(visitor));
+    }
+}
+
 TEST(HallShop, PaintsAndSkinsAreBoughtOnceAndSelectedFreeAndPricesMeetTheMirrorInEitherOrder) {
     for (const bool nested : {true, false}) {
         Visit game;
@@ -164,7 +198,13 @@ TEST(HallShop, PaintsAndSkinsAreBoughtOnceAndSelectedFreeAndPricesMeetTheMirrorI
         EXPECT_THAT(game.newChanges(ann), ElementsAre(R"([{"groupId":"5","id":"22","status":4,"price":0},)"
                                                       R"({"groupId":"5","id":"23","status":8,"price":0}])"))
             << order;
-        EXPECT_EQ(game.chatsTo(ann, Messages::msgSuccessBuySPActorTip), 1) << order;
+        // Back to the free skin: the skin in use is named twice, and nothing is paid.
+        ann.buyCustomProp("22");
+        EXPECT_THAT(game.newChanges(ann), ElementsAre(R"([{"groupId":"5","id":"22","status":4,"price":0},)"
+                                                      R"({"groupId":"5","id":"23","status":4,"price":0},)"
+                                                      R"({"groupId":"5","id":"22","status":8,"price":0}])"))
+            << order;
+        EXPECT_EQ(game.chatsTo(ann, Messages::msgSuccessBuySPActorTip), 2) << order;
 
         // The next price is tested against the mirror, not against what he had before.
         const Actor bob = game.joinWith(R"({"money": 12})");
@@ -178,13 +218,14 @@ TEST(HallShop, PaintsAndSkinsAreBoughtOnceAndSelectedFreeAndPricesMeetTheMirrorI
         ann.buyCustomProp("1");
         EXPECT_EQ(game.chatsTo(ann, Messages::msgGunForgingFailureTip), 1) << order;
         EXPECT_THAT(game.newChanges(ann), IsEmpty()) << order;
+        EXPECT_EQ(game.panelSoundsTo(ann), 4) << order << ": a sound for each change of his panel";
 
         ann.leave();
         bob.leave();
         const Value record = game.stored(ann);
         EXPECT_EQ(record.at("money").as_int64(), 1) << order;
         EXPECT_TRUE(sameAs(record.at("gunSprayPaints"), R"({"426":1,"4261":2,"427":1})")) << order;
-        EXPECT_TRUE(sameAs(record.at("specialClothing"), R"({"2":"0","3":"2"})")) << order;
+        EXPECT_TRUE(sameAs(record.at("specialClothing"), R"({"2":"2","3":"0"})")) << order;
         EXPECT_EQ(game.stored(bob).at("money").as_int64(), 4) << order;
     }
 }
@@ -215,6 +256,26 @@ TEST(HallIdle, AnIdlePlayerIsWarnedTenSecondsBeforeTheLimitAndSentOffWithoutStop
     EXPECT_EQ(game.room().playerManager().getPlayerByUserId(ann.userId()), nullptr);
     EXPECT_NE(game.room().playerManager().getPlayerByUserId(cat.userId()), nullptr);
     EXPECT_EQ(game.stored(ann).at("money").as_int64(), 5) << "his record was saved";
+}
+
+TEST(HallIdle, ALimitOfTenSecondsOrLessSendsOffWithoutAWarning) {
+    struct Case {
+        int limit;
+        /// The second of the warning, if any.
+        std::vector<std::int64_t> warned;
+    };
+    const Case cases[] = {{10, {}}, {11, {1}}, {5, {}}};
+    for (const Case& item : cases) {
+        const test::EditedMap map{"g1032"};
+        map.replace("standByTime: 60", fmt::format("standByTime: {}", item.limit));
+        Visit game{{.map = map.path()}};
+        const Actor ann = game.join();
+        game.run(std::chrono::seconds{item.limit + 1});
+        EXPECT_EQ(game.ticksOf(Messages::msgNotOperateTip, 2), item.warned) << "limit " << item.limit;
+        const auto kicks = game.calls("sendGameover");
+        ASSERT_EQ(kicks.size(), 1U) << "limit " << item.limit;
+        EXPECT_EQ(kicks[0].milliseconds / 1000, item.limit) << "limit " << item.limit;
+    }
 }
 
 } // namespace

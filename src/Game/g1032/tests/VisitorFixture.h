@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "Game/common/random/ClockSeed.h"
 #include "Game/g1032/tests/HallFixture.h"
 #include "engine_base/Random.h"
@@ -69,6 +71,14 @@ struct Visit : Hall {
         int count = 0;
         for (const auto& sent : messages(message))
             if (sent[0].int64() == actor.rakssid().value() && sent[1].integer() == 0) ++count;
+        return count;
+    }
+
+    /// The panel sounds that he heard.
+    int panelSoundsTo(const Actor& actor) const {
+        int count = 0;
+        for (const auto& played : calls("sendPlaySound"))
+            if (played.text() == fmt::format("sendPlaySound({}, 301)", actor.rakssid().value())) ++count;
         return count;
     }
 
