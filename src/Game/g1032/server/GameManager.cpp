@@ -1,15 +1,15 @@
 #include "Game/g1032/server/GameManager.h"
 
 #include "Game/g1032/server/GameMatch.h"
+#include "engine_server/player/PlayerManager.h"
 
 namespace gamelayer::g1032 {
 
 void GameManager::onTick(Ticks ticks) {
     for (const auto& npc : modeOrder) npc->onTick(ticks);
-    // An idle player is logged out from inside his own tick: walk a copy, and skip whoever has left meanwhile.
-    for (const auto& player : match.players.all()) {
-        if (match.players.byRakssid(player->rakssid) == player) player->onTick(ticks);
-    }
+    // An idle player is logged out from inside his own tick: the registry's walk goes over a copy and skips whoever
+    // has left meanwhile.
+    match.room.playerManager().onTick(ticks);
 }
 
 void GameManager::onAddModeNpc(std::shared_ptr<GameModeNpc> npc) {

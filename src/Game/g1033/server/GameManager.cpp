@@ -1,16 +1,16 @@
 #include "Game/g1033/server/GameManager.h"
 
 #include "Game/g1033/server/GameMatch.h"
+#include "engine_server/player/PlayerManager.h"
 #include "host/server/HostApi.h"
 #include "host/server/TeamPanelApi.h"
 
 namespace gamelayer::g1033 {
 
 void GameManager::onTick(Ticks) {
-    // An idle player is logged out from inside his own tick: walk a copy, and skip whoever has left meanwhile.
-    for (const auto& player : match.players.all()) {
-        if (match.players.byRakssid(player->rakssid) == player) player->onTick(match.curTick);
-    }
+    // An idle player is logged out from inside his own tick: the registry's walk goes over a copy and skips whoever
+    // has left meanwhile.
+    match.room.playerManager().onTick(match.curTick);
 }
 
 void GameManager::onAddGunMerchant(std::shared_ptr<GameGunMerchant> merchant) {
