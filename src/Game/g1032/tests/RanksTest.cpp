@@ -140,6 +140,7 @@ TEST(HallBoards, WithTwoRankNpcsEveryReplyReachesBothButThePlayersOnePairOfOwnEn
     game.settle();
     // Each of the four boards of the refresh reaches both NPCs, and each asks after his every second board.
     EXPECT_THAT(game.calls("ZScore"), SizeIs(asked + 2 * 2 * 2));
+    EXPECT_THAT(game.calls("ZExpireat"), SizeIs(2)) << "the expiry is set at game init alone";
     const auto boards = game.calls("sendRankData");
     ASSERT_THAT(boards, SizeIs(2)) << "at ready and again after the refresh";
     for (const auto& board : boards) {
