@@ -4,6 +4,7 @@
 #include "host/server/SortedSetApi.h"
 #include "standin/platform/SortedSetStore.h"
 #include "standin/platform/UserService.h"
+#include "support/EditedMap.h"
 #include "support/Matchers.h"
 
 namespace gamelayer::g1032::halltest {
@@ -15,6 +16,23 @@ using namespace ::testing;
 constexpr UnixTime wednesday = 1539172800;
 constexpr std::string_view thisWeek = "g1032.score.week.201841";
 constexpr std::string_view lastWeek = "g1032.score.week.201840";
+
+/// A second rank NPC after the first.
+void addSecondRankNpc(const test::EditedMap& map) {
+    map.replace(R"(    title: "Kills this week")", R"(    title: "Kills this week"
+  - id: 2
+    initPos: [6, 64, 6, 0]
+    name: "More gunners"
+    title: "Kills again")");
+}
+
+/// She walks about until the wall clock has gone that far from the start, so as not to be sent off for standing idle.
+void walkUntil(Hall& game, const Actor& walker, std::chrono::seconds until) {
+    for (int step = 0; game.scheduler.elapsed() < until; ++step) {
+        walker.move({1.5 + step % 5, 64, 1.5});
+        game.run(10s);
+    }
+}
 
 struct WeekCase {
     UnixTime now;
@@ -96,6 +114,82 @@ TEST(HallBoards, ARefreshShowsThisWeekAndLastWeekAsDayWithNamesAndTheViewersOwnP
     const Field again = game.calls("sendRankData").back().json(2);
     EXPECT_THAT(again["ranks"]["week"].items(), IsEmpty());
     EXPECT_THAT(again["ranks"]["day"].items(), IsEmpty());
+}
+
+TEST(HallBoards, WithTwoRankNpcsEveryReplyReachesBothButThePlayersOnePairOfOwnEntriesServesOnlyTheFirst) {
+    const test::EditedMap map{"g1032"};
+    addSecondRankNpc(map);
+    Hall game{{.map = map.path(), .prepare = [](Rig& rig) { rig.scheduler.setWallClock(wednesday); }}};
+    EXPECT_THAT(
+        game.callTexts({"ZExpireat", "ZRange"}),
+        ElementsAre(fmt::format(R"(ZExpireat("{}", "1540166400"))", thisWeek),
+                    fmt::format(R"(ZExpireat("{}", "1540166400"))", thisWeek),
+                    fmt::format(R"(ZRange("{}", 0, 9))", thisWeek), fmt::format(R"(ZRange("{}", 0, 9))", lastWeek),
+                    fmt::format(R"(ZRange("{}", 0, 9))", thisWeek), fmt::format(R"(ZRange("{}", 0, 9))", lastWeek)));
+    const auto figures = game.host.world->things(EntityType::RankNpc);
+    ASSERT_THAT(figures, SizeIs(2));
+    const std::int64_t first = figures[0]->hashCode().value();
+
+    const Actor viewer = game.join();
+    game.settle();
+    // At ready, each NPC asks both of his places.
+    EXPECT_THAT(game.calls("ZScore"), SizeIs(4));
+    walkUntil(game, viewer, 290s);
+    const std::size_t asked = game.calls("ZScore").size();
+    walkUntil(game, viewer, 310s);
+    game.settle();
+    // Each of the four boards of the refresh reaches both NPCs, and each asks after his every second board.
+    EXPECT_THAT(game.calls("ZScore"), SizeIs(asked + 2 * 2 * 2));
+    EXPECT_THAT(game.calls("ZExpireat"), SizeIs(2)) << "the expiry is set at game init alone";
+    const auto boards = game.calls("sendRankData");
+    ASSERT_THAT(boards, SizeIs(2)) << "at ready and again after the refresh";
+    for (const auto& board : boards) {
+        EXPECT_EQ(board[1].int64(), first);
+        EXPECT_EQ(board.json(2)["title"].text(), "Kills this week");
+    }
+
+    // A place of a user who is not here, and boards or places under a key of no NPC, change nothing.
+    game.raise<host::ZScoreFromRedisDBEvent>(thisWeek, std::string_view{"4242"}, 3.0, 1);
+    game.raise<host::ZRangeFromRedisDBEvent>(std::string_view{"g1032.score.week.201839"}, std::string_view{"4242:3"});
+    game.raise<host::ZScoreFromRedisDBEvent>(std::string_view{"g1032.score.week.201839"}, viewer.userId().text(), 3.0,
+                                             1);
+    game.settle();
+    EXPECT_THAT(game.calls("ZScore"), SizeIs(asked + 8));
+    EXPECT_THAT(game.calls("sendRankData"), SizeIs(2));
+}
+
+TEST(HallBoards, ABoardReplyThatNeverComesMakesLaterRefreshesAskTheOwnPlacesAfterTheirFirstBoard) {
+    struct Case {
+        bool lostAtInit;
+        std::size_t askedBeforeLastWeek;
+        std::size_t askedAfterLastWeek;
+    };
+    for (const Case& item : {Case{false, 0, 2}, Case{true, 2, 0}}) {
+        SCOPED_TRACE(item.lostAtInit ? "last week's board lost at init" : "every board came");
+        int lastWeekBoards = 0;
+        Hall game{{.prepare = [&](Rig& rig) {
+            rig.scheduler.setWallClock(wednesday);
+            // The last week's board of game init may be lost; the refresh's waits.
+            rig.platform.service<standin::SortedSetStore>().setFaultPlan(
+                [&](std::string_view operation,
+                    std::string_view key) -> std::optional<standin::SortedSetStore::ReplyFault> {
+                    if (operation != "ZRange" || key != lastWeek) return std::nullopt;
+                    if (++lastWeekBoards == 1) return standin::SortedSetStore::ReplyFault{.isLost = item.lostAtInit};
+                    return standin::SortedSetStore::ReplyFault{.isHeld = true};
+                });
+        }}};
+        const Actor viewer = game.join();
+        walkUntil(game, viewer, 310s);
+        game.settle();
+        auto& store = game.platform.service<standin::SortedSetStore>();
+        ASSERT_EQ(store.heldCount(), 1U);
+        const std::size_t asked = game.calls("ZScore").size();
+        // Her two places at ready; then the refresh's week board is here and last week's is held.
+        EXPECT_EQ(asked, 2 + item.askedBeforeLastWeek);
+        store.release();
+        game.settle();
+        EXPECT_THAT(game.calls("ZScore"), SizeIs(asked + item.askedAfterLastWeek));
+    }
 }
 
 } // namespace
