@@ -325,9 +325,7 @@ void GamePlayer::onGameEnd() {
     clearInv();
     hall.money += std::min(kills, maxHallMoney);
     for (const InitItemRow* item : match.config.initItems.getGameEndItems()) addItem(item->itemId, item->num, 0);
-    // Only the first board is served; without one the match adds no score.
-    if (score > 0 && !match.rankNpcs.npcs().empty()) match.rankNpcs.npcs().front()->incrementWeek(userId, score);
-    score = 0;
+    match.rankNpcs.savePlayerRankScore(*this);
 }
 
 void GamePlayer::overGame() {
