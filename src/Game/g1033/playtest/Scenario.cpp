@@ -10,6 +10,7 @@
 #include "engine_base/define/BlockID.h"
 #include "engine_server/Mode.h"
 #include "playtest/Rig.h"
+#include "standin/platform/GameDataService.h"
 #include "standin/server/Body.h"
 #include "standin/server/World.h"
 
@@ -41,6 +42,19 @@ void buildWorld(Rig& rig) {
 class Gunners final : public Script {
 public:
     explicit Gunners(Rig& playedRig) : rig(playedRig) {}
+
+    /// They come from the hall with the camps they chose there, in turn, and the second of them with a gun forged,
+    /// painted and a skin worn for his team.
+    void describe(standin::User& user, int index) override {
+        Object record{{"teamId", 1 + index % 2}};
+        if (index == 1) {
+            record["money"] = 10;
+            record["guns"] = Object{{"426", Array{2, 5, 0.05}}};
+            record["gunSprayPaints"] = Object{{"426", 2}, {"4261", 1}};
+            record["specialClothing"] = Object{{"3", "2"}};
+        }
+        rig.platform.service<standin::GameDataService>().preset({"g1032", user.attr.userId, "1"}, std::move(record));
+    }
 
     void onSecond(int second) override {
         if (rig.phase() == "Waiting" && second > 30 && second % 10 == 0) {
