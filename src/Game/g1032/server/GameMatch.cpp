@@ -1,5 +1,6 @@
 #include "Game/g1032/server/GameMatch.h"
 
+#include "Game/common/gunhall/HallBoards.h"
 #include "engine_server/GameServer.h"
 #include "engine_server/player/PlayerManager.h"
 #include "engine_server/world/EngineWorld.h"
@@ -9,28 +10,15 @@
 namespace gamelayer::g1032 {
 namespace {
 
-/// The hall's boards: the week's kills of the matches, and last week's under the same key.
-common::RankNpcOptions rankOptions() {
-    constexpr int aWeek = 604800;
-    return {.keyPrefix = std::string{gameType},
-            .fixedKey = "score",
-            .second = common::SecondBoard::LastWeek,
-            .top = 10,
-            // A week's key lives through the next week, when it is shown as last week's.
-            .weekExpiryDelay = aWeek,
-            .subType = false,
-            .repliesToEveryBoard = true};
-}
-
-/// The store host of the leaderboards.
-constexpr int rankStoreHost = 1;
 constexpr int maxPlayers = 100;
 constexpr Ticks rankRefreshPeriod = 300;
 
 } // namespace
 
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
-    : room(matchRoom), rankNpcs(room, rankOptions()), gameTimeTask(room, [this](Ticks ticks) { onTick(ticks); }) {
+    : room(matchRoom),
+      rankNpcs(room, common::hallBoardOptions()),
+      gameTimeTask(room, [this](Ticks ticks) { onTick(ticks); }) {
     registerListeners();
     config.init(*this, configFile);
     initMatch();
@@ -39,7 +27,7 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     room.engineWorld().stopWorldTime();
     auto& sortedSets = room.host().require<host::SortedSetApi>();
     sortedSets.startRedisDBService();
-    sortedSets.setRedisDBHost(rankStoreHost);
+    sortedSets.setRedisDBHost(common::hallBoardStore);
     rankNpcs.setZExpireat();
     rankNpcs.updateRank();
     room.playerManager().setMaxPlayer(maxPlayers);

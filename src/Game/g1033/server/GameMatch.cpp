@@ -1,5 +1,6 @@
 #include "Game/g1033/server/GameMatch.h"
 
+#include "Game/common/gunhall/HallBoards.h"
 #include "Game/common/phase/Countdown.h"
 #include "engine_server/GameServer.h"
 #include "engine_server/RewardManager.h"
@@ -15,19 +16,6 @@
 namespace gamelayer::g1033 {
 namespace {
 
-/// The hall's boards, which the match adds its kills to.
-common::RankNpcOptions rankOptions() {
-    constexpr int aWeek = 604800;
-    return {.keyPrefix = std::string{hallGameType},
-            .fixedKey = "score",
-            .second = common::SecondBoard::LastWeek,
-            .top = 10,
-            .weekExpiryDelay = aWeek,
-            .subType = false,
-            .repliesToEveryBoard = true};
-}
-
-constexpr int rankStoreHost = 1;
 constexpr int maxPlayers = 100;
 constexpr Ticks rankRefreshPeriod = 300;
 constexpr Ticks waitingPeriod = 30;
@@ -39,7 +27,7 @@ constexpr int hostTicksPerSecond = 20;
 
 GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     : room(matchRoom),
-      rankNpcs(room, rankOptions()),
+      rankNpcs(room, common::hallBoardOptions()),
       gameTimeTask(
           room, [this] { curStatus = Status::Waiting; }, [this](Ticks ticks) { onTick(ticks); }) {
     registerListeners();
@@ -51,7 +39,7 @@ GameMatch::GameMatch(Room& matchRoom, const Field& configFile)
     room.dbManager().setGameType(hallGameType);
     auto& sortedSets = room.host().require<host::SortedSetApi>();
     sortedSets.startRedisDBService();
-    sortedSets.setRedisDBHost(rankStoreHost);
+    sortedSets.setRedisDBHost(common::hallBoardStore);
     rankNpcs.setZExpireat();
     rankNpcs.updateRank();
     room.host().require<host::RulesApi>().setEntityItemLife(config.itemLifeTime * hostTicksPerSecond);
