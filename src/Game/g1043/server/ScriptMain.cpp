@@ -1,0 +1,50 @@
+// How the multi-mode gun game plugs into a room: the hall documents that every login waits for, the host's switches,
+// and the match, made at game init, whose map's game type picks the play mode.
+
+#include <optional>
+
+#include "Game/g1043/server/GameMatch.h"
+#include "engine_base/LogUtil.h"
+#include "engine_server/Mode.h"
+#include "engine_server/Room.h"
+#include "engine_server/documents/DBManager.h"
+#include "engine_server/listener/BaseListener.h"
+#include "host/server/HostApi.h"
+#include "host/server/RulesApi.h"
+
+namespace gamelayer::g1043 {
+namespace {
+
+/// The mode of a room. Unlike most modes it sets no game type at load: the map's "config.yml" names it, at game init.
+class ScriptMain final : public Mode {
+public:
+    explicit ScriptMain(Room& room) {
+        room.log().hostLog("ScriptMain.init");
+        room.baseListener().registerCallBack<host::GameInitEvent>(
+            [this, &room](const Field& config) { match.emplace(room, config); });
+        room.dbManager().addMustLoadSubKey(SubKey::GAME_DATA, SubKey::PROTECT_ARMOR, SubKey::REWARD_DATA,
+                                           SubKey::TASK_PROGRESS_DATA, SubKey::ADVERT_DATA);
+        auto& rules = room.host().require<host::RulesApi>();
+        rules.setNeedFoodStats(false);
+        rules.setFoodHeal(false);
+        rules.setAllowHeadshot(true);
+    }
+
+    std::string_view phase() const override { return match ? match->phase() : std::string_view{}; }
+
+private:
+    std::optional<GameMatch> match;
+};
+
+} // namespace
+
+ModeEntry serverMode() {
+    return {{std::string{GameType::Team}, std::string{GameType::Team3}, std::string{GameType::Personal},
+             std::string{GameType::Personal3}, std::string{GameType::Pvp}, std::string{GameType::Pvp3},
+             std::string{GameType::Chicken}},
+            "Multi-mode gun game: team fights with extra time, a free-for-all, staked duels in arenas, and a battle "
+            "royale, with gadget skills, weapon properties and supplies",
+            [](Room& room) { return std::make_unique<ScriptMain>(room); }};
+}
+
+} // namespace gamelayer::g1043

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine_base/value/Field.h"
+
+namespace gamelayer::g1043 {
+
+class GameMatch;
+
+/// The royale's default loadout, from the key `initialConfig`, in the form of the hall record's equipment. Empty with
+/// armour 0 in the other play modes.
+class PlayerInitialConfig {
+public:
+    void init(GameMatch& match, const Field& config);
+};
+
+} // namespace gamelayer::g1043
