@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine_base/value/Field.h"
 
 namespace gamelayer::g1043 {
@@ -19,24 +21,38 @@ struct AwardRow {
 class AwardConfig {
 public:
     void init(GameMatch& match, const Field& rows);
+
+    /// The row at that position of the list, from 1; a rank beyond the list gives its last row.
+    const AwardRow& getWinByRank(int rank) const;
+    const AwardRow& getLoseByRank(int rank) const;
 };
 
 /// The first-game, random-map and VIP bonuses of "ExtraAwardConfig.csv".
 class ExtraAwardConfig {
 public:
     void init(GameMatch& match, const Field& rows);
+
+    // Of a member name ("exp", "money", "yaoshi", "integral"); 1 without a row.
+    double getFirstAward(std::string_view name) const;
+    double getRandomMapAward(std::string_view name) const;
+    double getVipAward(std::string_view name) const;
 };
 
 /// The honour rates of "HonorExponentConfig.csv".
 class HonorExponentConfig {
 public:
     void init(GameMatch& match, const Field& rows);
+
+    /// 1 without a row.
+    double getRateById(int id) const;
 };
 
 /// The game types with a first-play bonus, "FirstAwardCheck.csv".
 class FirstAwardCheck {
 public:
     void init(GameMatch& match, const Field& rows);
+
+    bool isFirstAward(std::string_view gameType) const;
 };
 
 } // namespace gamelayer::g1043

@@ -10,6 +10,9 @@ class GameMatch;
 class ChestConfig {
 public:
     void init(GameMatch& match, const Field& rows);
+
+    /// The price of the chest of that id; 0 for an id that names no chest.
+    double getChestMoneyById(int chestId) const;
 };
 
 } // namespace gamelayer::g1043

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <string>
+
 #include "engine_base/value/Field.h"
 
 namespace gamelayer::g1043 {
 
 class GameMatch;
 
+/// A kill notice of "ComboKill.csv".
+struct ComboRow {
+    int id = 0;
+    int sound = 0;
+    std::string icon;
+};
+
 /// The kill notices of "ComboKill.csv", by combo id.
 class ComboKillConfig {
 public:
     void init(GameMatch& match, const Field& rows);
+
+    /// The first row of that combo id, else the row of key 1; none without either.
+    const ComboRow* getInfoById(int id) const;
 };
 
 } // namespace gamelayer::g1043

@@ -11,6 +11,12 @@ class GameMatch;
 class PlayerInitialConfig {
 public:
     void init(GameMatch& match, const Field& config);
+
+    /// {gun, prop, block, module, armor_value}.
+    const Object& getInitialConfig() const { return Initial; }
+
+private:
+    Object Initial{{"gun", Object{}}, {"prop", Array{}}, {"block", Object{}}, {"module", Object{}}, {"armor_value", 0}};
 };
 
 } // namespace gamelayer::g1043

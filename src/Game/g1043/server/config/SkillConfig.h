@@ -13,6 +13,9 @@ struct SkillRow;
 class SkillConfig {
 public:
     void init(GameMatch& match, const Field& rows);
+
+    /// The row whose item casts it; none for an item without one.
+    const SkillRow* getSkill(int itemId) const;
 };
 
 } // namespace gamelayer::g1043

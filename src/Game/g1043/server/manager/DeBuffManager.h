@@ -5,12 +5,16 @@
 namespace gamelayer::g1043 {
 
 class GameMatch;
+class GamePlayer;
+struct PropertyRow;
 
 /// The live de-buffs, at most one per hit player and property row, ticked once a second.
 class DeBuffManager {
 public:
     explicit DeBuffManager(GameMatch& gameMatch) : match(gameMatch) {}
 
+    /// A hit of a de-buff property: refreshes the target's de-buff of that row, or makes one.
+    void createDeBuff(GamePlayer& player, GamePlayer& target, const PropertyRow& config);
     void onTick(Ticks tick);
 
 private:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "Game/g1043/server/Define.h"
 #include "engine_base/util/VectorUtil.h"
 
@@ -22,6 +25,11 @@ public:
     void playerReceiveWeapon(UserId userId);
     /// His death or logout closes whatever pick-up or swap is open for him.
     void closeFor(UserId userId);
+    /// A gun lying at that point with so many bullets; `banFor` may not take it for a second.
+    void addLyingGun(std::int64_t id, const Vector3& position, int gunId, int bullets,
+                     std::optional<UserId> banFor = {});
+    /// The supply of a death box at that point, when the draw gives one.
+    void addDieSupply(const Vector3& position);
 
 private:
     GameMatch& match;
