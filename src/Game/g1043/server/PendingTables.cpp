@@ -13,11 +13,9 @@ void HonorExponentConfig::init(GameMatch&, const Field&) {}
 void FirstAwardCheck::init(GameMatch&, const Field&) {}
 void PropConfig::init(GameMatch&, const Field&) {}
 void SkillConfig::init(GameMatch&, const Field&) {}
-void ExpConfig::init(GameMatch&, const Field&) {}
 void SupplyConfig::initSupplySetting(GameMatch&, const Field&) {}
 void SupplyConfig::initSupply(GameMatch&, const Field&) {}
 void PropertyConfig::init(GameMatch&, const Field&) {}
-void ComboKillConfig::init(GameMatch&, const Field&) {}
 void BlockConfig::initBlockSafeAreas(GameMatch&, const Field&) {}
 void BlockConfig::initMapBlocks(GameMatch&, const Field&) {}
 void RespawnConfig::init(GameMatch&, const Field&) {}
@@ -49,9 +47,6 @@ const PropRow* PropConfig::getPropByItemId(int) const {
 }
 double PropConfig::getCurHandDamage(const GamePlayer&) const {
     return 2;
-}
-const ComboRow* ComboKillConfig::getInfoById(int) const {
-    return nullptr;
 }
 const AwardRow& AwardConfig::getWinByRank(int) const {
     static const AwardRow none;
