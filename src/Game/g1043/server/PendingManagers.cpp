@@ -21,7 +21,6 @@ void SkillManager::createSkill(const SkillRow&, GamePlayer&, const Vector3&) {}
 void SkillManager::onTick(Ticks) {}
 void DeBuffManager::createDeBuff(GamePlayer&, GamePlayer&, const PropertyRow&) {}
 void DeBuffManager::onTick(Ticks) {}
-void BlockManager::clearPlayerBlock(const GamePlayer&) {}
 void TeamManager::InitTeams() {}
 
 std::unique_ptr<BaseProcess> makeTeamProcess(GameMatch& match) {
