@@ -36,11 +36,7 @@ std::unique_ptr<BaseProcess> makeChickenProcess(GameMatch& match) {
     return std::make_unique<BaseProcess>(match);
 }
 
-void initPlayerListener(GameMatch&) {}
-void initBlockListener(GameMatch&) {}
 void initDBDataListener(GameMatch&) {}
-void initLogicListener(GameMatch&) {}
-void loadGMCommands(GameMatch&) {}
 
 void TeamSettlement::SendSettlementResult(GameMatch&, PlayerList, int, int) {}
 void PersonalSettlement::SendSettlementResult(GameMatch&, int) {}
