@@ -20,7 +20,6 @@ void SkillManager::createSkill(const SkillRow&, GamePlayer&, const Vector3&) {}
 void SkillManager::onTick(Ticks) {}
 void DeBuffManager::createDeBuff(GamePlayer&, GamePlayer&, const PropertyRow&) {}
 void DeBuffManager::onTick(Ticks) {}
-void BlockManager::clearPlayerBlock(const GamePlayer&) {}
 void TeamManager::InitTeams() {}
 
 std::unique_ptr<BaseProcess> makeTeamProcess(GameMatch& match) {
@@ -36,10 +35,6 @@ std::unique_ptr<BaseProcess> makeChickenProcess(GameMatch& match) {
     return std::make_unique<BaseProcess>(match);
 }
 
-void initPlayerListener(GameMatch&) {}
-void initBlockListener(GameMatch&) {}
-void initLogicListener(GameMatch&) {}
-void loadGMCommands(GameMatch&) {}
 
 void TeamSettlement::SendSettlementResult(GameMatch&, PlayerList, int, int) {}
 void PersonalSettlement::SendSettlementResult(GameMatch&, int) {}

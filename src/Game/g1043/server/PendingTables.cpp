@@ -6,18 +6,14 @@
 
 namespace gamelayer::g1043 {
 
-void GunConfig::init(GameMatch&, const Field&) {}
 void ExtraAwardConfig::init(GameMatch&, const Field&) {}
 void AwardConfig::init(GameMatch&, const Field&) {}
 void HonorExponentConfig::init(GameMatch&, const Field&) {}
 void FirstAwardCheck::init(GameMatch&, const Field&) {}
-void PropConfig::init(GameMatch&, const Field&) {}
 void SkillConfig::init(GameMatch&, const Field&) {}
 void SupplyConfig::initSupplySetting(GameMatch&, const Field&) {}
 void SupplyConfig::initSupply(GameMatch&, const Field&) {}
 void PropertyConfig::init(GameMatch&, const Field&) {}
-void BlockConfig::initBlockSafeAreas(GameMatch&, const Field&) {}
-void BlockConfig::initMapBlocks(GameMatch&, const Field&) {}
 void RespawnConfig::init(GameMatch&, const Field&) {}
 void TeamConfig::init(GameMatch&, const Field&) {}
 void ChestConfig::init(GameMatch&, const Field&) {}
@@ -36,17 +32,6 @@ void PlayerInitialConfig::init(GameMatch&, const Field&) {}
 
 namespace gamelayer::g1043 {
 
-const GunRow* GunConfig::getGunByItemId(int) const {
-    return nullptr;
-}
-const GunRow* GunConfig::getRandomGun(GameMatch&, int) const {
-    return nullptr;
-}
-const PropRow* PropConfig::getPropByItemId(int) const {
-    return nullptr;
-}
-double PropConfig::getCurHandDamage(const GamePlayer&) const {
-    return 2;
 }
 const AwardRow& AwardConfig::getWinByRank(int) const {
     static const AwardRow none;
