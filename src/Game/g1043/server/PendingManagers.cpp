@@ -22,14 +22,7 @@ void SkillManager::onTick(Ticks) {}
 void DeBuffManager::createDeBuff(GamePlayer&, GamePlayer&, const PropertyRow&) {}
 void DeBuffManager::onTick(Ticks) {}
 void BlockManager::clearPlayerBlock(const GamePlayer&) {}
-void TeamManager::InitTeams() {}
 
-std::unique_ptr<BaseProcess> makeTeamProcess(GameMatch& match) {
-    return std::make_unique<BaseProcess>(match);
-}
-std::unique_ptr<BaseProcess> makePersonalProcess(GameMatch& match) {
-    return std::make_unique<BaseProcess>(match);
-}
 std::unique_ptr<BaseProcess> makePvpProcess(GameMatch& match) {
     return std::make_unique<BaseProcess>(match);
 }
@@ -42,11 +35,6 @@ void initBlockListener(GameMatch&) {}
 void initDBDataListener(GameMatch&) {}
 void initLogicListener(GameMatch&) {}
 void loadGMCommands(GameMatch&) {}
-
-void TeamSettlement::SendSettlementResult(GameMatch&, PlayerList, int, int) {}
-void PersonalSettlement::SendSettlementResult(GameMatch&, int) {}
-void PvpSettlement::SendSettlementResult(GameMatch&, DuelSeats, int, int, std::function<void()>) {}
-void ChickenSettlement::SendSettlementResult(GameMatch&, std::shared_ptr<GamePlayer>, int, int, bool) {}
 
 void ReportUtil::reportUpgrade(GamePlayer&) {}
 void ReportUtil::reportDie(GamePlayer&) {}
