@@ -29,19 +29,26 @@ void listOf(const std::array<std::shared_ptr<GamePlayer>, 2>& players, int winne
     }
 }
 
-void side(Object& data, std::string_view prefix, const GamePlayer* player) {
-    const std::string colour{prefix};
-    data[colour + "_duan_img"] = player ? Value(rankImage(*player)) : Value("");
-    data[colour + "_lv"] = player ? player->level : -1;
-    data[colour + "_name"] = player ? Value(player->name) : Value("");
-    data[colour + "_kills"] = player ? player->kills : -1;
+/// The keys of one side of the result screen.
+struct SideKeys {
+    std::string_view image, level, name, kills;
+};
+constexpr SideKeys blueSide{"blue_duan_img", "blue_lv", "blue_name", "blue_kills"};
+constexpr SideKeys redSide{"red_duan_img", "red_lv", "red_name", "red_kills"};
+
+/// An empty seat shows "" and -1.
+void side(Object& data, const SideKeys& keys, const GamePlayer* player) {
+    data[keys.image] = player ? Value(rankImage(*player)) : Value("");
+    data[keys.level] = player ? player->level : -1;
+    data[keys.name] = player ? Value(player->name) : Value("");
+    data[keys.kills] = player ? player->kills : -1;
 }
 
 void doGameReward(GameMatch& match, const DuelSeats& duel, int winnerSeat) {
     const auto players = seated(match, duel);
     Object data{{"min_money", match.config.chests.getChestMoneyById(1)}, {"win_team", winnerSeat}};
-    side(data, "blue", players[0].get());
-    side(data, "red", players[1].get());
+    side(data, blueSide, players[0].get());
+    side(data, redSide, players[1].get());
     const GameSite* site = match.config.sites.getSitesById(duel.siteId);
     for (std::size_t index = 0; index < players.size(); ++index) {
         const auto& player = players[index];
