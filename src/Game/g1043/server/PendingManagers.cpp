@@ -20,14 +20,7 @@ void SkillManager::createSkill(const SkillRow&, GamePlayer&, const Vector3&) {}
 void SkillManager::onTick(Ticks) {}
 void DeBuffManager::createDeBuff(GamePlayer&, GamePlayer&, const PropertyRow&) {}
 void DeBuffManager::onTick(Ticks) {}
-void TeamManager::InitTeams() {}
 
-std::unique_ptr<BaseProcess> makeTeamProcess(GameMatch& match) {
-    return std::make_unique<BaseProcess>(match);
-}
-std::unique_ptr<BaseProcess> makePersonalProcess(GameMatch& match) {
-    return std::make_unique<BaseProcess>(match);
-}
 std::unique_ptr<BaseProcess> makePvpProcess(GameMatch& match) {
     return std::make_unique<BaseProcess>(match);
 }
@@ -35,11 +28,6 @@ std::unique_ptr<BaseProcess> makeChickenProcess(GameMatch& match) {
     return std::make_unique<BaseProcess>(match);
 }
 
-
-void TeamSettlement::SendSettlementResult(GameMatch&, PlayerList, int, int) {}
-void PersonalSettlement::SendSettlementResult(GameMatch&, int) {}
-void PvpSettlement::SendSettlementResult(GameMatch&, DuelSeats, int, int, std::function<void()>) {}
-void ChickenSettlement::SendSettlementResult(GameMatch&, std::shared_ptr<GamePlayer>, int, int, bool) {}
 
 void ReportUtil::reportUpgrade(GamePlayer&) {}
 void ReportUtil::reportDie(GamePlayer&) {}

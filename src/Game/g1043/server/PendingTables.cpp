@@ -6,16 +6,10 @@
 
 namespace gamelayer::g1043 {
 
-void ExtraAwardConfig::init(GameMatch&, const Field&) {}
-void AwardConfig::init(GameMatch&, const Field&) {}
-void HonorExponentConfig::init(GameMatch&, const Field&) {}
-void FirstAwardCheck::init(GameMatch&, const Field&) {}
 void SkillConfig::init(GameMatch&, const Field&) {}
 void SupplyConfig::initSupplySetting(GameMatch&, const Field&) {}
 void SupplyConfig::initSupply(GameMatch&, const Field&) {}
 void PropertyConfig::init(GameMatch&, const Field&) {}
-void RespawnConfig::init(GameMatch&, const Field&) {}
-void TeamConfig::init(GameMatch&, const Field&) {}
 void ChestConfig::init(GameMatch&, const Field&) {}
 void SiteConfig::init(GameMatch&, const Field&) {}
 void AirplaneConfig::init(GameMatch&, const Field&) {}
@@ -32,39 +26,6 @@ void PlayerInitialConfig::init(GameMatch&, const Field&) {}
 
 namespace gamelayer::g1043 {
 
-}
-const AwardRow& AwardConfig::getWinByRank(int) const {
-    static const AwardRow none;
-    return none;
-}
-const AwardRow& AwardConfig::getLoseByRank(int) const {
-    static const AwardRow none;
-    return none;
-}
-double ExtraAwardConfig::getFirstAward(std::string_view) const {
-    return 1;
-}
-double ExtraAwardConfig::getRandomMapAward(std::string_view) const {
-    return 1;
-}
-double ExtraAwardConfig::getVipAward(std::string_view) const {
-    return 1;
-}
-double HonorExponentConfig::getRateById(int) const {
-    return 1;
-}
-bool FirstAwardCheck::isFirstAward(std::string_view) const {
-    return false;
-}
-void RespawnConfig::initRandomSeed(GameMatch&, std::optional<int>) {}
-std::optional<SpawnPoint> RespawnConfig::randomRespawn(GameMatch&, std::optional<int>) const {
-    return {};
-}
-std::vector<SpawnPoint> RespawnConfig::getRespawnByArea(double) const {
-    return {};
-}
-std::optional<SpawnPoint> RespawnConfig::ChickenRandomRespawn(GameMatch&, double) const {
-    return {};
 }
 std::shared_ptr<GamePlayer> GameSite::getPlayer(int) const {
     return nullptr;

@@ -136,6 +136,8 @@ public:
     /// A new list of the registry's ready players.
     std::vector<std::shared_ptr<GamePlayer>> getReadyPlayers() const;
     bool ifPlayerEnough() const;
+    /// The royale's players at the start of its flight, which its results show as the total; 0 elsewhere.
+    virtual int playerTotal() const { return 0; }
 
     /// The state's name, for those who watch a room.
     std::string_view phase() const { return curStatus.name; }
