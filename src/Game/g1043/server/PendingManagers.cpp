@@ -7,7 +7,6 @@
 #include "Game/g1043/server/listener/Listeners.h"
 #include "Game/g1043/server/process/Processes.h"
 #include "Game/g1043/server/settlement/Settlements.h"
-#include "Game/g1043/server/util/ReportUtil.h"
 
 namespace gamelayer::g1043 {
 
@@ -47,10 +46,6 @@ void TeamSettlement::SendSettlementResult(GameMatch&, PlayerList, int, int) {}
 void PersonalSettlement::SendSettlementResult(GameMatch&, int) {}
 void PvpSettlement::SendSettlementResult(GameMatch&, DuelSeats, int, int, std::function<void()>) {}
 void ChickenSettlement::SendSettlementResult(GameMatch&, std::shared_ptr<GamePlayer>, int, int, bool) {}
-
-void ReportUtil::reportUpgrade(GamePlayer&) {}
-void ReportUtil::reportDie(GamePlayer&) {}
-void ReportUtil::reportGameStart(GamePlayer&, Ticks, int) {}
 
 void DbUtil::getPlayerData(GamePlayer&) {}
 void DbUtil::savePlayerData(GamePlayer&, bool) {}
