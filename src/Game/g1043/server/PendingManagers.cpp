@@ -6,7 +6,6 @@
 #include "Game/g1043/server/listener/Listeners.h"
 #include "Game/g1043/server/process/Processes.h"
 #include "Game/g1043/server/settlement/Settlements.h"
-#include "Game/g1043/server/util/ReportUtil.h"
 
 namespace gamelayer::g1043 {
 
@@ -28,9 +27,5 @@ std::unique_ptr<BaseProcess> makeChickenProcess(GameMatch& match) {
     return std::make_unique<BaseProcess>(match);
 }
 
-
-void ReportUtil::reportUpgrade(GamePlayer&) {}
-void ReportUtil::reportDie(GamePlayer&) {}
-void ReportUtil::reportGameStart(GamePlayer&, Ticks, int) {}
 
 } // namespace gamelayer::g1043

@@ -12,13 +12,9 @@ void SupplyConfig::initSupply(GameMatch&, const Field&) {}
 void PropertyConfig::init(GameMatch&, const Field&) {}
 void ChestConfig::init(GameMatch&, const Field&) {}
 void SiteConfig::init(GameMatch&, const Field&) {}
-void AirplaneConfig::init(GameMatch&, const Field&) {}
-void AreaConfig::init(GameMatch&, const Field&) {}
-void SafeAreaConfig::init(GameMatch&, const Field&) {}
 void WeaponSupplyConfig::initQuality(GameMatch&, const Field&) {}
 void WeaponSupplyConfig::initArea(GameMatch&, const Field&) {}
 void WeaponSupplyConfig::initPosition(GameMatch&, const Field&) {}
-void PlayerInitialConfig::init(GameMatch&, const Field&) {}
 
 } // namespace gamelayer::g1043
 
@@ -43,13 +39,6 @@ std::optional<int> SiteConfig::addPlayerToFreeSites(GamePlayer&) {
 double ChestConfig::getChestMoneyById(int) const {
     return 0;
 }
-bool GameArea::inArea(const Vector3&) const {
-    return true;
-}
-Vector3 GameArea::getCenter() const {
-    return startPos;
-}
-void AirplaneConfig::ifOpenParachute(GameMatch&, double, GamePlayer&) const {}
 void WeaponSupplyConfig::randomSupply(GameMatch&, int) {}
 int WeaponSupplyConfig::getRandomTimes() const {
     return 1;
