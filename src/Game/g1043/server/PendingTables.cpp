@@ -16,7 +16,6 @@ void SkillConfig::init(GameMatch&, const Field&) {}
 void ExpConfig::init(GameMatch&, const Field&) {}
 void SupplyConfig::initSupplySetting(GameMatch&, const Field&) {}
 void SupplyConfig::initSupply(GameMatch&, const Field&) {}
-void PropertyConfig::init(GameMatch&, const Field&) {}
 void ComboKillConfig::init(GameMatch&, const Field&) {}
 void BlockConfig::initBlockSafeAreas(GameMatch&, const Field&) {}
 void BlockConfig::initMapBlocks(GameMatch&, const Field&) {}
@@ -112,12 +111,6 @@ void AirplaneConfig::ifOpenParachute(GameMatch&, double, GamePlayer&) const {}
 void WeaponSupplyConfig::randomSupply(GameMatch&, int) {}
 int WeaponSupplyConfig::getRandomTimes() const {
     return 1;
-}
-std::shared_ptr<const BaseProperty> PropertyConfig::getPropertyById(std::string_view) const {
-    return nullptr;
-}
-std::vector<std::shared_ptr<const BaseProperty>> PropertyConfig::getPropertyByIds(std::string_view) const {
-    return {};
 }
 const SkillRow* SkillConfig::getSkill(int) const {
     return nullptr;
