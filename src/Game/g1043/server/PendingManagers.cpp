@@ -17,8 +17,6 @@ void SupplyManager::addLyingGun(std::int64_t, const Vector3&, int, int, std::opt
 void SupplyManager::addDieSupply(const Vector3&) {}
 void SkillManager::createSkill(const SkillRow&, GamePlayer&, const Vector3&) {}
 void SkillManager::onTick(Ticks) {}
-void DeBuffManager::createDeBuff(GamePlayer&, GamePlayer&, const PropertyRow&) {}
-void DeBuffManager::onTick(Ticks) {}
 
 std::unique_ptr<BaseProcess> makePvpProcess(GameMatch& match) {
     return std::make_unique<BaseProcess>(match);

@@ -9,7 +9,6 @@ namespace gamelayer::g1043 {
 void SkillConfig::init(GameMatch&, const Field&) {}
 void SupplyConfig::initSupplySetting(GameMatch&, const Field&) {}
 void SupplyConfig::initSupply(GameMatch&, const Field&) {}
-void PropertyConfig::init(GameMatch&, const Field&) {}
 void ChestConfig::init(GameMatch&, const Field&) {}
 void SiteConfig::init(GameMatch&, const Field&) {}
 void WeaponSupplyConfig::initQuality(GameMatch&, const Field&) {}
@@ -42,12 +41,6 @@ double ChestConfig::getChestMoneyById(int) const {
 void WeaponSupplyConfig::randomSupply(GameMatch&, int) {}
 int WeaponSupplyConfig::getRandomTimes() const {
     return 1;
-}
-std::shared_ptr<const BaseProperty> PropertyConfig::getPropertyById(std::string_view) const {
-    return nullptr;
-}
-std::vector<std::shared_ptr<const BaseProperty>> PropertyConfig::getPropertyByIds(std::string_view) const {
-    return {};
 }
 const SkillRow* SkillConfig::getSkill(int) const {
     return nullptr;
