@@ -25,5 +25,4 @@ std::unique_ptr<BaseProcess> makeChickenProcess(GameMatch& match) {
     return std::make_unique<BaseProcess>(match);
 }
 
-
 } // namespace gamelayer::g1043
