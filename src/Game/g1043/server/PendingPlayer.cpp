@@ -2,6 +2,4 @@
 
 #include "Game/g1043/server/GamePlayer.h"
 
-namespace gamelayer::g1043 {
-
-} // namespace gamelayer::g1043
+namespace gamelayer::g1043 {} // namespace gamelayer::g1043

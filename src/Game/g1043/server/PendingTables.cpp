@@ -21,7 +21,6 @@ void WeaponSupplyConfig::initPosition(GameMatch&, const Field&) {}
 
 namespace gamelayer::g1043 {
 
-}
 std::shared_ptr<GamePlayer> GameSite::getPlayer(int) const {
     return nullptr;
 }
