@@ -44,7 +44,7 @@ TEST(DeBuffs, BleedingTakesItsAmountAtEachWholeSecondOfItsDurationAndARefreshCou
     EXPECT_EQ(gun.match().deBuffs.find(bob.userId(), "7"), nullptr);
 }
 
-TEST(DeBuffs, TheLastAttackerIsCreditedAndTheCreditStaysOnAVictimLeftAtNoHealth) {
+TEST(DeBuffs, TheLastAttackerIsCreditedWithABleedingDeath) {
     GunGame gun;
     auto [ann, bob, cat] = gun.game.join<3>();
     bleed(gun, ann, bob);
@@ -53,7 +53,10 @@ TEST(DeBuffs, TheLastAttackerIsCreditedAndTheCreditStaysOnAVictimLeftAtNoHealth)
     gun.player(bob).setHealth(3);
     gun.game.run(1s);
     EXPECT_LE(bob.body().getHealth(), 0);
-    EXPECT_EQ(gun.player(bob).onSkillDamageUid, cat.userId());
+    // The credit stayed on him until his death read it.
+    EXPECT_EQ(gun.player(cat).kills, 1);
+    EXPECT_EQ(gun.player(ann).kills, 0);
+    EXPECT_EQ(gun.player(bob).onSkillDamageUid, std::nullopt);
 }
 
 TEST(DeBuffs, ADeadTargetEndsBleedingWithoutDamage) {
