@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Game/g1043/server/data/DbUtil.h"
 #include "Game/g1043/tests/PlayerBench.h"
 #include "engine_base/util/DateUtil.h"
 
@@ -7,11 +8,36 @@ namespace gamelayer::g1043::playerbench {
 namespace {
 
 using namespace ::testing;
+using namespace std::chrono_literals;
 
 const Object first{{"__first", true}};
 
 Object document(std::string_view json) {
     return parseJson(json).as_object();
+}
+
+TEST(HallDocuments, AStoredRecordIsAppliedAtReadyAndSavedBackWithWhatTheHallKeepsBesideIt) {
+    Bench bench;
+    const auto ann = bench.join({{SubKey::GAME_DATA, R"({"level": 2, "money": 9, "hall_only": 1})"},
+                                 {SubKey::PROTECT_ARMOR, R"({"armor_level": 3})"},
+                                 {SubKey::REWARD_DATA, R"({"rewards": [{"Id": 5, "Count": 2, "Type": 1}], "seen": 4})"},
+                                 {SubKey::TASK_PROGRESS_DATA, R"({"task_progresses": {}})"}});
+    EXPECT_EQ(ann->level, 2);
+    EXPECT_EQ(ann->getCurrency(), 9);
+    EXPECT_EQ(ann->armor_level, 3);
+    EXPECT_THAT(ann->rewards, SizeIs(1));
+
+    ann->cur_map_id = "m7";
+    ann->addFragment();
+    DbUtil::savePlayerData(*ann, true);
+    bench.game.run(1s);
+
+    EXPECT_EQ(bench.stored(*ann, SubKey::GAME_DATA).at("hall_only"), Value(1));
+    EXPECT_TRUE(deepEqual(bench.stored(*ann, SubKey::REWARD_DATA), parseJson(R"({"seen": 4, "rewards": [
+        {"Id": 5, "Count": 2, "Type": 1}, {"Id": "m7", "Count": 1, "Type": 4}]})")));
+    EXPECT_TRUE(deepEqual(bench.stored(*ann, SubKey::PROTECT_ARMOR), parseJson(R"({"armor_level": 3})")));
+    EXPECT_EQ(bench.stored(*ann, SubKey::ADVERT_DATA).at("advert_record").at("DayKey"),
+              Value(DateUtil::getYearDay(bench.game.room().clock())));
 }
 
 TEST(HallDocuments, AGameDocumentKeepsWhatThisGameDoesNotKnowAndTakesEmptyValuesInEitherForm) {

@@ -22,9 +22,8 @@ Field threeLevels() {
 }
 
 TEST(Levels, TheTableIsReadInLevelOrderWithItsDefaultsAndLimits) {
-    Bench bench;
     ExpConfig levels;
-    levels.init(*bench.match, threeLevels());
+    levels.read(threeLevels());
 
     EXPECT_THAT(levels.rows, ElementsAre(::testing::Field(&ExpRow::level, 1), ::testing::Field(&ExpRow::level, 2),
                                          ::testing::Field(&ExpRow::level, 3)));
@@ -45,11 +44,10 @@ TEST(Levels, TheTableIsReadInLevelOrderWithItsDefaultsAndLimits) {
 }
 
 TEST(Levels, OnlyTheHighestLevelMayLeaveItsExperienceOpenAndCellsMustBeNumbers) {
-    Bench bench;
     ExpConfig levels;
     const auto failure = [&](const Field& table) {
         try {
-            levels.init(*bench.match, table);
+            levels.read(table);
         } catch (const DataError& error) {
             return std::string{error.what()};
         }
@@ -64,8 +62,8 @@ TEST(Levels, OnlyTheHighestLevelMayLeaveItsExperienceOpenAndCellsMustBeNumbers) 
 
 TEST(Levels, ExperienceClimbsSeveralLevelsPaysEachAndShowsTheLastOnce) {
     Bench bench;
-    bench.match->config.exp.init(*bench.match, threeLevels());
     const auto ann = bench.join();
+    ann->match.config.exp.read(threeLevels());
 
     ann->addExp(250);
 
@@ -94,8 +92,8 @@ TEST(Levels, ExperienceClimbsSeveralLevelsPaysEachAndShowsTheLastOnce) {
 
 TEST(Levels, ALevelWithoutFragmentsShowsItsRiseOfHealth) {
     Bench bench;
-    bench.match->config.exp.init(*bench.match, threeLevels());
     const auto ann = bench.join();
+    ann->match.config.exp.read(threeLevels());
     ann->addExp(100);
     EXPECT_TRUE(deepEqual(ann->getLvUpData(), parseJson(R"({"level": 2, "rewards": [
         {"img": "set:vortiqgamebig.json image:jinbi", "num": 20},
@@ -127,15 +125,14 @@ TEST(Combos, AKillIsNamedByItsStreakOrBySingleKillKinds) {
 }
 
 TEST(Combos, AComboWithoutARowTakesTheRowOfKeyOne) {
-    Bench bench;
     ComboKillConfig combos;
     const auto row = [](std::string_view id, std::string_view icon) {
         return Object{{"id", id}, {"soundType", id}, {"icon", icon}};
     };
-    combos.init(*bench.match, Bench::table("ComboKill.csv", {row("1", "one"), row("7", "head")}));
+    combos.read(Bench::table("ComboKill.csv", {row("1", "one"), row("7", "head")}));
     EXPECT_EQ(combos.getInfoById(7)->icon, "head");
     EXPECT_EQ(combos.getInfoById(8)->icon, "one");
-    combos.init(*bench.match, Bench::table("ComboKill.csv", {row("7", "head")}));
+    combos.read(Bench::table("ComboKill.csv", {row("7", "head")}));
     EXPECT_EQ(combos.getInfoById(8), nullptr);
 }
 
