@@ -18,7 +18,4 @@ void SupplyManager::addDieSupply(const Vector3&) {}
 void SkillManager::createSkill(const SkillRow&, GamePlayer&, const Vector3&) {}
 void SkillManager::onTick(Ticks) {}
 
-std::unique_ptr<BaseProcess> makePvpProcess(GameMatch& match) {
-    return std::make_unique<BaseProcess>(match);
-}
 } // namespace gamelayer::g1043

@@ -9,8 +9,6 @@ namespace gamelayer::g1043 {
 void SkillConfig::init(GameMatch&, const Field&) {}
 void SupplyConfig::initSupplySetting(GameMatch&, const Field&) {}
 void SupplyConfig::initSupply(GameMatch&, const Field&) {}
-void ChestConfig::init(GameMatch&, const Field&) {}
-void SiteConfig::init(GameMatch&, const Field&) {}
 void WeaponSupplyConfig::initQuality(GameMatch&, const Field&) {}
 void WeaponSupplyConfig::initArea(GameMatch&, const Field&) {}
 void WeaponSupplyConfig::initPosition(GameMatch&, const Field&) {}
@@ -21,22 +19,6 @@ void WeaponSupplyConfig::initPosition(GameMatch&, const Field&) {}
 
 namespace gamelayer::g1043 {
 
-std::shared_ptr<GamePlayer> GameSite::getPlayer(int) const {
-    return nullptr;
-}
-void GameSite::canNotRevenge() {}
-BaseProcess& GameSite::process() const {
-    throw UsageError("no arena yet");
-}
-GameSite* SiteConfig::getSitesById(std::optional<int>) const {
-    return nullptr;
-}
-std::optional<int> SiteConfig::addPlayerToFreeSites(GamePlayer&) {
-    return {};
-}
-double ChestConfig::getChestMoneyById(int) const {
-    return 0;
-}
 void WeaponSupplyConfig::randomSupply(GameMatch&, int) {}
 int WeaponSupplyConfig::getRandomTimes() const {
     return 1;
