@@ -66,11 +66,12 @@ void BaseProcess::doPrepareEnd() {
     RunningTick = curTick;
     match.room.rewardManager().startGame();
     prepareGame();
-    match.room.host().match().sendStartGame(match.players.count());
+    match.room.host().match().sendStartGame(match.players.count(), true);
     match.room.msgSender().sendMsg(Messages::msgGameStartTip());
 }
 
 void BaseProcess::prepareGame() {
+    match.room.host().require<host::GunApi>().setAutoShootEnable(everyone, true);
     for (const auto& player : match.players.all()) {
         teleGamePos(*player);
         player->initEquipItems();
