@@ -82,6 +82,9 @@ public:
     Array task_progresses;
     /// {DayKey, GoldAdTimes, ShopAdTimes, GameAdTimes}.
     Object advert_record;
+    /// The pending-rewards, task-progress and advert documents as stored, by sub-key, so that members which this game
+    /// does not know survive a save.
+    std::map<int, Object> storedDocuments;
 
     // Season.
     int honorId = 0;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "Game/g1043/server/GameMatch.h"
-#include "Game/g1043/server/data/DbUtil.h"
 #include "Game/g1043/server/listener/Listeners.h"
 #include "Game/g1043/server/process/Processes.h"
 #include "Game/g1043/server/settlement/Settlements.h"
@@ -32,18 +31,11 @@ std::unique_ptr<BaseProcess> makeChickenProcess(GameMatch& match) {
 
 void initPlayerListener(GameMatch&) {}
 void initBlockListener(GameMatch&) {}
-void initDBDataListener(GameMatch&) {}
 void initLogicListener(GameMatch&) {}
 void loadGMCommands(GameMatch&) {}
 
 void ReportUtil::reportUpgrade(GamePlayer&) {}
 void ReportUtil::reportDie(GamePlayer&) {}
 void ReportUtil::reportGameStart(GamePlayer&, Ticks, int) {}
-
-void DbUtil::getPlayerData(GamePlayer&) {}
-void DbUtil::savePlayerData(GamePlayer&, bool) {}
-bool DbUtil::CanSavePlayerData(const GamePlayer&, int) {
-    return false;
-}
 
 } // namespace gamelayer::g1043

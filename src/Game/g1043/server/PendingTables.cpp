@@ -9,11 +9,9 @@ namespace gamelayer::g1043 {
 void GunConfig::init(GameMatch&, const Field&) {}
 void PropConfig::init(GameMatch&, const Field&) {}
 void SkillConfig::init(GameMatch&, const Field&) {}
-void ExpConfig::init(GameMatch&, const Field&) {}
 void SupplyConfig::initSupplySetting(GameMatch&, const Field&) {}
 void SupplyConfig::initSupply(GameMatch&, const Field&) {}
 void PropertyConfig::init(GameMatch&, const Field&) {}
-void ComboKillConfig::init(GameMatch&, const Field&) {}
 void BlockConfig::initBlockSafeAreas(GameMatch&, const Field&) {}
 void BlockConfig::initMapBlocks(GameMatch&, const Field&) {}
 void ChestConfig::init(GameMatch&, const Field&) {}
@@ -43,9 +41,6 @@ const PropRow* PropConfig::getPropByItemId(int) const {
 }
 double PropConfig::getCurHandDamage(const GamePlayer&) const {
     return 2;
-}
-const ComboRow* ComboKillConfig::getInfoById(int) const {
-    return nullptr;
 }
 std::shared_ptr<GamePlayer> GameSite::getPlayer(int) const {
     return nullptr;
