@@ -6,7 +6,6 @@
 #include "Game/g1043/server/listener/Listeners.h"
 #include "Game/g1043/server/process/Processes.h"
 #include "Game/g1043/server/settlement/Settlements.h"
-#include "Game/g1043/server/util/ReportUtil.h"
 
 namespace gamelayer::g1043 {
 
@@ -18,24 +17,8 @@ void SupplyManager::addLyingGun(std::int64_t, const Vector3&, int, int, std::opt
 void SupplyManager::addDieSupply(const Vector3&) {}
 void SkillManager::createSkill(const SkillRow&, GamePlayer&, const Vector3&) {}
 void SkillManager::onTick(Ticks) {}
-void DeBuffManager::createDeBuff(GamePlayer&, GamePlayer&, const PropertyRow&) {}
-void DeBuffManager::onTick(Ticks) {}
-void BlockManager::clearPlayerBlock(const GamePlayer&) {}
 
 std::unique_ptr<BaseProcess> makePvpProcess(GameMatch& match) {
     return std::make_unique<BaseProcess>(match);
 }
-std::unique_ptr<BaseProcess> makeChickenProcess(GameMatch& match) {
-    return std::make_unique<BaseProcess>(match);
-}
-
-void initPlayerListener(GameMatch&) {}
-void initBlockListener(GameMatch&) {}
-void initLogicListener(GameMatch&) {}
-void loadGMCommands(GameMatch&) {}
-
-void ReportUtil::reportUpgrade(GamePlayer&) {}
-void ReportUtil::reportDie(GamePlayer&) {}
-void ReportUtil::reportGameStart(GamePlayer&, Ticks, int) {}
-
 } // namespace gamelayer::g1043

@@ -87,6 +87,8 @@ public:
     /// When nobody is left, the room goes to its close from any state.
     virtual void ifClose();
     virtual void onPlayerRespawn(GamePlayer& player);
+    /// The respawn handler refused him a respawn that he waited for; the base leaves him as he is.
+    virtual void onRespawnRefused(GamePlayer& /*player*/) {}
     virtual void teleGamePos(GamePlayer& /*player*/) {}
     virtual void setEquipWeaponInfo(GamePlayer& /*player*/, const Value& /*equipItems*/) {}
     virtual void onPlayerKill(GamePlayer& /*killer*/) {}
