@@ -27,7 +27,7 @@ std::string teamOf(const Playtest& game, const Actor& player) {
 
 // The map: two players start, 5 s of preparation, 30 s of play, 10 s of extra time, team 2 Red and team 1 Blue.
 
-TEST(TeamFight, DISABLED_PlayersGoRedAndBlueInTurnAndAFreedRedPlaceIsFilledFirst) {
+TEST(TeamFight, PlayersGoRedAndBlueInTurnAndAFreedRedPlaceIsFilledFirst) {
     Playtest game{"g1043"};
     const auto [ann, bob, cid, dan] = game.join<4>();
     EXPECT_EQ(teamOf(game, ann), "2");
@@ -59,7 +59,7 @@ TEST(TeamFight, DISABLED_ATieWithBothTeamsMannedIsPlayedOnUntilAKillDecidesIt) {
     EXPECT_EQ(lastOf(game, ann, "TeamResultData", "red_team_score"), "1");
 }
 
-TEST(TeamFight, DISABLED_ATeamLeftWithoutPlayersLosesAndTheLeaverLosesHonour) {
+TEST(TeamFight, ATeamLeftWithoutPlayersLosesAndTheLeaverLosesHonour) {
     Playtest game{"g1043"};
     const auto [ann, bob] = game.join<2>();
     game.runUntilPhase("Running");
