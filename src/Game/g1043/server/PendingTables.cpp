@@ -44,6 +44,9 @@ const GunRow* GunConfig::getGunByItemId(int) const {
 const GunRow* GunConfig::getRandomGun(GameMatch&, int) const {
     return nullptr;
 }
+std::vector<const GunRow*> GunConfig::getGunsByType(int) const {
+    return {};
+}
 const PropRow* PropConfig::getPropByItemId(int) const {
     return nullptr;
 }

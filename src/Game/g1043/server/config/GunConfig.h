@@ -57,6 +57,8 @@ public:
     const GunRow* getGunByItemId(int itemId) const;
     /// A gun of the category weighted by the rows' weights, or none (also for the rare draw of the whole weight).
     const GunRow* getRandomGun(GameMatch& match, int type) const;
+    /// The guns of the category in table order; empty for a category without guns.
+    std::vector<const GunRow*> getGunsByType(int type) const;
 };
 
 } // namespace gamelayer::g1043
