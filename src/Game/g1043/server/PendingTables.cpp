@@ -14,8 +14,6 @@ void FirstAwardCheck::init(GameMatch&, const Field&) {}
 void PropConfig::init(GameMatch&, const Field&) {}
 void SkillConfig::init(GameMatch&, const Field&) {}
 void ExpConfig::init(GameMatch&, const Field&) {}
-void SupplyConfig::initSupplySetting(GameMatch&, const Field&) {}
-void SupplyConfig::initSupply(GameMatch&, const Field&) {}
 void PropertyConfig::init(GameMatch&, const Field&) {}
 void ComboKillConfig::init(GameMatch&, const Field&) {}
 void BlockConfig::initBlockSafeAreas(GameMatch&, const Field&) {}
@@ -27,9 +25,6 @@ void SiteConfig::init(GameMatch&, const Field&) {}
 void AirplaneConfig::init(GameMatch&, const Field&) {}
 void AreaConfig::init(GameMatch&, const Field&) {}
 void SafeAreaConfig::init(GameMatch&, const Field&) {}
-void WeaponSupplyConfig::initQuality(GameMatch&, const Field&) {}
-void WeaponSupplyConfig::initArea(GameMatch&, const Field&) {}
-void WeaponSupplyConfig::initPosition(GameMatch&, const Field&) {}
 void PlayerInitialConfig::init(GameMatch&, const Field&) {}
 
 } // namespace gamelayer::g1043
@@ -112,10 +107,6 @@ Vector3 GameArea::getCenter() const {
     return startPos;
 }
 void AirplaneConfig::ifOpenParachute(GameMatch&, double, GamePlayer&) const {}
-void WeaponSupplyConfig::randomSupply(GameMatch&, int) {}
-int WeaponSupplyConfig::getRandomTimes() const {
-    return 1;
-}
 std::shared_ptr<const BaseProperty> PropertyConfig::getPropertyById(std::string_view) const {
     return nullptr;
 }
