@@ -22,6 +22,8 @@
 
 namespace gamelayer::g1043 {
 
+struct GameEvents;
+
 /// One room of one play mode, chosen by the map's game type: the play process, the one-second tick that drives it,
 /// the skills, the de-buffs, the players being sent to another game and the online progress, and everything that
 /// the play modes share. Made at game init.
@@ -49,6 +51,8 @@ public:
     /// The room's game type, from the map.
     std::string gameType;
     GameConfig config;
+    /// The client's requests, each a script event.
+    std::shared_ptr<GameEvents> events;
     std::unique_ptr<BaseProcess> Process;
     /// The tick count of the last tick.
     Ticks curTick = 0;

@@ -82,6 +82,9 @@ public:
     Array task_progresses;
     /// {DayKey, GoldAdTimes, ShopAdTimes, GameAdTimes}.
     Object advert_record;
+    /// The pending-rewards, task-progress and advert documents as stored, by sub-key, so that members which this game
+    /// does not know survive a save.
+    std::map<int, Object> storedDocuments;
 
     // Season.
     int honorId = 0;
@@ -135,6 +138,8 @@ public:
     std::map<std::string, std::vector<std::shared_ptr<const BaseProperty>>> allProperties;
     /// The item whose properties count as held.
     int curUseItemId = 0;
+    /// The host keeps the guns' damage bonuses on his entity, which a second login clones: they are added once.
+    bool hasGunDamage = false;
     /// Royale: the hall loadout that he brought, {equip_guns, equip_props, equip_blocks}; every save takes those three
     /// fields from it once it exists.
     std::optional<Object> original_equip;

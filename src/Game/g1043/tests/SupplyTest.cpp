@@ -48,10 +48,10 @@ TEST(SupplyPoints, TheStartShowsAsManyPointsAsTheTableAndTheLimitAllowIdleAndPas
     const struct {
         std::string_view limit;
         std::size_t shown;
-    } cases[] = {{"", 4}, {"maxSupplyNum: 2\n", 2}, {"maxSupplyNum: 0\n", 0}};
+    } cases[] = {{"maxSupplyNum: 3", 3}, {"maxSupplyNum: 5", 4}, {"maxSupplyNum: 0", 0}};
     for (const auto& item : cases) {
         const test::EditedMap map{"g1043"};
-        map.replace("startPlayers:", std::string{item.limit} + "startPlayers:");
+        map.replace("maxSupplyNum: 3", item.limit);
         Playtest game{"g1043", {.map = map.path()}};
         ASSERT_TRUE(game.hasStarted()) << PrintToString(game.takeFailures());
         EXPECT_EQ(game.calls("addActorNpc").size(), item.shown) << item.limit;

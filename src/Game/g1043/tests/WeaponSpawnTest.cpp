@@ -24,17 +24,17 @@ TEST(WeaponSpawns, WeaponAreasWhoseWavesCannotBeDrawnAreRefusedAtInit) {
     const struct {
         std::string_view file, from, to, error;
     } cases[] = {
-        // Two waves: the first and one for the one time of "creatSupplyTime".
-        {"WeaponAreaConfig.csv", "1\t3#3\t", "1\t3\t",
+        // Three waves: the first and one for each of the two times of "creatSupplyTime".
+        {"WeaponAreaConfig.csv", "1\t3#3#2\t", "1\t3#3\t",
          "WeaponAreaConfig.csv:3: 1.totalNum: expected an entry for each"},
-        {"config.yml", "creatSupplyTime: [30]", "creatSupplyTime: [30, 30]",
-         "WeaponAreaConfig.csv:3: 1.totalNum: expected an entry for each of the 3 waves"},
+        {"config.yml", "creatSupplyTime: [10, 15]", "creatSupplyTime: [10, 15, 20]",
+         "WeaponAreaConfig.csv:3: 1.totalNum: expected an entry for each of the 4 waves"},
         // One or two rifles, a pistol and at most one sniper rifle make 2 to 4 guns, never 5 or 1.
-        {"WeaponAreaConfig.csv", "1\t3#3\t1#0\t1#1", "1\t5#3\t1#0\t1#1",
+        {"WeaponAreaConfig.csv", "1\t3#3#2\t", "1\t5#3#2\t",
          "1.totalNum: wave 1: the ranges of the gun types cannot add up to the total"},
-        {"WeaponAreaConfig.csv", "1\t3#3\t1#0\t1#1", "1\t3#1\t1#0\t1#1",
-         "1.totalNum: wave 2: the ranges of the gun types cannot add up to the total"},
-        {"WeaponAreaConfig.csv", "1\t3#3\t1#0\t1#1", "1\t3#3\t1#3\t1#1", "1.epicNum: wave 2: the epic and legendary"},
+        {"WeaponAreaConfig.csv", "1\t3#3#2\t", "1\t3#3#1\t",
+         "1.totalNum: wave 3: the ranges of the gun types cannot add up to the total"},
+        {"WeaponAreaConfig.csv", "\t1#0#0\t1#1#0\t", "\t1#3#0\t1#1#0\t", "1.epicNum: wave 2: the epic and legendary"},
         {"WeaponAreaConfig.csv", "\t1\t2\t1\t1\t0\t1", "\t2\t1\t1\t1\t0\t1", "1.rifleMax: is below the minimum"},
         {"MapAreaConfigResult.csv", "7\t2\t-8", "7\t3\t-8",
          "MapAreaConfigResult.csv:8: 7.areaId: names no weapon area"},

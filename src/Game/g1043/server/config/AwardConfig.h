@@ -1,6 +1,11 @@
 #pragma once
 
+#include <map>
+#include <set>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine_base/value/Field.h"
 
@@ -25,6 +30,13 @@ public:
     /// The row at that position of the list, from 1; a rank beyond the list gives its last row.
     const AwardRow& getWinByRank(int rank) const;
     const AwardRow& getLoseByRank(int rank) const;
+
+    /// Reads the rows without a match.
+    void read(const Field& rows);
+
+private:
+    std::vector<AwardRow> winRows;
+    std::vector<AwardRow> loseRows;
 };
 
 /// The first-game, random-map and VIP bonuses of "ExtraAwardConfig.csv".
@@ -36,6 +48,16 @@ public:
     double getFirstAward(std::string_view name) const;
     double getRandomMapAward(std::string_view name) const;
     double getVipAward(std::string_view name) const;
+
+    /// The kinds of bonus, the `type` of a row.
+    enum Type { First = 1, RandomMap = 2, Vip = 3 };
+
+    void read(const Field& rows);
+
+private:
+    double get(Type type, std::string_view name) const;
+
+    std::map<std::pair<int, std::string>, double, std::less<>> nums;
 };
 
 /// The honour rates of "HonorExponentConfig.csv".
@@ -45,6 +67,11 @@ public:
 
     /// 1 without a row.
     double getRateById(int id) const;
+
+    void read(const Field& rows);
+
+private:
+    std::map<int, double> rates;
 };
 
 /// The game types with a first-play bonus, "FirstAwardCheck.csv".
@@ -53,6 +80,11 @@ public:
     void init(GameMatch& match, const Field& rows);
 
     bool isFirstAward(std::string_view gameType) const;
+
+    void read(const Field& rows);
+
+private:
+    std::set<std::string, std::less<>> gameTypes;
 };
 
 } // namespace gamelayer::g1043

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine_base/value/Field.h"
 
@@ -22,6 +24,11 @@ public:
 
     /// The first row of that combo id, else the row of key 1; none without either.
     const ComboRow* getInfoById(int id) const;
+
+    /// In file order.
+    std::vector<ComboRow> rows;
+    /// The row under key 1, which stands in for a combo without a row.
+    std::optional<ComboRow> fallback;
 };
 
 } // namespace gamelayer::g1043

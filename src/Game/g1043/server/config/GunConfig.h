@@ -7,6 +7,14 @@
 
 #include "engine_base/value/Field.h"
 
+namespace gamelayer {
+class Random;
+}
+
+namespace gamelayer::host {
+class GunApi;
+}
+
 namespace gamelayer::g1043 {
 
 class GameMatch;
@@ -32,16 +40,41 @@ inline constexpr int Surplus = 5;
 struct GunRow {
     int gunId = 0;
     int itemId = 0;
+    /// The host's kind of gun.
+    std::optional<int> type;
     std::string name;
     std::string image;
     std::optional<double> spareBullet;
     std::optional<int> bulletId;
+    /// The magazine.
+    std::optional<int> bulletNum;
+    /// What one shot takes from a block's hit points.
     std::optional<double> hurtBlock;
     std::optional<double> pickupBulletNum;
     std::optional<double> attack;
+    std::optional<double> range;
+    /// Seconds between shots.
+    std::optional<double> speed;
+    std::optional<double> knockback;
+    std::optional<double> recoil;
+    std::optional<double> sniperDistance;
+    std::optional<int> bulletPerShoot;
+    std::optional<double> bulletOffset;
+    std::optional<double> gunHeadShot;
+    std::optional<double> mouseSensitivity;
+    std::string bulletEffect;
+    std::string flameEffect;
+    std::optional<double> isPiercing;
+    std::optional<double> explosionRange;
+    std::optional<double> gravityVelocity;
+    std::optional<int> bounceTimes;
+    std::optional<double> isAutoShoot;
     std::optional<int> quality;
+    /// Its share of the random draws of its category; 0 is never drawn.
     double weight = 0;
+    /// Its category, `GunType`; a gun without one is in no pool.
     std::optional<int> gunType;
+    double bulletSpeed = -1;
     std::string actor;
     std::string propertyIds;
     std::string headName;
@@ -51,14 +84,33 @@ struct GunRow {
 /// The guns of "GunConfig.csv", by item id, and their pools by category; hands their settings to the host.
 class GunConfig {
 public:
+    /// Reads the rows and hands every gun's settings to the host.
     void init(GameMatch& match, const Field& rows);
+    void initGuns(const Field& rows);
+    /// The clip of each gun's bullets, then the gun's setting, gun by gun.
+    void prepareGuns(host::GunApi& api) const;
 
     /// None for an item that is no gun.
     const GunRow* getGunByItemId(int itemId) const;
     /// A gun of the category weighted by the rows' weights, or none (also for the rare draw of the whole weight).
+    /// A category without guns must not be drawn from.
     const GunRow* getRandomGun(GameMatch& match, int type) const;
-    /// The guns of the category in table order; empty for a category without guns.
-    std::vector<const GunRow*> getGunsByType(int type) const;
+    const GunRow* getRandomGun(Random& random, int type) const;
+    /// Whether a category has guns to draw from.
+    bool hasPool(int type) const { return pools.contains(type); }
+    /// The guns in file order.
+    const std::vector<const GunRow*>& all() const { return ordered; }
+
+private:
+    /// By item id; their addresses stay.
+    std::map<int, GunRow> guns;
+    std::vector<const GunRow*> ordered;
+    /// By category, in file order, with the sum of their weights.
+    struct Pool {
+        std::vector<const GunRow*> guns;
+        double weight = 0;
+    };
+    std::map<int, Pool> pools;
 };
 
 } // namespace gamelayer::g1043

@@ -16,6 +16,12 @@ public:
     const Object& getInitialConfig() const { return Initial; }
 
 private:
+    /// A gun item without a gun row adds nothing; a later gun of the same type replaces an earlier one.
+    void addGun(GameMatch& match, int gunId);
+    void addProp(GameMatch& match, const Field& props);
+    void addBlock(GameMatch& match, const Field& blockConfig);
+    void addModule(const Field& modules);
+
     Object Initial{{"gun", Object{}}, {"prop", Array{}}, {"block", Object{}}, {"module", Object{}}, {"armor_value", 0}};
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     const PropRow* getPropByItemId(int itemId) const;
     /// The damage of a hit that he deals without a gun: 2 for an item without a row.
     double getCurHandDamage(const GamePlayer& player) const;
+
+private:
+    std::map<int, PropRow> props;
 };
 
 } // namespace gamelayer::g1043

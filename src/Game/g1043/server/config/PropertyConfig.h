@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +21,9 @@ public:
     std::shared_ptr<const BaseProperty> getPropertyById(std::string_view id) const;
     /// The objects of ids joined by "#", in their order; ids without an object are skipped.
     std::vector<std::shared_ptr<const BaseProperty>> getPropertyByIds(std::string_view ids) const;
+
+private:
+    std::map<std::string, std::shared_ptr<const BaseProperty>, std::less<>> properties;
 };
 
 } // namespace gamelayer::g1043

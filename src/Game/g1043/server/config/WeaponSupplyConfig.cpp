@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
 
 #include "Game/g1043/server/GameMatch.h"
@@ -146,7 +147,9 @@ std::vector<int> WeaponSupplyConfig::randomGun(GameMatch& match, const WeaponAre
     const std::array<int, 4> counts = randomGunType(match, area);
     for (std::size_t index = 0; index < counts.size(); ++index) {
         const int type = WeaponArea::lyingTypes[index];
-        const std::vector<const GunRow*> pool = match.config.guns.getGunsByType(type);
+        std::vector<const GunRow*> pool;
+        std::ranges::copy_if(match.config.guns.all(), std::back_inserter(pool),
+                             [&](const GunRow* row) { return row->gunType == type; });
         for (int gun = 0; gun < counts[index]; ++gun) {
             // Without a gun that the draw can give and whose quota is left, the draw would never end.
             if (std::ranges::none_of(pool, [&](const GunRow* row) {

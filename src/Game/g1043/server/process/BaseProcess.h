@@ -87,6 +87,8 @@ public:
     /// When nobody is left, the room goes to its close from any state.
     virtual void ifClose();
     virtual void onPlayerRespawn(GamePlayer& player);
+    /// The respawn handler refused him a respawn that he waited for; the base leaves him as he is.
+    virtual void onRespawnRefused(GamePlayer& /*player*/) {}
     virtual void teleGamePos(GamePlayer& /*player*/) {}
     virtual void setEquipWeaponInfo(GamePlayer& /*player*/, const Value& /*equipItems*/) {}
     virtual void onPlayerKill(GamePlayer& /*killer*/) {}
@@ -136,6 +138,8 @@ public:
     /// A new list of the registry's ready players.
     std::vector<std::shared_ptr<GamePlayer>> getReadyPlayers() const;
     bool ifPlayerEnough() const;
+    /// The royale's players at the start of its flight, which its results show as the total; 0 elsewhere.
+    virtual int playerTotal() const { return 0; }
 
     /// The state's name, for those who watch a room.
     std::string_view phase() const { return curStatus.name; }

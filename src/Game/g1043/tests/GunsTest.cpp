@@ -1,0 +1,106 @@
+#include <string>
+#include <vector>
+
+#include "Game/g1043/server/config/GunConfig.h"
+#include "engine_base/Errors.h"
+#include "engine_base/Random.h"
+#include "support/EditedMap.h"
+#include "support/Playtest.h"
+
+namespace gamelayer::g1043 {
+namespace {
+
+using namespace playtest;
+using namespace testing;
+
+/// A table of guns made in the test: item id, category and weight of each.
+GunConfig gunsOf(const std::vector<std::vector<double>>& rows) {
+    Object table;
+    int id = 0;
+    for (const auto& row : rows) {
+        table[std::to_string(++id)] = Object{{"itemId", row[0]}, {"gunType", row[1]}, {"weight", row[2]}};
+    }
+    GunConfig guns;
+    guns.initGuns(Field{Value(table), "GunConfig.csv"});
+    return guns;
+}
+
+std::vector<int> drawn(const GunConfig& guns, int type, const std::vector<std::int64_t>& draws) {
+    Random random{1};
+    random.script(draws);
+    std::vector<int> items;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const GunRow* gun = guns.getRandomGun(random, type);
+        items.push_back(gun ? gun->itemId : 0);
+    }
+    return items;
+}
+
+TEST(GunTable, EachGunHandsItsBulletClipAndThenItsSettingToTheHostInFileOrder) {
+    Playtest game{"g1043"};
+    const std::vector<std::string> calls = game.callTexts({"setBulletClipSetting", "setGunSetting"});
+    ASSERT_GE(calls.size(), 4U);
+    EXPECT_EQ(calls[0], "setBulletClipSetting(441, 64)");
+    EXPECT_THAT(calls[1], StartsWith("setGunSetting({\"gunId\":426,\"gunType\":1,\"damage\":4,\"maxBulletNum\":30,"
+                                     "\"knockback\":0.5,\"bulletId\":441,\"shootRange\":60,\"cdTime\":0.2,"));
+    EXPECT_THAT(calls[3], StartsWith("setGunSetting({\"gunId\":4262,"));
+}
+
+TEST(GunTable, ADrawWalksTheCategoryByWeightAndTheWholeWeightGivesNoGun) {
+    const GunConfig guns = gunsOf({{426, 1, 3}, {4262, 1, 1}, {428, 2, 0}, {429, 2, 0}});
+    EXPECT_THAT(drawn(guns, GunType::Rifle, {0, 2, 3, 4}), ElementsAre(426, 426, 4262, 0));
+    EXPECT_THAT(drawn(guns, GunType::Pistol, {0}), ElementsAre(0)) << "weights of 0 are never drawn";
+    EXPECT_THROW(drawn(guns, GunType::Snipe, {0}), UsageError) << "a category without guns has no pool";
+
+    Random random{7};
+    int first = 0;
+    int second = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const GunRow* gun = guns.getRandomGun(random, GunType::Rifle);
+        if (gun) ++(gun->itemId == 426 ? first : second);
+    }
+    EXPECT_NEAR(static_cast<double>(first) / second, 3, 0.3);
+}
+
+TEST(GunTable, LookupsFindGunsByItemIdAndCellsWithoutValueTakeTheirDefaults) {
+    GunConfig guns;
+    guns.initGuns(Field{
+        Value(Object{
+            {"7",
+             Object{{"itemId", 426}, {"attack", "#"}, {"weight", "#"}, {"bulletSpeed", "#"}, {"bulletEffect", "#"}}}}),
+        "GunConfig.csv"});
+    const GunRow* gun = guns.getGunByItemId(426);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->gunId, 7);
+    EXPECT_FALSE(gun->attack.has_value());
+    EXPECT_EQ(gun->weight, 0);
+    EXPECT_EQ(gun->bulletSpeed, -1);
+    EXPECT_EQ(gun->bulletEffect, "");
+    EXPECT_EQ(guns.getGunByItemId(427), nullptr);
+}
+
+TEST(GunTable, AMapWithAMisTypedOrRepeatedGunOrPropFailsAtGameInitNamingTheCell) {
+    struct Case {
+        std::string file;
+        std::string from;
+        std::string to;
+        std::string error;
+    };
+    for (const Case& bad : {
+             Case{"GunConfig.csv", "1\t426\t1\tRifle", "1\tx\t1\tRifle", "GunConfig.csv:3: 1.itemId: expected"},
+             Case{"GunConfig.csv", "0.2\t0.5\t2", "fast\t0.5\t2", "GunConfig.csv:3: 1.speed: expected"},
+             Case{"GunConfig.csv", "2\t4262\t1", "2\t426\t1", "GunConfig.csv:4: 2.itemId: another gun"},
+             Case{"GunConfig.csv", "\t1\t3\t1\t-1", "\t1\t-3\t1\t-1", "GunConfig.csv:3: 1.weight: expected a weight"},
+             Case{"PropConfig.csv", "3\t5\t", "3\t267\t", "PropConfig.csv:5: 3.ItemId: another prop"},
+             Case{"MapBlock.csv", "1\t1\t20", "1\tstone\t20", "MapBlock.csv:3: 1.BlockId: expected"},
+         }) {
+        const test::EditedMap map{"g1043"};
+        map.replace(bad.from, bad.to, bad.file);
+        Playtest game{"g1043", {.map = map.path()}};
+        EXPECT_FALSE(game.hasStarted()) << bad.error;
+        EXPECT_THAT(game.takeFailures(), Contains(HasSubstr(bad.error))) << bad.error;
+    }
+}
+
+} // namespace
+} // namespace gamelayer::g1043
