@@ -88,9 +88,7 @@ TEST(SupplyPoints, APointWithoutAValidSettingAndNoIntervalTriesAgainThroughTheSc
     EXPECT_THAT(game.callTexts({"addActorNpc"}), ElementsAre(HasSubstr("[-3,64,0], 0, \"gold\"")));
 }
 
-// The following play through the move and "ReceiveChickenWeapon" handlers and the player's logout.
-
-TEST(SupplyPoints, DISABLED_AnInstantSupplyIsTakenOnTheFirstMoveIntoItsBoxAndReplacedAfterItsInterval) {
+TEST(SupplyPoints, AnInstantSupplyIsTakenOnTheFirstMoveIntoItsBoxAndReplacedAfterItsInterval) {
     const SupplyMap map{goldAndArmour, "1\t3#64#0\t1\t5\n"};
     SupplyGame game{map};
     game.ann.move(outside);
@@ -109,7 +107,7 @@ TEST(SupplyPoints, DISABLED_AnInstantSupplyIsTakenOnTheFirstMoveIntoItsBoxAndRep
     EXPECT_EQ(game.calls("addActorNpc").size(), 2);
 }
 
-TEST(SupplyPoints, DISABLED_ATimedPickUpIsForOnePlayerAtATimeAndIsTakenOnlyOnHisConfirmation) {
+TEST(SupplyPoints, ATimedPickUpIsForOnePlayerAtATimeAndIsTakenOnlyOnHisConfirmation) {
     const SupplyMap map{goldAndArmour, "1\t3#64#0\t2\t5\n"};
     SupplyGame game{map};
     game.ann.move(inBox);
@@ -133,16 +131,23 @@ TEST(SupplyPoints, DISABLED_ATimedPickUpIsForOnePlayerAtATimeAndIsTakenOnlyOnHis
     EXPECT_EQ(game.calls("removeEntity").size(), 1);
 }
 
-TEST(SupplyPoints, DISABLED_APlayerWhoLeavesWithAPickUpOpenDoesNotKeepItFromOthers) {
+TEST(SupplyPoints, APlayerWhoDiesOrLeavesWithAPickUpOpenDoesNotKeepItFromOthers) {
     const SupplyMap map{goldAndArmour, "1\t3#64#0\t2\t5\n"};
-    SupplyGame game{map};
-    game.ann.move(inBox);
-    game.ann.leave();
-    game.bob.move(inBox);
-    EXPECT_THAT(game.commonData(game.bob, "ChangeWeapon"), ElementsAre(openPrompt));
+    for (const bool leaves : {false, true}) {
+        SupplyGame game{map};
+        game.ann.move(inBox);
+        if (leaves)
+            game.ann.leave();
+        else
+            game.ann.die();
+        game.bob.move(inBox);
+        EXPECT_THAT(game.commonData(game.bob, "ChangeWeapon"), ElementsAre(openPrompt)) << leaves;
+        game.ann.send("ReceiveChickenWeapon");
+        EXPECT_THAT(game.calls("removeEntity"), IsEmpty()) << leaves;
+    }
 }
 
-TEST(SupplyPoints, DISABLED_EveryTriggerBringsAReplacementButNoneBeyondTheLimit) {
+TEST(SupplyPoints, EveryTriggerBringsAReplacementButNoneBeyondTheLimit) {
     const SupplyMap map{goldAndArmour, "1\t3#64#0\t2\t5\n2\t-3#64#0\t1\t5\n"};
     SupplyGame game{map};
     ASSERT_EQ(game.calls("addActorNpc").size(), 2);
