@@ -45,8 +45,8 @@ std::vector<int> readIds(const Field& cell) {
 } // namespace
 
 void SupplyConfig::initSupplySetting(GameMatch&, const Field& rows) {
-    supplySettings.clear();
-    weightSum = 0;
+    SupplySetting.clear();
+    SumOfWeight = 0;
     for (const Field& row : rows.entries()) {
         SupplySettingRow read{.id = row["Id"].required().integer(),
                               .type = row["Type"].required().integer(),
@@ -59,8 +59,8 @@ void SupplyConfig::initSupplySetting(GameMatch&, const Field& rows) {
                               .image = textOrEmpty(row["Image"]),
                               .time = notNegative(row["Time"], 0)};
         if (getSupplySettingById(read.id)) row["Id"].fail("another row has this id");
-        weightSum += read.weight;
-        supplySettings.push_back(std::move(read));
+        SumOfWeight += read.weight;
+        SupplySetting.push_back(std::move(read));
     }
 }
 
@@ -75,8 +75,8 @@ void SupplyConfig::initSupply(GameMatch&, const Field& rows) {
 }
 
 const SupplySettingRow* SupplyConfig::getSupplySettingById(int id) const {
-    const auto found = std::ranges::find(supplySettings, id, &SupplySettingRow::id);
-    return found == supplySettings.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(SupplySetting, id, &SupplySettingRow::id);
+    return found == SupplySetting.end() ? nullptr : &*found;
 }
 
 const SupplyPointRow& SupplyConfig::randomSupply(GameMatch& match) const {
@@ -88,8 +88,8 @@ int SupplyConfig::getMaxSupplyCount(const GameMatch& match) const {
 }
 
 std::optional<SupplyPointRow> SupplyConfig::randomDieSupply(GameMatch& match) const {
-    auto r = static_cast<double>(match.random.between<std::int64_t>(0, static_cast<std::int64_t>(weightSum)));
-    for (const SupplySettingRow& setting : supplySettings) {
+    auto r = static_cast<double>(match.random.between<std::int64_t>(0, static_cast<std::int64_t>(SumOfWeight)));
+    for (const SupplySettingRow& setting : SupplySetting) {
         r -= setting.weight;
         if (r < 0)
             return SupplyPointRow{.id = match.now() + setting.id,

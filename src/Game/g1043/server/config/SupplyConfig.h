@@ -58,14 +58,14 @@ public:
     std::optional<SupplyPointRow> randomDieSupply(GameMatch& match) const;
 
     /// In file order.
-    const std::vector<SupplySettingRow>& settings() const { return supplySettings; }
+    const std::vector<SupplySettingRow>& settings() const { return SupplySetting; }
     const std::vector<SupplyPointRow>& points() const { return supplyPoints; }
-    double sumOfWeight() const { return weightSum; }
+    double sumOfWeight() const { return SumOfWeight; }
 
 private:
-    std::vector<SupplySettingRow> supplySettings;
+    std::vector<SupplySettingRow> SupplySetting;
     std::vector<SupplyPointRow> supplyPoints;
-    double weightSum = 0;
+    double SumOfWeight = 0;
 };
 
 } // namespace gamelayer::g1043

@@ -47,18 +47,18 @@ int qualityOf(const GunRow& gun) {
 } // namespace
 
 void WeaponSupplyConfig::initQuality(GameMatch&, const Field& rows) {
-    qualities.clear();
+    Qualitys.clear();
     for (const Field& row : rows.entries()) {
         WeaponQualityRow read{.id = row["id"].required().integer(),
                               .effect = row["effect"].hasValue() ? row["effect"].text() : std::string{},
                               .image = row["image"].hasValue() ? row["image"].text() : std::string{}};
-        if (!qualities.emplace(read.id, read).second) row["id"].fail("another row has this quality");
+        if (!Qualitys.emplace(read.id, read).second) row["id"].fail("another row has this quality");
     }
 }
 
 void WeaponSupplyConfig::initArea(GameMatch& match, const Field& rows) {
-    weaponAreas.clear();
-    pools.clear();
+    Areas.clear();
+    Pool.clear();
     const std::size_t waves = match.config.randomWeaponTime.size() + 1;
     static constexpr std::array<std::string_view, 4> typeNames{"rifle", "pistol", "snipe", "bazooka"};
     for (const Field& row : rows.entries()) {
@@ -85,25 +85,25 @@ void WeaponSupplyConfig::initArea(GameMatch& match, const Field& rows) {
             if (total < mins || total > maxes)
                 row["totalNum"].fail(which + ": the ranges of the gun types cannot add up to the total");
         }
-        if (std::ranges::any_of(weaponAreas, [&](const WeaponArea& known) { return known.id == area.id; }))
+        if (std::ranges::any_of(Areas, [&](const WeaponArea& known) { return known.id == area.id; }))
             row["id"].fail("another row has this weapon area");
-        pools[area.id];
-        weaponAreas.push_back(std::move(area));
+        Pool[area.id];
+        Areas.push_back(std::move(area));
     }
 }
 
 void WeaponSupplyConfig::initPosition(GameMatch& match, const Field& rows) {
     for (const Field& row : rows.entries()) {
         const Field areaId = row["areaId"].required();
-        const auto area = std::ranges::find(weaponAreas, areaId.integer(), &WeaponArea::id);
-        if (area == weaponAreas.end()) areaId.fail("names no weapon area of \"WeaponAreaConfig.csv\"");
+        const auto area = std::ranges::find(Areas, areaId.integer(), &WeaponArea::id);
+        if (area == Areas.end()) areaId.fail("names no weapon area of \"WeaponAreaConfig.csv\"");
         const WeaponPosition position{
             .id = row["id"].required().integer(),
             .point = {row["x"].required().number(), row["y"].required().number(), row["z"].required().number()}};
         area->positions.push_back(position);
-        pools[area->id].push_back(position);
+        Pool[area->id].push_back(position);
     }
-    for (const WeaponArea& area : weaponAreas) {
+    for (const WeaponArea& area : Areas) {
         if (area.positions.empty()) rows.fail("weapon area " + std::to_string(area.id) + " has no marker position");
         match.randomUtil.setRandomSeed();
         match.randomUtil.initRandomSeed(streamName(area.id), std::vector<double>(area.positions.size(), 1));
@@ -112,20 +112,20 @@ void WeaponSupplyConfig::initPosition(GameMatch& match, const Field& rows) {
 }
 
 void WeaponSupplyConfig::randomSupply(GameMatch& match, int times) {
-    randomTimes = times;
-    for (const WeaponArea& area : weaponAreas) {
+    RandomTimes = times;
+    for (const WeaponArea& area : Areas) {
         randomPositions(match, area, randomGun(match, area));
         removeBlock(match, area.positions);
     }
 }
 
 int WeaponSupplyConfig::getRandomTimes() const {
-    return randomTimes;
+    return RandomTimes;
 }
 
 std::array<int, 4> WeaponSupplyConfig::randomGunType(GameMatch& match, const WeaponArea& area) const {
     std::array<int, 4> counts{};
-    const auto total = waveEntry(area.totalNum, randomTimes);
+    const auto total = waveEntry(area.totalNum, RandomTimes);
     if (!total) return counts;
     // Once before the draws: a reseed inside the loop would repeat the same draw while the clock stands still. The
     // load refuses ranges that cannot reach the total.
@@ -139,10 +139,10 @@ std::array<int, 4> WeaponSupplyConfig::randomGunType(GameMatch& match, const Wea
 
 std::vector<int> WeaponSupplyConfig::randomGun(GameMatch& match, const WeaponArea& area) const {
     std::vector<int> guns;
-    const auto total = waveEntry(area.totalNum, randomTimes);
+    const auto total = waveEntry(area.totalNum, RandomTimes);
     if (!total) return guns;
-    Quotas quotas{.epic = waveEntry(area.epicNum, randomTimes).value_or(0),
-                  .legend = waveEntry(area.legendNum, randomTimes).value_or(0)};
+    Quotas quotas{.epic = waveEntry(area.epicNum, RandomTimes).value_or(0),
+                  .legend = waveEntry(area.legendNum, RandomTimes).value_or(0)};
     quotas.rest = *total - quotas.epic - quotas.legend;
     const std::array<int, 4> counts = randomGunType(match, area);
     for (std::size_t index = 0; index < counts.size(); ++index) {
@@ -167,9 +167,9 @@ std::vector<int> WeaponSupplyConfig::randomGun(GameMatch& match, const WeaponAre
 }
 
 void WeaponSupplyConfig::randomPositions(GameMatch& match, const WeaponArea& area, const std::vector<int>& guns) {
-    std::vector<WeaponPosition>& free = pools[area.id];
+    std::vector<WeaponPosition>& free = Pool[area.id];
     if (free.empty()) return;
-    const auto n = std::min(static_cast<std::size_t>(waveEntry(area.totalNum, randomTimes).value_or(1)), free.size());
+    const auto n = std::min(static_cast<std::size_t>(waveEntry(area.totalNum, RandomTimes).value_or(1)), free.size());
     const std::string stream = streamName(area.id);
     for (std::size_t placed = 0; placed < n && placed < guns.size(); ++placed) {
         // The stream spans the positions at load; a number beyond those still free is drawn again.
@@ -209,19 +209,19 @@ void WeaponSupplyConfig::subQualityNum(Quotas& quotas, int gunQuality) {
 }
 
 std::string_view WeaponSupplyConfig::getEffectByQuality(int quality) const {
-    const auto found = qualities.find(quality);
-    return found == qualities.end() ? std::string_view{} : found->second.effect;
+    const auto found = Qualitys.find(quality);
+    return found == Qualitys.end() ? std::string_view{} : found->second.effect;
 }
 
 std::string_view WeaponSupplyConfig::getImageByQuality(int quality) const {
-    const auto found = qualities.find(quality);
-    return found == qualities.end() ? std::string_view{} : found->second.image;
+    const auto found = Qualitys.find(quality);
+    return found == Qualitys.end() ? std::string_view{} : found->second.image;
 }
 
 const std::vector<WeaponPosition>& WeaponSupplyConfig::pool(int areaId) const {
     static const std::vector<WeaponPosition> none;
-    const auto found = pools.find(areaId);
-    return found == pools.end() ? none : found->second;
+    const auto found = Pool.find(areaId);
+    return found == Pool.end() ? none : found->second;
 }
 
 std::string WeaponSupplyConfig::streamName(int areaId) {

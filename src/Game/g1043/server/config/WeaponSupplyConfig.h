@@ -71,7 +71,7 @@ public:
 
     /// The count of each lying gun type, as `WeaponArea::lyingTypes`, adding up to the wave's total.
     std::array<int, 4> randomGunType(GameMatch& match, const WeaponArea& area) const;
-    /// The item ids of the wave's guns for the area, type by type, within the quotas of its qualities.
+    /// The item ids of the wave's guns for the area, type by type, within the quotas of its Qualitys.
     std::vector<int> randomGun(GameMatch& match, const WeaponArea& area) const;
     /// Lays the guns on free positions of the area; those beyond the wave's total or the free positions are not laid.
     void randomPositions(GameMatch& match, const WeaponArea& area, const std::vector<int>& guns);
@@ -83,17 +83,17 @@ public:
     std::string_view getEffectByQuality(int quality) const;
     std::string_view getImageByQuality(int quality) const;
 
-    const std::vector<WeaponArea>& areas() const { return weaponAreas; }
+    const std::vector<WeaponArea>& areas() const { return Areas; }
     /// The positions of the area not used yet in this match.
     const std::vector<WeaponPosition>& pool(int areaId) const;
 
 private:
     static std::string streamName(int areaId);
 
-    std::vector<WeaponArea> weaponAreas;
-    std::map<int, std::vector<WeaponPosition>> pools;
-    std::map<int, WeaponQualityRow> qualities;
-    int randomTimes = 1;
+    std::vector<WeaponArea> Areas;
+    std::map<int, std::vector<WeaponPosition>> Pool;
+    std::map<int, WeaponQualityRow> Qualitys;
+    int RandomTimes = 1;
 };
 
 } // namespace gamelayer::g1043

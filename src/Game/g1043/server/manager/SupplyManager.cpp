@@ -59,15 +59,15 @@ void SupplyManager::createSupply() {
 }
 
 bool SupplyManager::isSupplyExist(std::int64_t id) const {
-    return std::ranges::any_of(points, [&](const auto& entry) { return entry.second->id == id; });
+    return std::ranges::any_of(SupplyPoints, [&](const auto& entry) { return entry.second->id == id; });
 }
 
 int SupplyManager::getSupplyCount() const {
-    return static_cast<int>(points.size());
+    return static_cast<int>(SupplyPoints.size());
 }
 
 void SupplyManager::onAddSupplyPoint(const std::shared_ptr<SupplyPoint>& supply) {
-    if (supply->entityId) points.insert_or_assign(*supply->entityId, supply);
+    if (supply->entityId) SupplyPoints.insert_or_assign(*supply->entityId, supply);
 }
 
 void SupplyManager::onAddWeaponSupply(const std::shared_ptr<WeaponSupply>& supply) {
@@ -75,7 +75,7 @@ void SupplyManager::onAddWeaponSupply(const std::shared_ptr<WeaponSupply>& suppl
 }
 
 void SupplyManager::onRemoveSupplyPoint(const SupplyPoint& supply) {
-    if (isRegistered(points, supply)) points.erase(*supply.entityId);
+    if (isRegistered(SupplyPoints, supply)) SupplyPoints.erase(*supply.entityId);
 }
 
 void SupplyManager::onRemoveWeaponSupply(const WeaponSupply& supply) {
@@ -84,9 +84,9 @@ void SupplyManager::onRemoveWeaponSupply(const WeaponSupply& supply) {
 
 void SupplyManager::onPlayerMove(GamePlayer& player, const Vector3& position) {
     // What the pass adds (a replacement made at once, a dropped gun) is first offered the next move.
-    for (const auto& point : snapshot(points)) {
+    for (const auto& point : snapshot(SupplyPoints)) {
         if (!canStillTake(player)) return;
-        if (isRegistered(points, *point)) point->onPlayerMove(player, position);
+        if (isRegistered(SupplyPoints, *point)) point->onPlayerMove(player, position);
     }
     for (const auto& gun : snapshot(guns)) {
         if (!canStillTake(player)) return;
@@ -117,14 +117,14 @@ void SupplyManager::setClosestWeapon(GamePlayer& player, const Vector3& position
 
 void SupplyManager::playerReceiveWeapon(UserId userId) {
     // The client's word is taken: neither the time since the prompt opened nor his place is tested.
-    for (const auto& point : snapshot(points))
+    for (const auto& point : snapshot(SupplyPoints))
         if (point->isOpenFor(userId)) return point->onPlayerReceive(userId);
     for (const auto& gun : snapshot(guns))
         if (gun->isOpenFor(userId)) return gun->onPlayerReceive(userId);
 }
 
 void SupplyManager::closeFor(UserId userId) {
-    for (const auto& point : snapshot(points))
+    for (const auto& point : snapshot(SupplyPoints))
         if (point->isOpenFor(userId)) point->closePrompt();
     for (const auto& gun : snapshot(guns))
         if (gun->isOpenFor(userId)) gun->closePrompt();

@@ -53,14 +53,14 @@ public:
     /// Warns him of the nearest legendary gun within range.
     void setClosestWeapon(GamePlayer& player, const Vector3& position);
 
-    const std::map<EntityId, std::shared_ptr<SupplyPoint>>& supplyPoints() const { return points; }
+    const std::map<EntityId, std::shared_ptr<SupplyPoint>>& supplyPoints() const { return SupplyPoints; }
     const std::map<EntityId, std::shared_ptr<WeaponSupply>>& weaponSupplies() const { return guns; }
 
 private:
     void createSupply();
 
     GameMatch& match;
-    std::map<EntityId, std::shared_ptr<SupplyPoint>> points;
+    std::map<EntityId, std::shared_ptr<SupplyPoint>> SupplyPoints;
     std::map<EntityId, std::shared_ptr<WeaponSupply>> guns;
 };
 
