@@ -15,8 +15,6 @@ void SupplyManager::playerReceiveWeapon(UserId) {}
 void SupplyManager::closeFor(UserId) {}
 void SupplyManager::addLyingGun(std::int64_t, const Vector3&, int, int, std::optional<UserId>) {}
 void SupplyManager::addDieSupply(const Vector3&) {}
-void SkillManager::createSkill(const SkillRow&, GamePlayer&, const Vector3&) {}
-void SkillManager::onTick(Ticks) {}
 
 std::unique_ptr<BaseProcess> makePvpProcess(GameMatch& match) {
     return std::make_unique<BaseProcess>(match);

@@ -6,7 +6,6 @@
 
 namespace gamelayer::g1043 {
 
-void SkillConfig::init(GameMatch&, const Field&) {}
 void SupplyConfig::initSupplySetting(GameMatch&, const Field&) {}
 void SupplyConfig::initSupply(GameMatch&, const Field&) {}
 void ChestConfig::init(GameMatch&, const Field&) {}
@@ -40,9 +39,6 @@ double ChestConfig::getChestMoneyById(int) const {
 void WeaponSupplyConfig::randomSupply(GameMatch&, int) {}
 int WeaponSupplyConfig::getRandomTimes() const {
     return 1;
-}
-const SkillRow* SkillConfig::getSkill(int) const {
-    return nullptr;
 }
 
 } // namespace gamelayer::g1043
