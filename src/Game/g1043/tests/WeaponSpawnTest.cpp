@@ -179,5 +179,21 @@ TEST(LyingGuns, APlayerIsWarnedOfTheNearestLegendaryGunWithinRange) {
     EXPECT_THAT(game.commonData(ann, "HideChickenWarning"), ElementsAre("type=3"));
 }
 
+TEST(LyingGuns, ABulletSupplyGivesAPickedUpRifleItsPickUpBulletsTimesTheValue) {
+    // A general rifle, of 30 bullets a pick-up, and a supply of 2 bullet pick-ups beside the start.
+    const WeaponMap map{"1#1#1\t0#0#0\t0#0#0\t1\t1\t0\t0\t0\t0\t0\t0"};
+    map.write("g1053/SupplySetting.csv",
+              "The supply kinds\nId\tType\tModel\tValue\tEffect\tPlayerEffect\t"
+              "PlayerEffectTime\tWeight\tImage\tTime\n1\t1\tbullets\t2\t#\t#\t0\t1\t#\t0\n\n");
+    map.write("g1053/SupplyConfig.csv",
+              "The supply points\nId\tPosition\tSupplyIds\tRefreshInterval\n1\t0#64#-3\t1\t5\n\n");
+    Playtest game{"g1053", {.map = map.royale()}};
+    auto [ann, bob] = game.join<2>();
+    game.runUntilPhase("Running");
+    ann.move(laidAt(game, "gun_rifle.actor"));
+    ann.move({0, 64, -3});
+    EXPECT_THAT(game.callTexts({"addItem"}), Contains(HasSubstr("441, 60")));
+}
+
 } // namespace
 } // namespace gamelayer::g1043
