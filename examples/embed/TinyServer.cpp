@@ -146,7 +146,7 @@ struct TinyEngine final : HostApi,
     void asyncEvents(Rakssid, string_view, int) override {}
     std::optional<int> getItemStackLimit(int) const override { return {}; }
     bool isGunItem(int) const override { return {}; }
-    void sendStartGame(int) override {}
+    void sendStartGame(int, std::optional<bool>) override {}
     void sendGameStatus(Rakssid, GameStatus) override {}
     void broadCastPlayerLifeStatus(UserId, bool) override {}
     void sendPlayerSettlement(Rakssid, string_view, bool) override {}
@@ -163,6 +163,9 @@ struct TinyEngine final : HostApi,
     void broadCastMsgByType(Rakssid, DisplayKind, int, MessageId, string_view) override {}
     void broadCastMsg(Rakssid, DisplayKind, int, string_view) override {}
     void notifyGetItem(Rakssid, int, int, int) override {}
+    void notifyKills(Rakssid, string_view, int, int, int) override {}
+    void sendSupplyTip(Rakssid, int, string_view, double) override {}
+    void notifyGetGoods(Rakssid, string_view, double) override {}
     void sendKillMsg(Rakssid, string_view) override {}
     void sendPlayerDBDataReady(Rakssid) override {}
     void sendInitMoney(Rakssid, std::int64_t, std::int64_t, std::int64_t) override {}
@@ -177,6 +180,8 @@ struct TinyEngine final : HostApi,
     void resetPosWithYaw(Rakssid, const Vector3&, double) override {}
     void sendRefreshActor(EntityId) override {}
     void showPlayerOperation(Rakssid, UserId) override {}
+    void sendSetMoveState(Rakssid, int) override {}
+    void setDisarmament(Rakssid, bool) override {}
     void sendRespawnCountDown(Rakssid, int) override {}
     std::optional<UserAttr> getUserAttrInfo(UserId) const override { return {}; }
     void sendUserOut(UserId, string_view) override {}

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     DataBuilder& addParam(std::string_view key, const std::string& value);
     DataBuilder& addParam(std::string_view key, const char* value) {
         return addParam(key, std::string{value ? value : "nil"});
+    }
+    /// Without it a literal 0 would be taken for a null text.
+    template <class Number>
+    requires std::is_arithmetic_v<Number> DataBuilder& addParam(std::string_view key, Number value) {
+        return addParam(key, Value(value));
     }
     DataBuilder& addVector2Param(std::string_view key, const Vector2& vector);
     DataBuilder& addVector3Param(std::string_view key, const Vector3& vector);

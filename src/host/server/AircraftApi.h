@@ -24,6 +24,11 @@ public:
     virtual void sendChangeAircraftUI(Rakssid target, bool isLanding) = 0;
     /// How fast players fall after they left the aircraft, along the ground and downwards.
     virtual void setFallingSpeed(double horizontalSpeed, double verticalSpeed) = 0;
+    /// Puts him into flight at once, as one who only looks on; he must be allowed to fly (`setAllowFlying`).
+    virtual void sendSetFlying(Rakssid target) = 0;
+    /// Moves his camera: 0 behind his eyes, 1 behind his back, as the host numbers them. The host's name is spelt
+    /// "Perspece", and hosts depend on that.
+    virtual void changePlayerPerspece(Rakssid target, int perspective) = 0;
 };
 
 /// The aircraft has moved there. It comes as often as the host likes, also after everybody is off.

@@ -44,6 +44,9 @@ public:
     virtual void consumeDiamonds(int uniqueId, double diamonds, std::string_view remark, bool isConsume) = 0;
     /// The same with golds.
     virtual void consumeGolds(int uniqueId, double golds, std::string_view remark, bool isConsume) = 0;
+
+    /// Hands his client the blocks that he may build with, as a text that the client reads.
+    virtual void setModuleBlockData(std::string_view data) = 0;
 };
 
 using ClientPeerPtr = std::shared_ptr<ClientPeer>;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "engine_base/Ids.h"
 
 namespace gamelayer::host {
 
@@ -26,6 +29,21 @@ struct GunPluginSetting {
     std::optional<double> mouseSensitivity;
     /// The damage of a shot that hits the head, where the rules allow it (`RulesApi::setAllowHeadshot`).
     std::optional<double> headshotDamage;
+    /// How fast a shot flies, in blocks a second.
+    std::optional<double> bulletSpeed;
+    /// The effects of the flying shot and of the muzzle.
+    std::optional<std::string> bulletEffect;
+    std::optional<std::string> flameEffect;
+    /// Whether a shot goes on through what it hits.
+    std::optional<bool> isPiercing;
+    /// How far around the point of impact a shot hurts; none for a plain shot.
+    std::optional<double> explosionRange;
+    /// How fast a shot drops.
+    std::optional<double> gravityVelocity;
+    /// How often a shot bounces off blocks before it stops.
+    std::optional<int> bounceTimes;
+    /// Whether the gun fires by itself while it aims at somebody, where automatic fire is on (`setAutoShootEnable`).
+    std::optional<bool> isAutoShoot;
 };
 
 /// The guns of the world. A mode sets them before anybody logs in. Optional.
@@ -38,6 +56,8 @@ public:
     virtual void setGunSetting(const GunPluginSetting& setting) = 0;
     /// A clip of that item holds so many bullets.
     virtual void setBulletClipSetting(int itemId, int capacity) = 0;
+    /// Switches automatic fire for one player, or for `everyone`, from now on.
+    virtual void setAutoShootEnable(Rakssid target, bool enabled) = 0;
 };
 
 } // namespace gamelayer::host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine_base/Ids.h"
@@ -25,8 +26,9 @@ enum class GameStatus { Running = 1, Waiting = 2 };
 class MatchApi {
 public:
     virtual ~MatchApi() = default;
-    /// The room counts as started: no further players are sent into it.
-    virtual void sendStartGame(int playerCount) = 0;
+    /// The room counts as started: no further players are sent into it. What `started` changes beyond that is the
+    /// host's; without it the call means what it always did.
+    virtual void sendStartGame(int playerCount, std::optional<bool> started = {}) = 0;
     /// Tells one client, or `everyone`, whether a match runs.
     virtual void sendGameStatus(Rakssid target, GameStatus status) = 0;
     /// Tells every client whether the user is still in the match.

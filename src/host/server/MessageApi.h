@@ -28,6 +28,13 @@ public:
     virtual void sendKillMsg(Rakssid target, std::string_view json) = 0;
     /// Shows him that he has got so many of that item; it gives him nothing.
     virtual void notifyGetItem(Rakssid player, int itemId, int itemMeta, int itemNum) = 0;
+    /// Shows the killer the notice of his kill or streak: that icon, with that sound, for `stayMs` after an
+    /// animation of `animateMs`.
+    virtual void notifyKills(Rakssid killer, std::string_view icon, int sound, int stayMs, int animateMs) = 0;
+    /// Shows him what a supply gave him: its kind by the host's numbers, its image and how much.
+    virtual void sendSupplyTip(Rakssid player, int kind, std::string_view image, double value) = 0;
+    /// Shows him that he has got so much of something that is no item, by its image; it gives him nothing.
+    virtual void notifyGetGoods(Rakssid player, std::string_view image, double count) = 0;
 };
 
 } // namespace gamelayer::host

@@ -27,6 +27,10 @@ public:
     virtual void sendRefreshActor(EntityId entity) = 0;
     /// Opens for the viewer the host's panel of what he can do about that user (befriend him, report him, ...).
     virtual void showPlayerOperation(Rakssid viewer, UserId shown) = 0;
+    /// How his client lets him move, by the host's numbers; the layer only passes it on.
+    virtual void sendSetMoveState(Rakssid player, int state) = 0;
+    /// While disarmed he can neither fire nor strike; the host keeps it until it is lifted.
+    virtual void setDisarmament(Rakssid player, bool disarmed) = 0;
 };
 
 // A player's road: login, the login result, first spawn, ready, play, logout.

@@ -27,7 +27,8 @@ public:
     virtual std::shared_ptr<Inventory> getInventory() = 0;
     /// 0 with empty hands.
     virtual int getHeldItemId() const = 0;
-    /// He holds what that slot of the hot bar holds. `PlayerChangeItemInHandEvent` is not raised.
+    /// He holds what that slot of the hot bar holds. When that changes what he holds, `PlayerChangeItemInHandEvent`
+    /// follows, inside the call or later.
     virtual void changeCurrentItem(int hotbarSlot) = 0;
     /// Gives items where there is room, from the last slot backwards if `isReverse`.
     virtual void addItem(int id, int num, int damage, bool isReverse, int maxDamage) = 0;

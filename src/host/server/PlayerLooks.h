@@ -31,6 +31,9 @@ public:
     virtual void clearCustomEffects() = 0;
     virtual void playSkillEffect(std::string_view name, double duration, double range, const Rgba& color) = 0;
     virtual void sendSkillEffect(int effectId) = 0;
+
+    /// How his name tag is drawn for that viewer: as an enemy's, or as a friend's.
+    virtual void changeNamePerspective(Rakssid viewer, bool isEnemy) = 0;
 };
 
 } // namespace gamelayer::host

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine_base/Ids.h"
 #include "engine_base/util/VectorUtil.h"
+#include "host/HostEvent.h"
 
 namespace gamelayer::host {
 
@@ -50,6 +53,11 @@ public:
     virtual void unbindAllEntity() = 0;
     /// The first entity that he carries.
     virtual EntityId getFirstChildrenEntityId() const = 0;
+};
+
+/// A player opens or closes his glide himself. By user id, as the host raises it.
+struct PlayerOpenGlideEvent : HostEvent<void(UserId, bool isOpen)> {
+    static constexpr std::string_view name = "PlayerOpenGlideEvent";
 };
 
 } // namespace gamelayer::host

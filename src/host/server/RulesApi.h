@@ -44,6 +44,8 @@ public:
     virtual void setEntityItemLife(int ticks) = 0;
     /// Whether a gun shot that hits the head does the gun's headshot damage in place of its own.
     virtual void setAllowHeadshot(bool isAllowed) = 0;
+    /// How the clients smooth the turning of the bodies that they draw. The values are the host's to read.
+    virtual void setRenderYawThresholdAndScale(double threshold, double scale) = 0;
 };
 
 } // namespace gamelayer::host

@@ -18,6 +18,9 @@ public:
     /// `flag` and `immediate` steer how the host spreads the change.
     virtual void setBlock(const Vector3i& position, int id, int meta, int flag, bool immediate) = 0;
     virtual void setBlockToAir(const Vector3i& position) = 0;
+    /// The block becomes air as if a player had broken it: the change record holds it, and a reset brings it back.
+    /// With `dropItem` it drops its item.
+    virtual void destroyBlock(const Vector3i& position, bool dropItem) = 0;
     /// Whether a player has changed the block since the map was loaded or last reset.
     virtual bool isInChangeRecord(const Vector3i& position) const = 0;
     /// Undoes what players changed. Blocks that the layer set stay as it set them: a mode may place its chests or
@@ -130,6 +133,41 @@ struct BlockTNTExplodeEvent : HostEvent<bool(EntityId igniter, const Vector3& po
 /// A player opens a door at that position.
 struct PlayerOpenDoorEvent : HostEvent<void(EntityId opener, const Vector3i& position)> {
     static constexpr std::string_view name = "PlayerOpenDoorEvent";
+};
+
+/// A shot of that gun hits a block. The host breaks nothing itself: the layer does. False tells the host that the hit
+/// did not count.
+struct BlockBreakWithGunEvent : HostEvent<bool(Rakssid, int blockId, Vector3i position, int gunId)> {
+    static constexpr std::string_view name = "BlockBreakWithGunEvent";
+    static constexpr bool unanswered = true;
+};
+
+// A player places a blueprint that his client built: first the beginning, then one event for each block, then the
+// end. The host's names are spelt "Schemetic", and hosts depend on that.
+
+/// A blueprint is about to be placed there. False refuses it whole.
+struct SchemeticPlaceBlockBeginEvent : HostEvent<bool(Rakssid, Vector3i position)> {
+    static constexpr std::string_view name = "SchemeticPlaceBlockBeginEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// One block of the blueprint; `placingParam` is the host's. False leaves that block out.
+struct SchemeticPlaceBlockEvent : HostEvent<bool(Rakssid, Vector3i position, int blockId, int meta, int placingParam)> {
+    static constexpr std::string_view name = "SchemeticPlaceBlockEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// The blueprint is placed: `countUsed` blocks of that id went into it; the host takes nothing from his items. The
+/// third value is not used. The answer is the host's to read.
+struct SchemeticPlaceBlockFinishEvent : HostEvent<bool(Rakssid, int blockId, int unused, int countUsed)> {
+    static constexpr std::string_view name = "SchemeticPlaceBlockFinishEvent";
+    static constexpr bool unanswered = true;
+};
+
+/// Whether a blueprint may replace the block at that position. The connection may name nobody.
+struct SchemeticPlaceCoverEvent : HostEvent<bool(Rakssid, Vector3i position)> {
+    static constexpr std::string_view name = "SchemeticPlaceCoverEvent";
+    static constexpr bool unanswered = true;
 };
 
 } // namespace gamelayer::host

@@ -271,6 +271,11 @@ int Body::getClothesId(std::string_view partName) const {
     return found != state.clothes.end() ? found->second : 0;
 }
 
+void Body::changeNamePerspective(Rakssid viewer, bool isEnemy) {
+    record("changeNamePerspective", viewer, isEnemy);
+    state.namePerspectives[viewer] = isEnemy;
+}
+
 void Body::setBalances(const host::Balances& balances) {
     record("setBalances", balances.diamondBlues, balances.diamondGolds, balances.golds);
     state.balances = balances;

@@ -38,6 +38,8 @@ public:
         /// His custom-props panel as the layer last filled it whole; the changes to it are only recorded. It is his
         /// client's, so a new body keeps it.
         std::string customProps;
+        /// How his name tag is drawn for each viewer, where the layer set it: true as an enemy's.
+        std::map<Rakssid, bool> namePerspectives;
     };
 
     Body(std::shared_ptr<Link> serverLink, const ItemRegistry& itemRegistry, UserId user, Rakssid connection,
@@ -184,6 +186,7 @@ public:
         record("playSkillEffect", name, duration, range, color);
     }
     void sendSkillEffect(int effectId) override { record("sendSkillEffect", effectId); }
+    void changeNamePerspective(Rakssid viewer, bool isEnemy) override;
 
     host::Balances getBalances() const override { return state.balances; }
     void setBalances(const host::Balances& balances) override;

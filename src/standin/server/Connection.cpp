@@ -141,4 +141,9 @@ std::optional<std::string> Connection::purchase(int uniqueId, int currency, doub
     return orderId;
 }
 
+void Connection::setModuleBlockData(std::string_view data) {
+    link->record("setModuleBlockData", rakssid, data);
+    screen.moduleBlockData = data;
+}
+
 } // namespace gamelayer::standin

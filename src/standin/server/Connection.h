@@ -52,6 +52,8 @@ public:
     /// What his client was shown.
     struct Screen {
         std::string showName;
+        /// The blocks that his client lets him build with, as the layer last gave them.
+        std::string moduleBlockData;
         /// The name over his head as one viewer sees it, where the layer set it for him alone.
         std::map<Rakssid, std::string> showNamesFor;
         std::vector<std::string> playerSettlements;
@@ -113,6 +115,7 @@ public:
     bool checkDiamondBlues(double diamonds) const override;
     void consumeDiamonds(int uniqueId, double diamonds, std::string_view remark, bool isConsume) override;
     void consumeGolds(int uniqueId, double golds, std::string_view remark, bool isConsume) override;
+    void setModuleBlockData(std::string_view data) override;
 
 private:
     void newBody(Body::State state);

@@ -68,6 +68,13 @@ struct Aircraft final : Subject<AircraftApi> {
     void setFallingSpeed(double horizontalSpeed, double verticalSpeed) override {
         record("setFallingSpeed", horizontalSpeed, verticalSpeed);
     }
+    void sendSetFlying(Rakssid target) override {
+        record("sendSetFlying", target);
+        with(target, [](Connection& connection) { connection.body().state.isFlying = true; });
+    }
+    void changePlayerPerspece(Rakssid target, int perspective) override {
+        record("changePlayerPerspece", target, perspective);
+    }
 };
 
 /// A gun that has a setting counts as one in the item registry.
@@ -81,11 +88,16 @@ struct Guns final : Subject<GunApi> {
                    "shootRange", setting.shootRange)("cdTime", setting.cdTime)(
                    "sniperDistance", setting.sniperDistance)("bulletPerShoot", setting.bulletPerShoot)(
                    "bulletOffset", setting.bulletOffset)("recoil", setting.recoil)(
-                   "mouseSensitivity", setting.mouseSensitivity)("headshotDamage", setting.headshotDamage)
+                   "mouseSensitivity", setting.mouseSensitivity)("headshotDamage", setting.headshotDamage)(
+                   "bulletSpeed", setting.bulletSpeed)("bulletEffect", setting.bulletEffect)(
+                   "flameEffect", setting.flameEffect)("isPiercing", setting.isPiercing)(
+                   "explosionRange", setting.explosionRange)("gravityVelocity", setting.gravityVelocity)(
+                   "bounceTimes", setting.bounceTimes)("isAutoShoot", setting.isAutoShoot)
                    .take());
         server.itemRegistry.guns.insert(setting.gunId);
     }
     void setBulletClipSetting(int itemId, int capacity) override { record("setBulletClipSetting", itemId, capacity); }
+    void setAutoShootEnable(Rakssid target, bool enabled) override { record("setAutoShootEnable", target, enabled); }
 };
 
 struct Monsters final : Subject<MonsterApi> {
@@ -311,6 +323,9 @@ struct Rules final : Subject<RulesApi> {
     void setCanCloseChest(bool canClose) override { record("setCanCloseChest", canClose); }
     void setEntityItemLife(int ticks) override { record("setEntityItemLife", ticks); }
     void setAllowHeadshot(bool isAllowed) override { record("setAllowHeadshot", isAllowed); }
+    void setRenderYawThresholdAndScale(double threshold, double scale) override {
+        record("setRenderYawThresholdAndScale", threshold, scale);
+    }
 };
 
 struct TeamPanel final : Subject<TeamPanelApi> {

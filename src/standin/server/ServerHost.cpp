@@ -60,7 +60,11 @@ struct Http final : Subject<HttpApi> {
 struct Match final : Subject<MatchApi> {
     using Subject::Subject;
 
-    void sendStartGame(int playerCount) override { record("sendStartGame", playerCount); }
+    // The flag shows only where it is given, so that the traces of modes that never give it read as before.
+    void sendStartGame(int playerCount, std::optional<bool> started) override {
+        if (started) return record("sendStartGame", playerCount, *started);
+        record("sendStartGame", playerCount);
+    }
     void sendGameStatus(Rakssid target, GameStatus status) override { record("sendGameStatus", target, status); }
     void broadCastPlayerLifeStatus(UserId user, bool isLife) override {
         record("broadCastPlayerLifeStatus", user, isLife);
@@ -126,6 +130,15 @@ struct Messages final : Subject<MessageApi> {
     void sendKillMsg(Rakssid target, std::string_view json) override { record("sendKillMsg", target, json); }
     void notifyGetItem(Rakssid player, int itemId, int itemMeta, int itemNum) override {
         record("notifyGetItem", player, itemId, itemMeta, itemNum);
+    }
+    void notifyKills(Rakssid killer, std::string_view icon, int sound, int stayMs, int animateMs) override {
+        record("notifyKills", killer, icon, sound, stayMs, animateMs);
+    }
+    void sendSupplyTip(Rakssid player, int kind, std::string_view image, double value) override {
+        record("sendSupplyTip", player, kind, image, value);
+    }
+    void notifyGetGoods(Rakssid player, std::string_view image, double count) override {
+        record("notifyGetGoods", player, image, count);
     }
 };
 
@@ -216,6 +229,8 @@ struct Players final : Subject<PlayerApi> {
     void sendRespawnCountDown(Rakssid player, int seconds) override { record("sendRespawnCountDown", player, seconds); }
     void sendRefreshActor(EntityId entity) override { record("sendRefreshActor", entity); }
     void showPlayerOperation(Rakssid viewer, UserId shown) override { record("showPlayerOperation", viewer, shown); }
+    void sendSetMoveState(Rakssid player, int state) override { record("sendSetMoveState", player, state); }
+    void setDisarmament(Rakssid player, bool disarmed) override { record("setDisarmament", player, disarmed); }
 };
 
 struct RoomManager final : Subject<RoomManagerApi> {

@@ -131,6 +131,12 @@ void World::setBlockToAir(const Vector3i& position) {
     layerSet[position] = {};
 }
 
+void World::destroyBlock(const Vector3i& position, bool dropItem) {
+    link->record("destroyBlock", position, dropItem);
+    // The dropped item is only recorded: nothing here picks it up.
+    changeBlock(position, {});
+}
+
 bool World::isInChangeRecord(const Vector3i& position) const {
     return changes.contains(position);
 }

@@ -77,6 +77,7 @@ public:
     int getBlockMeta(const Vector3i& position) const override;
     void setBlock(const Vector3i& position, int id, int meta, int flag, bool immediate) override;
     void setBlockToAir(const Vector3i& position) override;
+    void destroyBlock(const Vector3i& position, bool dropItem) override;
     bool isInChangeRecord(const Vector3i& position) const override;
     void resetMap() override;
     void createSchematic(std::string_view name, const Vector3i& startPos, Rakssid placer, bool reversalX,

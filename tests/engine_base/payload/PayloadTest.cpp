@@ -13,6 +13,11 @@ TEST(DataBuilder, MalformedPiecesAreDropped) {
     EXPECT_EQ(DataBuilder{}.fromData("").getData(), "");
 }
 
+TEST(DataBuilder, WritesAnEmptyValueAsAPair) {
+    EXPECT_EQ(DataBuilder{}.addParam("image", "").addParam("bgImage", std::string{}).addParam("time", 0).getData(),
+              "image=&bgImage=&time=0");
+}
+
 TEST(DataBuilder, AnAbsentValueIsZeroAndAnUnreadableOneIsNone) {
     const auto data = DataBuilder{}.fromData("n=1&n=2&word=True&gap=1::3.9");
     EXPECT_EQ(data.getNumberParam("n"), 1);
@@ -79,10 +84,11 @@ TEST_F(CommonDataTest, TheFirstProcessorNamedStaysAndABrokenPayloadReachesNobody
 TEST_F(CommonDataTest, AModulesEventCanBeTheEventOfAKey) {
     decltype(dispatcher)::Event event{log};
     dispatcher.registerEvent("Buy", event);
-    std::vector<UserId> senders;
-    event.registerCallBack([&](UserId sender, Payload&) { senders.push_back(sender); });
+    std::vector<std::pair<UserId, std::string>> heard;
+    event.registerCallBack([&](UserId sender, Payload& payload) { heard.emplace_back(sender, payload.text()); });
     dispatcher.dispatch(ann, "Buy", "");
-    EXPECT_THAT(senders, ElementsAre(ann));
+    dispatcher.dispatch(ann, "Buy", R"(index=&{"a": 1}= )");
+    EXPECT_THAT(heard, ElementsAre(Pair(ann, ""), Pair(ann, R"(index=&{"a": 1}= )")));
 }
 
 TEST_F(CommonDataTest, ASubscriberMayDropEveryKeyAndADeadObservableHearsNothing) {

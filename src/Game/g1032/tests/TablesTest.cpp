@@ -18,6 +18,7 @@ struct Guns : host::GunApi {
     std::vector<host::GunPluginSetting> settings;
     void setGunSetting(const host::GunPluginSetting& setting) override { settings.push_back(setting); }
     void setBulletClipSetting(int, int) override {}
+    void setAutoShootEnable(Rakssid, bool) override {}
 };
 
 /// A table of rows by their first cells, in this order; each row holds its first cell under `firstColumn`.

@@ -9,14 +9,7 @@
 
 namespace gamelayer::g1043 {
 
-void SkillManager::createSkill(const SkillRow&, GamePlayer&, const Vector3&) {}
-void SkillManager::onTick(Ticks) {}
-
 std::unique_ptr<BaseProcess> makePvpProcess(GameMatch& match) {
     return std::make_unique<BaseProcess>(match);
 }
-std::unique_ptr<BaseProcess> makeChickenProcess(GameMatch& match) {
-    return std::make_unique<BaseProcess>(match);
-}
-
 } // namespace gamelayer::g1043

@@ -6,7 +6,6 @@
 
 namespace gamelayer::g1043 {
 
-void SkillConfig::init(GameMatch&, const Field&) {}
 void ChestConfig::init(GameMatch&, const Field&) {}
 void SiteConfig::init(GameMatch&, const Field&) {}
 
@@ -31,9 +30,6 @@ std::optional<int> SiteConfig::addPlayerToFreeSites(GamePlayer&) {
 }
 double ChestConfig::getChestMoneyById(int) const {
     return 0;
-}
-const SkillRow* SkillConfig::getSkill(int) const {
-    return nullptr;
 }
 
 } // namespace gamelayer::g1043

@@ -144,7 +144,6 @@ void GamePlayer::sendReviveData(const GamePlayer& killer) {
         {"cur_defence", std::floor(killer.armour.curDefense)},
         {"max_defence", std::floor(killer.armour.maxDefense)},
     };
-    match.packets.sendVortiqShowRevive(rakssid, true);
     match.packets.sendVortiqReviveData(rakssid, true, data);
 }
 

@@ -5,12 +5,16 @@
 namespace gamelayer::g1043 {
 
 void ComboKillConfig::init(GameMatch& /*match*/, const Field& table) {
+    read(table);
+}
+
+void ComboKillConfig::read(const Field& table) {
     rows.clear();
     fallback.reset();
     for (const Field& row : table.entries()) {
-        ComboRow read{.id = row["id"].integer(), .sound = row["soundType"].integer(), .icon = row["icon"].text()};
-        if (row.key() == "1") fallback = read;
-        rows.push_back(std::move(read));
+        ComboRow parsed{.id = row["id"].integer(), .sound = row["soundType"].integer(), .icon = row["icon"].text()};
+        if (row.key() == "1") fallback = parsed;
+        rows.push_back(std::move(parsed));
     }
 }
 

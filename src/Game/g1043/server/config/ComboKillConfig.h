@@ -21,6 +21,7 @@ struct ComboRow {
 class ComboKillConfig {
 public:
     void init(GameMatch& match, const Field& rows);
+    void read(const Field& rows);
 
     /// The first row of that combo id, else the row of key 1; none without either.
     const ComboRow* getInfoById(int id) const;

@@ -15,19 +15,23 @@ double numberOr(const Field& cell, double fallback) {
 } // namespace
 
 void ExpConfig::init(GameMatch& /*match*/, const Field& table) {
+    read(table);
+}
+
+void ExpConfig::read(const Field& table) {
     rows.clear();
     std::vector<Field> maxExpCells;
     for (const Field& row : table.entries()) {
         const Field maxExp = row["exp_max"].required();
-        ExpRow read{.level = row["exp_lv"].hasValue() ? row["exp_lv"].integer() : 0,
-                    .money = numberOr(row["money"], 0),
-                    .yaoshi = numberOr(row["yaoshi"], 0),
-                    .gunId = row["gun_id"].hasValue() ? row["gun_id"].integer() : 0,
-                    .fragNum = numberOr(row["frag_num"], 0),
-                    .fragImg = row["frag_img"].hasValue() ? row["frag_img"].text() : std::string{},
-                    .maxHp = numberOr(row["max_hp"], 1)};
-        if (maxExp.text() != topMark) read.maxExp = maxExp.number();
-        rows.push_back(std::move(read));
+        ExpRow parsed{.level = row["exp_lv"].hasValue() ? row["exp_lv"].integer() : 0,
+                      .money = numberOr(row["money"], 0),
+                      .yaoshi = numberOr(row["yaoshi"], 0),
+                      .gunId = row["gun_id"].hasValue() ? row["gun_id"].integer() : 0,
+                      .fragNum = numberOr(row["frag_num"], 0),
+                      .fragImg = row["frag_img"].hasValue() ? row["frag_img"].text() : std::string{},
+                      .maxHp = numberOr(row["max_hp"], 1)};
+        if (maxExp.text() != topMark) parsed.maxExp = maxExp.number();
+        rows.push_back(std::move(parsed));
         maxExpCells.push_back(maxExp);
     }
     std::vector<std::size_t> order(rows.size());

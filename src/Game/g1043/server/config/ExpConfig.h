@@ -48,6 +48,7 @@ public:
     static constexpr double topExp = 10000;
 
     void init(GameMatch& match, const Field& rows);
+    void read(const Field& rows);
 
     /// The level brought into the table's range, at least 1.
     int getPlayerInitLv(int level) const;

@@ -94,9 +94,11 @@ NightVision onPlayerReady(GameMatch& match, GamePlayer& player) {
 NightVision onPlayerRespawn(GameMatch& match, GamePlayer& player) {
     constexpr NightVision none = -1;
     BaseProcess& process = *match.Process;
-    if (process.isGameOver(player)) return none;
     // After the royale's revive stage only a respawn that was already under way goes ahead.
-    if (!process.canRespawn() && !player.respawnTaskKey) return none;
+    if (process.isGameOver(player) || (!process.canRespawn() && !player.respawnTaskKey)) {
+        process.onRespawnRefused(player);
+        return none;
+    }
     process.onPlayerRespawn(player);
     return nightVision;
 }

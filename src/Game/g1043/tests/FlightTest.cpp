@@ -1,0 +1,74 @@
+#include <string>
+
+#include "Game/g1043/tests/RoyaleFixture.h"
+
+namespace gamelayer::g1043 {
+namespace {
+
+using namespace royaletest;
+using namespace testing;
+
+/// The seconds from the start of the flight to the drop of everybody still aboard.
+int secondsToTheDrop(const RoyaleMap& map) {
+    Playtest game{"g1043", map.options()};
+    auto players = game.join<2>();
+    game.runUntil(
+        [&] {
+            const std::string phase{game.phase()};
+            return phase != "Init" && phase != "Waitting" && phase != "Prepare";
+        },
+        "the start");
+    int seconds = 0;
+    while (std::string{game.phase()} == "Flying" && seconds < 100) {
+        game.run(std::chrono::seconds{1});
+        ++seconds;
+    }
+    EXPECT_THAT(game.callTexts({"tryAllPlayerOffAircraft"}), SizeIs(1));
+    return seconds;
+}
+
+TEST(RoyaleFlight, TheFlightTakesTheRouteLengthOverItsSpeedRoundedUpAndDropsEverybodyThreeSecondsEarly) {
+    struct Case {
+        std::string route;
+        int drop;
+    };
+    for (const Case& flight : {
+             // 500 blocks at 20 a second: 25 s, dropped after 22.
+             Case{"1\t0#120#0\t300#120#400\t20\t0.6\t0.4", 22},
+             // 121 blocks at 5 a second: 24.2 s, flown as 25.
+             Case{"1\t0#120#0\t121#120#0\t5\t0.6\t0.4", 22},
+             // A flight of 3 s or less ends in its first tick.
+             Case{"1\t0#120#0\t30#120#0\t10\t0.6\t0.4", 0},
+         }) {
+        const RoyaleMap map;
+        map.write("g1053/AirplaneConfig.csv",
+                  "routes\nid\tstartPos\tendPos\tspeed\thorizontalSpeed\tverticalSpeed\n" + flight.route + "\n");
+        EXPECT_EQ(secondsToTheDrop(map), flight.drop) << flight.route;
+    }
+}
+
+TEST(RoyaleFlight, RoutesWithoutSpeedOrWithoutTheRouteOfId1AreRefused) {
+    for (const auto& [from, to, error] : {
+             std::tuple{"\t10\t0.6\t0.4", "\t0\t0.6\t0.4", "speed"},
+             std::tuple{"\n1\t-40#100#-30", "\n3\t-40#100#-30", "route of id 1"},
+         }) {
+        const RoyaleMap map;
+        map.edit(from, to, "AirplaneConfig.csv");
+        Playtest game{"g1043", map.options()};
+        EXPECT_FALSE(game.hasStarted());
+        EXPECT_THAT(game.takeFailures(), Contains(AllOf(HasSubstr("AirplaneConfig.csv"), HasSubstr(error))));
+    }
+}
+
+TEST(RoyaleFlight, TheHostLearnsTheFallingSpeedsOfTheDrawnRoute) {
+    const RoyaleMap map;
+    map.write(
+        "g1053/AirplaneConfig.csv",
+        "routes\nid\tstartPos\tendPos\tspeed\thorizontalSpeed\tverticalSpeed\n1\t0#120#0\t300#120#400\t20\t0.7\t0."
+        "3\n");
+    Playtest game{"g1043", map.options()};
+    EXPECT_THAT(game.callTexts({"setFallingSpeed"}), ElementsAre("setFallingSpeed(0.7, 0.3)"));
+}
+
+} // namespace
+} // namespace gamelayer::g1043

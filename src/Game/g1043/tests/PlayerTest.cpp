@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "Game/g1043/tests/PlayerBench.h"
+#include "support/EditedMap.h"
+
+namespace gamelayer::g1043::playerbench {
+namespace {
+
+using namespace ::testing;
+using test::EditedMap;
+
+TEST(GamePlayer, AnIdlePlayerIsWarnedFiveSecondsBeforeTheLimitAndThenSentOff) {
+    EditedMap map{"g1043"};
+    map.replace("standByTime: 60", "standByTime: 30");
+    Bench bench{{.map = map.path()}};
+    const auto ann = bench.join();
+    for (int second = 1; second <= 20; ++second) ann->onTick(second);
+    // Any change of position, however small, starts the count again.
+    ann->onMove({0.5, 64, 0});
+    ann->onMove({0.5, 64, 0.001});
+    for (int second = 1; second <= 24; ++second) ann->onTick(second);
+    EXPECT_EQ(bench.game.timesSent(Messages::msgNotOperateTip), 0);
+    ann->onTick(25);
+    EXPECT_EQ(bench.game.timesSent(Messages::msgNotOperateTip), 1);
+    for (int second = 26; second <= 29; ++second) ann->onTick(second);
+    EXPECT_THAT(bench.game.calls("sendGameover"), IsEmpty());
+    ann->onTick(30);
+    EXPECT_THAT(bench.game.callTexts({"sendGameover"}), ElementsAre(HasSubstr(", 23, 1)")));
+    EXPECT_EQ(bench.game.timesSent(Messages::msgNotOperateTip), 1);
+}
+
+TEST(GamePlayer, ATeamIsToldToEverybodyAndVipTimeRunsByTheWallClock) {
+    Bench bench;
+    const auto ann = bench.join();
+    ann->setTeamId(2);
+    EXPECT_THAT(bench.game.callTexts({"changePlayerTeam"}),
+                Contains("changePlayerTeam(0, " + ann->userId.text() + ", 2)"));
+
+    const auto now = static_cast<double>(bench.game.room().clock().now());
+    ann->vip_time = now + 1;
+    EXPECT_TRUE(ann->isGameVip());
+    ann->vip_time = now;
+    EXPECT_FALSE(ann->isGameVip());
+}
+
+TEST(GamePlayer, ARespawnMakesHimInvincibleAndPutsTheGunOfHisDeathBackInHand) {
+    Bench bench;
+    const auto ann = bench.join();
+    ann->equip_guns = parseJson(R"({"1": {"ItemId": 426}, "4": {"ItemId": 430}})").as_object();
+    ann->equip_item = 430;
+    ann->onPlayerRespawn();
+    EXPECT_TRUE(ann->isInvincible());
+    for (int second = 1; second <= 10; ++second) ann->onTick(second);
+    EXPECT_FALSE(ann->isInvincible());
+    EXPECT_THAT(bench.game.callTexts({"changeCurrentItem"}), Contains(HasSubstr(", 3)")));
+}
+
+} // namespace
+} // namespace gamelayer::g1043::playerbench
