@@ -113,7 +113,7 @@ TEST(LyingGuns, ABetterRifleIsTakenAtOnceAndAWorseOneOnlyAfterTheSwapPrompt) {
     const WeaponMap map{"2#2#2\t0#0#0\t1#1#1\t2\t2\t0\t0\t0\t0\t0\t0"};
     Playtest game{"g1053", {.map = map.royale()}};
     auto [ann, bob] = game.join<2>();
-    game.runUntilPhase("Running");
+    game.runUntilPhase("Flying");
     const Vector3 general = laidAt(game, "gun_rifle.actor");
     const Vector3 legend = laidAt(game, "gun_rifle_gold.actor");
 
@@ -137,7 +137,7 @@ TEST(LyingGuns, TheBetterRifleSwappedAwayCannotBeTakenBackForASecond) {
     const WeaponMap map{"2#2#2\t0#0#0\t1#1#1\t2\t2\t0\t0\t0\t0\t0\t0"};
     Playtest game{"g1053", {.map = map.royale()}};
     auto [ann, bob] = game.join<2>();
-    game.runUntilPhase("Running");
+    game.runUntilPhase("Flying");
     const Vector3 general = laidAt(game, "gun_rifle.actor");
     const Vector3 legend = laidAt(game, "gun_rifle_gold.actor");
     ann.move(legend);
@@ -165,7 +165,7 @@ TEST(LyingGuns, APlayerIsWarnedOfTheNearestLegendaryGunWithinRange) {
     const WeaponMap map{"1#1#1\t0#0#0\t1#1#1\t1\t1\t0\t0\t0\t0\t0\t0"};
     Playtest game{"g1053", {.map = map.royale()}};
     auto [ann, bob] = game.join<2>();
-    game.runUntilPhase("Running");
+    game.runUntilPhase("Flying");
     const Vector3 legend = laidAt(game, "gun_rifle_gold.actor");
     const std::string where = "position=" + toText(legend.x) + ":64:4&type=3";
 

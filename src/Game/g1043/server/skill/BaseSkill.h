@@ -43,7 +43,7 @@ public:
     /// None when the caster has left.
     std::shared_ptr<GamePlayer> getCreator() const;
     bool inArea(const Vector3& position) const;
-    void onTick(Ticks tick);
+    void onTick(host::Ticks tick);
     /// Seconds of life left: `duration` less the age.
     double getLastTime() const;
     /// The bonus of that attribute id; 0 for one that the gadget lacks.
