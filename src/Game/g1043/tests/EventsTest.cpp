@@ -6,6 +6,7 @@
 #include "Game/g1043/server/Define.h"
 #include "Game/g1043/server/GameMatch.h"
 #include "Game/g1043/server/config/AwardConfig.h"
+#include "Game/g1043/tests/RoyaleFixture.h"
 #include "host/server/ItemSkillApi.h"
 #include "host/server/PlayerMotion.h"
 #include "standin/platform/GameDataService.h"
@@ -206,6 +207,36 @@ TEST(PlayerRespawn, AKilledPlayerComesBackWithNightVisionUntilTheMatchIsOver) {
     EXPECT_FALSE(loser.isInvincible());
 }
 
+TEST(PlayerRespawn, AfterTheRevivalStageOnlyAPendingRespawnIsAnsweredAndEveryRefusalGoesToTheRoyale) {
+    const royaletest::RoyaleMap map;
+    Playtest game{"g1043", map.options()};
+    auto [ann, bob, cat, dan] = game.join<4>();
+    GamePlayer& shot = *Players<GamePlayer>(game.room().playerManager()).byUserId(bob.userId());
+    GamePlayer& fallen = *Players<GamePlayer>(game.room().playerManager()).byUserId(cat.userId());
+    BaseProcess& royale = *shot.match.Process;
+    game.runUntil([&] { return royale.startFly(); }, "the flight");
+    // Both die 3 s before the revival stage ends and come back after it: one killed by a player, one by nothing.
+    game.run(std::chrono::seconds{shot.match.config.canReviveTime - 3});
+    ASSERT_TRUE(royale.canRespawn());
+    shot.invincibleTime = 0;
+    ann.hit(bob, deadlyShot, "player.gun.headshot");
+    cat.die();
+    ASSERT_FALSE(shot.isLife || fallen.isLife);
+    ASSERT_TRUE(shot.respawnTaskKey);
+    ASSERT_FALSE(fallen.respawnTaskKey);
+    const std::size_t given = game.calls("addNightVisionPotionEffect").size();
+    game.run(std::chrono::seconds{shot.match.config.autoRespawnTime + 1});
+    ASSERT_FALSE(royale.canRespawn());
+
+    const std::vector<std::string> vision = game.callTexts({"addNightVisionPotionEffect"});
+    const std::vector<std::string> since(vision.begin() + static_cast<std::ptrdiff_t>(given), vision.end());
+    EXPECT_THAT(since, ElementsAre("addNightVisionPotionEffect(" + bob.rakssid().text() + ", 43200)"));
+    // The royale places the refused one back like one killed by a player.
+    EXPECT_TRUE(shot.isLife);
+    EXPECT_TRUE(fallen.isLife);
+    EXPECT_TRUE(fallen.isInvincible());
+}
+
 TEST(PlayerReady, HeIsGivenTheMoveStateHisModulesAndNamesSeenAsAnEnemysAcrossTeams) {
     TeamFight game;
     const Actor ann = game.enter({{SubKey::GAME_DATA, R"({"equip_modules": {"1": {"Id": 7}, "3": {"Id": 9}}})"}});
@@ -222,6 +253,22 @@ TEST(PlayerReady, HeIsGivenTheMoveStateHisModulesAndNamesSeenAsAnEnemysAcrossTea
     EXPECT_THAT(perspectives, Contains("changeNamePerspective(" + bobId + ", " + annId + ", true)"));
     EXPECT_THAT(perspectives, Contains("changeNamePerspective(" + annId + ", " + annId + ", false)"));
     EXPECT_THAT(perspectives, Not(Contains("changeNamePerspective(" + annId + ", " + bobId + ", false)")));
+}
+
+TEST(SecondLogin, HeKeepsHisTeamAndTheHostLearnsItForHisNewConnection) {
+    TeamFight game;
+    auto [ann, bob] = game.join<2>();
+    GamePlayer& player = game.player(ann);
+    const int team = player.teamId;
+    const TeamManager& teams = player.match.teamManager;
+    const int counted = teams.team(team)->getPlayerNum();
+    ann.reconnect();
+    game.run(1s);
+    EXPECT_EQ(game.player(ann).teamId, team);
+    EXPECT_EQ(teams.team(team)->getPlayerNum(), counted) << "counted once";
+    EXPECT_THAT(game.callTexts({"changePlayerTeam"}),
+                Contains("changePlayerTeam(" + ann.rakssid().text() + ", " + ann.userId().text() + ", " +
+                         std::to_string(team) + ")"));
 }
 
 TEST(PlayerReview, ANameIsSeenAsAnEnemysOnlyAcrossTeams) {
@@ -286,25 +333,36 @@ TEST(PlayerEvents, MoneyFollowsTheHostAndTheHandItsItemAndOnlyAFinishedGameAdver
     EXPECT_TRUE(deepEqual(player.advert_record.at("GameAdTimes"), Value(1)));
 }
 
-TEST(ItemSkills, AGadgetCastCountsAsUsedOnlyForALivePlayerInPlay) {
+TEST(ItemSkills, ACastCountsAsUsedWithOrWithoutASkillButOnlyForALivePlayerInPlay) {
+    // Skill.csv: 1502 heals for 6 s; 1599 has no row.
+    constexpr int heal = 1502;
+    constexpr int noSkill = 1599;
     TeamFight game;
     auto [ann, bob] = game.join<2>();
-    const auto uses = [&] {
+    GamePlayer& caster = game.player(ann);
+    const auto uses = [&](int itemId) {
         int count = 0;
-        for (const Value& record : game.player(ann).task_progresses) {
-            if (asInteger(member(record, "Type")) == TaskType::UseProp && asInteger(member(record, "Remarks")) == 1501)
+        for (const Value& record : caster.task_progresses) {
+            if (asInteger(member(record, "Type")) == TaskType::UseProp &&
+                asInteger(member(record, "Remarks")) == itemId)
                 count += asInteger(member(record, "Value")).value_or(0);
         }
         return count;
     };
-    ann.castSkill(1501, {1, 64, 1});
-    EXPECT_EQ(uses(), 0) << "not before play";
+    ann.castSkill(heal, {1, 64, 1});
+    EXPECT_EQ(uses(heal), 0) << "not before play";
+    EXPECT_EQ(caster.match.skills.size(), 0U);
     game.toRunning();
-    ann.castSkill(1501, {1, 64, 1});
-    EXPECT_EQ(uses(), 1) << "a gadget without a skill of its own still counts";
+    ann.castSkill(heal, {1, 64, 1});
+    EXPECT_EQ(caster.match.skills.size(), 1U);
+    EXPECT_EQ(uses(heal), 1);
+    ann.castSkill(noSkill, {1, 64, 1});
+    EXPECT_EQ(caster.match.skills.size(), 1U);
+    EXPECT_EQ(uses(noSkill), 1) << "a gadget without a skill of its own still counts";
     ann.die();
-    game.raise<host::ItemSkillAttackEvent>(ann.body().hashCode(), 1501, Vector3{1, 64, 1});
-    EXPECT_EQ(uses(), 1) << "not when dead";
+    game.raise<host::ItemSkillAttackEvent>(ann.body().hashCode(), heal, Vector3{1, 64, 1});
+    EXPECT_EQ(uses(heal), 1) << "not when dead";
+    EXPECT_EQ(caster.match.skills.size(), 1U);
 }
 
 TEST(PlayerRequests, BackHallSendsHimToTheHallUntilHeLeavesAndGarbledPicksChangeNothing) {
