@@ -6,14 +6,8 @@
 
 namespace gamelayer::g1043 {
 
-void SkillConfig::init(GameMatch&, const Field&) {}
-void SupplyConfig::initSupplySetting(GameMatch&, const Field&) {}
-void SupplyConfig::initSupply(GameMatch&, const Field&) {}
 void ChestConfig::init(GameMatch&, const Field&) {}
 void SiteConfig::init(GameMatch&, const Field&) {}
-void WeaponSupplyConfig::initQuality(GameMatch&, const Field&) {}
-void WeaponSupplyConfig::initArea(GameMatch&, const Field&) {}
-void WeaponSupplyConfig::initPosition(GameMatch&, const Field&) {}
 
 } // namespace gamelayer::g1043
 
@@ -36,13 +30,6 @@ std::optional<int> SiteConfig::addPlayerToFreeSites(GamePlayer&) {
 }
 double ChestConfig::getChestMoneyById(int) const {
     return 0;
-}
-void WeaponSupplyConfig::randomSupply(GameMatch&, int) {}
-int WeaponSupplyConfig::getRandomTimes() const {
-    return 1;
-}
-const SkillRow* SkillConfig::getSkill(int) const {
-    return nullptr;
 }
 
 } // namespace gamelayer::g1043

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "Game/g1043/server/Define.h"
 #include "engine_server/RewardManager.h"
 #include "support/EditedMap.h"
@@ -30,11 +32,16 @@ TEST(GunGameEntry, APlayerSentToTheHallIsSentAgainEveryTenSecondsUntilHeLeaves) 
     game.run(1s);
     ann.send("BackHall");
     game.run(25s);
-    EXPECT_THAT(game.calls("sendEnterOtherGame"), SizeIs(3));
+    const auto annsSends = [&] {
+        return game.callTexts({"sendEnterOtherGame"}) | std::views::filter([&](const std::string& call) {
+                   return call.starts_with("sendEnterOtherGame(" + std::to_string(ann.rakssid().value()) + ",");
+               });
+    };
+    EXPECT_EQ(std::ranges::distance(annsSends()), 3);
     EXPECT_THAT(game.messages(host::MessageId{Messages::msgWaitBackHall.number}), SizeIs(1));
     ann.leave();
     game.run(30s);
-    EXPECT_THAT(game.calls("sendEnterOtherGame"), SizeIs(3));
+    EXPECT_EQ(std::ranges::distance(annsSends()), 3) << "nothing after his logout";
 }
 
 } // namespace
