@@ -1,3 +1,4 @@
+#include "Game/g1043/tests/MatchSteps.h"
 #include "engine_base/util/StringUtil.h"
 #include "standin/platform/GameAideService.h"
 #include "support/Playtest.h"
@@ -6,6 +7,7 @@ namespace gamelayer::g1043::teamfighttest {
 namespace {
 
 using namespace playtest;
+using namespace matchsteps;
 using namespace testing;
 
 /// The value of a key of the last payload of that kind that he got.
@@ -42,7 +44,7 @@ TEST(TeamFight, PlayersGoRedAndBlueInTurnAndAFreedRedPlaceIsFilledFirst) {
     EXPECT_EQ(lastOf(game, eve, "VortiqTeamData", "blueCurPlayers"), "2") << "his own team in the blue fields";
 }
 
-TEST(TeamFight, DISABLED_ATieWithBothTeamsMannedIsPlayedOnUntilAKillDecidesIt) {
+TEST(TeamFight, ATieWithBothTeamsMannedIsPlayedOnUntilAKillDecidesIt) {
     Playtest game{"g1043"};
     const auto [ann, bob] = game.join<2>();
     game.runUntilPhase("Running");
@@ -51,7 +53,7 @@ TEST(TeamFight, DISABLED_ATieWithBothTeamsMannedIsPlayedOnUntilAKillDecidesIt) {
     game.run(10s);
     EXPECT_EQ(game.phase(), "ExtraTime") << "still equal: another extra time";
 
-    ann.kill(bob);
+    shoot(ann, bob);
     game.run(10s);
     EXPECT_EQ(game.phase(), "GameOver");
     game.run(4s);
@@ -63,7 +65,7 @@ TEST(TeamFight, ATeamLeftWithoutPlayersLosesAndTheLeaverLosesHonour) {
     Playtest game{"g1043"};
     const auto [ann, bob] = game.join<2>();
     game.runUntilPhase("Running");
-    bob.kill(ann);
+    shoot(bob, ann);
     bob.leave();
     game.run(31s);
     EXPECT_EQ(game.phase(), "GameOver") << "equal kills with one team empty are no tie";
