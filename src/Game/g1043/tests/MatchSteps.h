@@ -9,6 +9,7 @@
 #include "engine_base/util/StringUtil.h"
 #include "engine_base/util/VectorUtil.h"
 #include "engine_base/value/Value.h"
+#include "standin/platform/GameDataService.h"
 #include "support/Playtest.h"
 
 namespace gamelayer::g1043::matchsteps {
@@ -16,6 +17,31 @@ namespace gamelayer::g1043::matchsteps {
 /// A gun shot that kills: a plain "player" hit is one with the item in hand, which deals the hand's own damage.
 inline bool shoot(const playtest::Actor& killer, const playtest::Actor& victim) {
     return killer.hit(victim, 1000, "player.gun");
+}
+
+/// A user enters with these documents of the hall, by sub-key.
+inline playtest::Actor joinWith(playtest::Playtest& game, const std::map<int, std::string_view>& documents) {
+    const standin::User user = game.newUser();
+    for (const auto& [subKey, json] : documents) {
+        game.platform.service<standin::GameDataService>().preset({"g1042", user.attr.userId, std::to_string(subKey)},
+                                                                 parseJson(json).as_object());
+    }
+    return game.join(user);
+}
+
+/// What the store holds of the user under that sub-key.
+inline Value stored(playtest::Playtest& game, const playtest::Actor& actor, int subKey) {
+    return game.platform.service<standin::GameDataService>().stored({"g1042", actor.userId(), std::to_string(subKey)});
+}
+
+/// The task records of that type in what the store holds of his progress.
+inline std::vector<Value> tasksOf(playtest::Playtest& game, const playtest::Actor& actor, int type) {
+    std::vector<Value> found;
+    const Value progress = stored(game, actor, 7);
+    for (const Value& record : elements(member(progress, "task_progresses"))) {
+        if (asInteger(member(record, "Type")) == type) found.push_back(record);
+    }
+    return found;
 }
 
 /// Plays on second by second, the movers taking a step each second so that none of them stands idle.

@@ -1,6 +1,10 @@
+#include "Game/g1043/server/Define.h"
 #include "Game/g1043/tests/MatchSteps.h"
 #include "engine_base/util/StringUtil.h"
 #include "standin/platform/GameAideService.h"
+#include "standin/platform/SettlementService.h"
+#include "support/EditedMap.h"
+#include "support/MatchChecks.h"
 #include "support/Playtest.h"
 
 namespace gamelayer::g1043::teamfighttest {
@@ -73,6 +77,76 @@ TEST(TeamFight, ATeamLeftWithoutPlayersLosesAndTheLeaverLosesHonour) {
     EXPECT_EQ(lastOf(game, ann, "TeamResultData", "win_team"), "2");
     EXPECT_EQ(game.platform.service<standin::GameAideService>().season(bob.userId()).integral, -10);
     EXPECT_NE(game.platform.service<standin::GameAideService>().season(ann.userId()).integral, -10);
+}
+
+/// A row of the result screen's reward list: experience, money, keys, integral.
+std::vector<double> rewardOf(const Value& result) {
+    std::vector<double> nums;
+    for (const Value& row : elements(member(result, "reward_list")))
+        nums.push_back(asNumber(member(row, "num")).value());
+    return nums;
+}
+
+TEST(TeamFight, TheWinnersBookTheWinTheResultsComeThreeSecondsLaterAndTheRoomClosesWithTheDocumentsSaved) {
+    const test::EditedMap map{"g1043"};
+    map.replace("maxWinAndKillCount: 20", "maxWinAndKillCount: 1");
+    Playtest game{"g1043", {.map = map.path()}};
+    const std::map<int, std::string_view> documents{{SubKey::GAME_DATA, R"({"cur_map_id": "m7"})"}};
+    const Actor ann = joinWith(game, documents);
+    const Actor bob = joinWith(game, documents);
+    game.runUntilPhase("Running");
+    ASSERT_TRUE(shoot(ann, bob));
+    // Back after 5 s, then 3 s invincible.
+    game.run(9s);
+    ASSERT_TRUE(shoot(ann, bob)) << "respawned";
+    game.runUntilPhase("GameOver");
+    EXPECT_THAT(game.callTexts({"sendStartGame"}),
+                ElementsAre("sendStartGame(2, true)", "sendStartGame(2)", "sendStartGame(2)"))
+        << "at the start, at the final time and at the result";
+
+    game.run(2s);
+    EXPECT_THAT(game.commonData(ann, "TeamResultData"), IsEmpty()) << "three seconds after the result";
+    game.run(2s);
+    const Value won = lastJson(game, ann, "TeamResultData");
+    const Value lost = lastJson(game, bob, "TeamResultData");
+    EXPECT_EQ(member(won, "win_team"), Value(2));
+    EXPECT_EQ(member(won, "red_team_score"), Value(2)) << "team 2, whoever receives it";
+    EXPECT_EQ(member(lost, "blue_team_score"), Value(0));
+    EXPECT_EQ(member(elements(member(won, "red_team"))[0], "name"), Value(ann.name()));
+    EXPECT_EQ(member(elements(member(lost, "blue_team"))[0], "kills"), Value(0));
+    EXPECT_EQ(member(lost, "self_team"), Value(1));
+    EXPECT_EQ(member(lost, "self_rank"), Value(1));
+    EXPECT_EQ(member(won, "show_ad"), Value(true));
+    EXPECT_EQ(member(won, "reward_gold_num"), Value(standin::SettlementService::goldsForRank(1)));
+    // Win row 1 and lose row 1, exp and money doubled on a first team fight; a kill adds 1 integral, a death -0.5.
+    EXPECT_THAT(rewardOf(won), ElementsAre(200, 100, 2, 22));
+    EXPECT_THAT(rewardOf(lost), ElementsAre(120, 60, 1, 9));
+    EXPECT_THAT(game.commonData(ann, "LevelUpData"), SizeIs(1));
+    EXPECT_EQ(test::reportOf(game, ann), (test::MatchReport{.kills = 2, .rank = 1, .isWin = true, .isCount = true}));
+    EXPECT_EQ(test::reportOf(game, bob), (test::MatchReport{.kills = 0, .rank = 2, .isCount = true}));
+    EXPECT_EQ(test::timesRewarded(game, ann), 1);
+    EXPECT_EQ(test::timesRewarded(game, bob), 1);
+
+    const double money = ann.body().getCurrency();
+    ann.finishAdvert(AdType::Game);
+    ann.finishAdvert(AdType::Game);
+    game.settle();
+    // The money once more, and the experience once more, which reaches level 3 and its 80 money.
+    EXPECT_EQ(ann.body().getCurrency(), money + 100 + 80) << "one double a day";
+
+    game.runUntilStopped();
+    const auto remarks = [&](const Actor& player, int type) {
+        std::vector<std::string> found;
+        for (const Value& record : tasksOf(game, player, type)) found.push_back(toJson(member(record, "Remarks")));
+        return found;
+    };
+    EXPECT_THAT(remarks(ann, TaskType::WinGame), ElementsAre(R"("m7")"));
+    EXPECT_THAT(remarks(ann, TaskType::WinAndKill), ElementsAre("1")) << "capped";
+    EXPECT_THAT(tasksOf(game, ann, TaskType::WinKill), Not(IsEmpty())) << "the kills held back for a win";
+    EXPECT_THAT(remarks(ann, TaskType::CompleteGame), ElementsAre(R"("m7")"));
+    EXPECT_THAT(remarks(bob, TaskType::CompleteGame), ElementsAre(R"("m7")"));
+    EXPECT_THAT(tasksOf(game, bob, TaskType::WinGame), IsEmpty());
+    EXPECT_THAT(game.calls("sendEnterOtherGame"), SizeIs(2));
 }
 
 } // namespace
