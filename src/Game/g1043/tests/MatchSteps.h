@@ -44,6 +44,17 @@ inline std::vector<Value> tasksOf(playtest::Playtest& game, const playtest::Acto
     return found;
 }
 
+/// The ranks at which he was queued for the platform's reward.
+inline std::vector<int> queuedRanks(const playtest::Playtest& game, const playtest::Actor& actor) {
+    std::vector<int> ranks;
+    for (const auto& list : game.platform.requests("/settlement/list")) {
+        for (const Field& entry : list.json().items()) {
+            if (entry["userId"].int64() == actor.userId().value()) ranks.push_back(entry["rank"].integer());
+        }
+    }
+    return ranks;
+}
+
 /// Plays on second by second, the movers taking a step each second so that none of them stands idle.
 inline void playMoving(playtest::Playtest& game, std::chrono::seconds span,
                        std::initializer_list<const playtest::Actor*> movers) {

@@ -149,5 +149,74 @@ TEST(TeamFight, TheWinnersBookTheWinTheResultsComeThreeSecondsLaterAndTheRoomClo
     EXPECT_THAT(game.calls("sendEnterOtherGame"), SizeIs(2));
 }
 
+TEST(TeamFight, ARedPlayerFirstOfHisTeamButFifthOverallTakesRowOneAndPlatformRankFive) {
+    Playtest game{"g1043"};
+    // In turn Red, Blue, Red, Blue ...: every Blue player kills a Red one.
+    const auto players = game.join<8>();
+    game.runUntilPhase("Running");
+    for (std::size_t index = 1; index < players.size(); index += 2)
+        ASSERT_TRUE(shoot(players[index], players[index - 1]));
+    game.runUntilPhase("GameOver");
+    game.run(4s);
+    const Actor& firstRed = players[0];
+    const Value result = lastJson(game, firstRed, "TeamResultData");
+    EXPECT_EQ(member(result, "win_team"), Value(1));
+    EXPECT_EQ(member(result, "self_rank"), Value(1));
+    // Lose row 1, exp and money doubled on a first team fight; his death takes 0.5 integral.
+    EXPECT_THAT(rewardOf(result), ElementsAre(120, 60, 1, 9.5));
+    EXPECT_THAT(queuedRanks(game, firstRed), ElementsAre(5));
+    EXPECT_EQ(test::reportOf(game, firstRed).rank, 5);
+    EXPECT_THAT(queuedRanks(game, players[1]), ElementsAre(1));
+    EXPECT_THAT(elements(member(result, "red_team")), SizeIs(4));
+}
+
+TEST(TeamFight, ALeaverInTheThreeSecondsIsStillQueuedReportedAndGivenHonourButSentNothing) {
+    Playtest game{"g1043"};
+    const auto [ann, bob, cid] = game.join<3>();
+    game.runUntilPhase("Running");
+    ASSERT_TRUE(shoot(bob, cid));
+    game.runUntilPhase("GameOver");
+    game.run(1s);
+    cid.leave();
+    game.run(3s);
+    EXPECT_THAT(queuedRanks(game, cid), ElementsAre(3)) << "behind Blue's killer and Red's lower user id";
+    EXPECT_EQ(test::reportOf(game, cid).rank, 3);
+    // The penalty for leaving before his reward, then lose row 2 for second of his team: 5 integral, less 0.5 for
+    // his death.
+    EXPECT_EQ(game.platform.service<standin::GameAideService>().season(cid.userId()).integral, -10 + 4.5);
+    EXPECT_THAT(game.commonData(cid, "TeamResultData"), IsEmpty());
+    const Value shown = lastJson(game, ann, "TeamResultData");
+    ASSERT_THAT(elements(member(shown, "red_team")), SizeIs(2));
+    EXPECT_EQ(member(elements(member(shown, "red_team"))[1], "name"), Value(cid.name()));
+    EXPECT_THAT(game.takeFailures(), IsEmpty());
+}
+
+TEST(TeamFight, AReplyWithoutDataStillSendsTheResultsAndOneThatNeverComesLeavesTheCloseOnTime) {
+    struct Case {
+        std::string name;
+        standin::WebFault fault;
+        bool results;
+    };
+    for (const Case& item :
+         {Case{"without data", standin::WebFault::text(R"({"code": 1, "message": "SUCCESS"})"), true},
+          Case{"never", standin::WebFault::held(), false}}) {
+        SCOPED_TRACE(item.name);
+        Playtest game{"g1043"};
+        game.platform.fail("/settlement/list", item.fault);
+        const auto [ann, bob] = game.join<2>();
+        game.runUntilPhase("Running");
+        ASSERT_TRUE(shoot(bob, ann));
+        game.runUntilPhase("GameOver");
+        game.run(4s);
+        EXPECT_EQ(game.commonData(ann, "TeamResultData").size(), item.results ? 1U : 0U);
+        if (item.results) {
+            EXPECT_EQ(member(lastJson(game, bob, "TeamResultData"), "reward_gold_num"), Value(0));
+        }
+        EXPECT_EQ(test::reportOf(game, bob).rank, 1) << "the reports do not wait for the reply";
+        game.runUntilStopped();
+        EXPECT_THAT(game.calls("sendEnterOtherGame"), SizeIs(2));
+    }
+}
+
 } // namespace
 } // namespace gamelayer::g1043::teamfighttest
