@@ -65,6 +65,8 @@ TEST_F(LuaTimerTest, ANewTaskWaitsForTheNextTick) {
     timer.cancel(timer.scheduleWithEnd(note("never"), note("neverEnd"), 0ms));
     timer.resetTimer(timer.schedule(note("unchanged"), 300ms), 0ms);
     timer.scheduleTimerWithEnd(note("never"), note("zeroEnd"), 1s, 0);
+    // The key of nothing, as a mode holds it before its first schedule.
+    timer.cancel(TimerKey{});
     EXPECT_EQ(tick(5), "zeroEnd@100 inner@200 unchanged@300 ");
 }
 

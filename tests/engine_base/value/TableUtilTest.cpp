@@ -40,6 +40,7 @@ TEST(Delta, HasTheServicesFormAndBringsTheStoredDocumentUpToDate) {
         {R"({"list":[1,2,3]})", R"({"list":[1,2]})", R"({"list":[1,2]})"},
         {R"({"list":{}})", R"({"list":{"x":1}})", R"({"list":{"x":1,"__add":true}})"},
         {R"({"list":[1,2]})", R"({"list":{"x":1}})", R"({"list":{"x":1,"__add":true}})"},
+        {R"({"hp":20,"xp":1.5})", R"({"hp":1.5,"xp":1.5,"honor":-0.25})", R"({"hp":1.5,"honor":-0.25})"},
         {R"({"name":"a"})", R"({"name":""})", R"({"name":"0"})", R"({"name":"0"})"},
         {"{}", R"({"l":["a","",[[""]],{"t":"","e":{}}]})", R"({"l":["a",{"t":"0","e":[]}]})",
          R"({"l":["a",{"t":"0","e":[]}]})"},

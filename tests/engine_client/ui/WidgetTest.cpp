@@ -90,6 +90,16 @@ TEST_F(Widgets, CopiesHaveTheirOwnWindowsAndIdsGoOnInTheNextGame) {
     EXPECT_EQ(makeWidget<Cell>(next, next.guiManager().getWindowByName("MiniMap"))->getRoot()->GetName(), "MiniMap-3");
 }
 
+TEST_F(Widgets, AWindowIsFoundByNameOnlyAsItsOwnKind) {
+    const GUIManager& gui = game.guiManager();
+    const ItemSlot slot = gui.getWindowByName<ItemSlot>("Main-ItemSlot2");
+    ASSERT_TRUE(slot);
+    slot->setSlotStyle(3);
+    EXPECT_EQ(windows["Main-ItemSlot2"].slotStyle, 3);
+    EXPECT_FALSE(gui.getWindowByName<ItemSlot>("MiniMap"));
+    EXPECT_FALSE(gui.getWindowByName<ItemSlot>("Main-NoSuchSlot"));
+}
+
 TEST_F(Widgets, NothingOfADestroyedOrDroppedWidgetRuns) {
     const auto destroyed = cell(), survivor = cell();
     auto dropped = cell();

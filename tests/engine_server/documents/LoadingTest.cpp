@@ -71,6 +71,33 @@ TEST(DocumentLoading, AReadWithoutAConsumerAtReadyRaisesTheDataEventInsideTheCal
     EXPECT_THAT(heard, ElementsAre(R"(1 {"coins":3})", "read"));
 }
 
+TEST(DocumentLoading, CachedReadsAtReadyAreAnsweredInTheOrderAskedAndAnAbsentOneIsFirstEveryTime) {
+    std::vector<std::string> heard;
+    Playtest game{[&heard](Room& room) {
+        DBManager& documents = room.dbManager();
+        documents.addMustLoadSubKey(1, 4, 5, 7, 9);
+        documents.setPlayerDBSaveFunction([](BasePlayer&, bool) {});
+        room.baseListener().registerCallBack<host::PlayerReadyEvent>([&documents](BasePlayer& player) {
+            for (const int subKey : {9, 1, 5, 9, 4, 7}) documents.getPlayerData(player.userId, subKey);
+            return 0;
+        });
+        room.baseListener().registerCallBack<GetDataFromDBEvent>(
+            [&heard](BasePlayer&, const std::string& subKey, Object& document) {
+                heard.push_back(subKey + " " + toJson(document));
+                document["changed"] = true;
+            });
+    }};
+    const standin::User user = game.newUser();
+    auto& stored = game.platform.service<standin::GameDataService>();
+    stored.preset({"g1000", user.attr.userId, "1"}, parseJson(R"({"hp": 1.5, "rank": {"week": 2.25}})").as_object());
+    stored.preset({"g1000", user.attr.userId, "5"}, {{"name", ""}});
+    game.join(user);
+
+    const std::string first = R"({"__first":true})";
+    EXPECT_THAT(heard, ElementsAre("9 " + first, R"(1 {"hp":1.5,"rank":{"week":2.25}})", R"(5 {"name":""})",
+                                   "9 " + first, "4 " + first, "7 " + first));
+}
+
 TEST(DocumentLoading, AReplyWithoutADocumentIsRepeatedAndNeverTakenForAnEmptyOne) {
     for (const char* reply : {"", "OK", R"({"code":1,"data":{"coi)", R"({"code":1})", R"({"code":1,"data":"x"})",
                               R"({"code":1,"data":[1]})", R"({"code":2,"data":{"coins":0}})"}) {

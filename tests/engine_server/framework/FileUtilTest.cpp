@@ -23,6 +23,10 @@ TEST(FileUtil, ReadsTheMapsFilesAndAMissingOneIsAnErrorUnlessItMayBeMissing) {
     EXPECT_EQ(files.getConfigFromYml("shop.yml")["price"].integer(), 3);
     EXPECT_EQ(files.getConfigFromCsv("setting/Team.csv")["1"]["name"].text(), "red");
     EXPECT_EQ(files.getConfigFromCsv("setting/Team.csv", 1)["1"]["b"].text(), "red");
+    map.write("MapArea.csv", "id\tarea\n3\tc\n1\ta\n2\tb\n");
+    std::vector<std::string> order;
+    for (const Field& row : files.getConfigFromCsv("MapArea.csv", 1).entries()) order.push_back(row["area"].text());
+    EXPECT_THAT(order, ElementsAre("c", "a", "b"));
 
     EXPECT_THAT(files.getConfigFromYml("merchant", true), IsJson("{}"));
     EXPECT_THAT(files.getConfigFromCsv("Skill.csv", 2, true), IsJson("{}"));

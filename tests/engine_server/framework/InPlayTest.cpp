@@ -161,6 +161,20 @@ TEST(RespawnCountdown, BringsADeadPlayerBackOnTheStepAfterItsLast) {
     EXPECT_EQ(player->respawnTimes, 1);
 }
 
+TEST(RespawnCountdown, OfNoSecondsBringsHimBackOnTheNextStepAndAnAnswerBelowOneGivesNoNightVision) {
+    Playtest game{[](Room& room) { on<PlayerRespawnEvent>(room, [](BasePlayer&) { return -1; }); }};
+    const Actor ann = game.join();
+    const PlayerPtr player = playerOf(game, ann);
+    warmUp(game);
+    ann.die();
+    game.room().respawnHelper().sendRespawnCountdown(*player, 0);
+    game.run(200ms);
+
+    EXPECT_FALSE(player->isDead());
+    EXPECT_THAT(game.callTexts({"sendRespawnCountDown", "rebirth", "addNightVisionPotionEffect"}),
+                ElementsAre("sendRespawnCountDown(100, 0)", "rebirth(100)"));
+}
+
 TEST(RespawnCountdown, IsDroppedForOneWhoIsAliveOrGoneAndWhenCancelled) {
     Playtest game{plainMode};
     const auto [alive, gone, cancelled] = game.join<3>();

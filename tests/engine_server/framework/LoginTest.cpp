@@ -1,9 +1,11 @@
 #include "engine_base/loader/ConfigLoader.h"
 #include "engine_server/GameServer.h"
+#include "engine_server/RewardManager.h"
 #include "engine_server/documents/DBManager.h"
 #include "engine_server/framework/Framework.h"
 #include "engine_server/messages/IMessages.h"
 #include "engine_server/util/FileUtil.h"
+#include "engine_server/world/EngineWorld.h"
 #include "host/server/HostApi.h"
 #include "host/server/MatchApi.h"
 #include "host/server/SortedSetApi.h"
@@ -24,13 +26,16 @@ TEST(GameInit, TheModeSeesAPreparedRoomAndThePlatformIsAskedAfterIt) {
             EXPECT_EQ(room.baseMain().getVersion(), "1");
             EXPECT_EQ(room.baseMain().gameTypes().room, "g1077");
             room.baseMain().setGameType("g1043");
-            room.baseMain().gameTypes().reward = "g1044";
+            room.rewardManager().setGameType("g1044");
+            EXPECT_TRUE(room.engineWorld().getWorld());
             room.dbManager().setGameType("g1045");
         });
     };
     Playtest game{mode,
                   {.map = map.path(), .maxPlayers = 5, .prepare = [](Rig& rig) { rig.config.gameType = "g1077"; }}};
 
+    game.join();
+    game.room().rewardManager().startGame();
     const GameTypes& types = game.room().baseMain().gameTypes();
     EXPECT_THAT((Texts{types.mode, types.report, types.reward, types.document, types.room}),
                 ElementsAre("g1043", "g1043", "g1044", "g1045", "g1077"));

@@ -120,6 +120,41 @@ TEST_F(Logout, TheNextRoomOverThePlatformFindsWhatHeLeftWith) {
     EXPECT_THAT(loaded, IsJson(R"({"health": 15})"));
 }
 
+TEST(LeavingInsideACall, TheLeaverPaysInHisLogoutCallbackAndHisHostCallsDoNothingAfterIt) {
+    for (const bool nestsEvents : {true, false}) {
+        SCOPED_TRACE(nestsEvents ? "death inside the change" : "death after it");
+        Playtest game{[](Room& room) {
+            plainMode(room);
+            on<PlayerDieEvent>(room, [&room](PlayerEntity& dead, bool, PlayerEntity*) {
+                room.baseListener().onPlayerLogout(room.playerManager().getPlayerByPlayerMP(&dead)->rakssid);
+                return true;
+            });
+            on<PlayerLogoutEvent>(room, [](BasePlayer& player) { player.consumeDiamonds(9, 30, "stake"); });
+        }};
+        game.host.link->nestsEvents = nestsEvents;
+        const auto [ann, bob] = game.join<2>();
+        const PlayerPtr annsPlayer = playerOf(game, ann), bobsPlayer = playerOf(game, bob);
+        Room& room = game.room();
+        room.luaTimer().schedule([&] { room.baseListener().onPlayerLogout(ann.rakssid()); }, 500ms);
+        bobsPlayer->subHealth(30);
+        game.run(2s);
+
+        EXPECT_TRUE(room.playerManager().isPlayerEmpty());
+        EXPECT_THAT(game.callTexts({"consumeDiamonds"}),
+                    UnorderedElementsAre(R"(consumeDiamonds(100, 9, 30, "stake", true))",
+                                         R"(consumeDiamonds(101, 9, 30, "stake", true))"));
+        game.trace.clear();
+        for (const PlayerPtr& gone : {annsPlayer, bobsPlayer}) {
+            gone->consumeDiamonds(9, 30, "again");
+            gone->addItem(1, 1);
+            gone->subHealth(5);
+            EXPECT_EQ(gone->getHealth(), 20);
+        }
+        game.settle();
+        EXPECT_THAT(allCalls(game), IsEmpty());
+    }
+}
+
 TEST(Registry, AModeReordersItAndLogsPlayersOutInTheMiddleOfAWalk) {
     struct Bouncer final : BasePlayer {
         using BasePlayer::BasePlayer;

@@ -161,6 +161,33 @@ TEST_F(Rewards, AReplyWritesItsFieldsAndAFailureLeavesThem) {
     EXPECT_THAT(fields(), FieldsAre(5, 0, 9, 1));
 }
 
+TEST_F(Rewards, ListsOfSeveralRoundsAreInFlightAtOnceAndEachReplyReachesItsOwnCallback) {
+    const PlayerPtr annsPlayer = playerOf(game, ann), bobsPlayer = playerOf(game, bob);
+    game.platform.fail(listPath, WebFault::held(), 2);
+    std::vector<std::string> rounds;
+    for (const int round : {1, 2}) {
+        rewards.startGame();
+        rounds.push_back(game.room().webService().getRoundId());
+        rewards.addRewardQueue(ann.userId(), round);
+        if (round == 1) rewards.addRewardQueue(bob.userId(), 3);
+        rewards.getQueueReward([this, round, annsPlayer](const Value& data) {
+            heard.push_back(std::to_string(round) + ": " + toText(annsPlayer->gold) + " of " +
+                            toText(elements(data).size()));
+        });
+    }
+    bob.leave();
+    game.platform.release(1);
+    game.platform.release(0);
+    game.settle();
+
+    EXPECT_NE(rounds[0], rounds[1]);
+    const Value lists = postedEntries(game, listPath);
+    EXPECT_THAT(column(lists, "recordId"), ElementsAre(rounds[0], rounds[0], rounds[1]));
+    EXPECT_THAT(column(lists, "rank"), ElementsAre("1", "3", "2"));
+    EXPECT_THAT(heard, ElementsAre("2: 90 of 1", "1: 100 of 2"));
+    EXPECT_EQ(bobsPlayer->gold, 0);
+}
+
 struct Reports : Test {
     Playtest game{noRules, {.settings = {.mainPackageName = "main.app"}}};
     ReportManager& reports = game.room().reportManager();
@@ -244,13 +271,13 @@ TEST_F(Reports, ClosingPostsWhatIsPendingAndRecordsNoMore) {
 TEST(SeasonHonour, TheChangesOfASecondLeaveAsOneListAndAreNotRepeated) {
     Playtest game{noRules};
     game.platform.fail("/segment/integral", WebFault::code(2));
-    game.room().seasonManager().addUserHonor(UserId{5}, -5);
+    game.room().seasonManager().addUserHonor(UserId{5}, -5.5);
     game.room().seasonManager().addUserHonor(UserId{6}, 20, 3);
     game.run(5s);
 
     const auto uploads = game.platform.requests("/segment/integral");
     ASSERT_THAT(uploads, SizeIs(1));
-    EXPECT_THAT(uploads[0].json(), IsJson(R"([{"userId":5,"integral":-5,"level":1,"gameId":"g1000"},
+    EXPECT_THAT(uploads[0].json(), IsJson(R"([{"userId":5,"integral":-5.5,"level":1,"gameId":"g1000"},
                                               {"userId":6,"integral":20,"level":3,"gameId":"g1000"}])"));
 }
 

@@ -11,6 +11,7 @@
 #include "Game/common/Server.h"
 #include "Game/common/area/Area.h"
 #include "Game/common/skill/SkillConfig.h"
+#include "Game/common/skill/SkillTargets.h"
 #include "engine_base/util/NumberUtil.h"
 #include "engine_server/Room.h"
 #include "engine_server/player/Players.h"
@@ -60,9 +61,9 @@ class SkillManager;
 template <class Player>
 class GameSkill {
 public:
-    static constexpr std::string_view TARGET_OWN = "1";
-    static constexpr std::string_view TARGET_TEAMMATE = "2";
-    static constexpr std::string_view TARGET_ENEMY = "3";
+    static constexpr std::string_view TARGET_OWN = SkillTarget::Own;
+    static constexpr std::string_view TARGET_TEAMMATE = SkillTarget::TeamMate;
+    static constexpr std::string_view TARGET_ENEMY = SkillTarget::Enemy;
     static constexpr int EFFECT_TYPE_HEAL = 1;
     static constexpr int EFFECT_TYPE_DAMAGE = 2;
     static constexpr int EFFECT_TYPE_SPEED = 3;
@@ -88,17 +89,10 @@ private:
     friend class SkillManager<Player>;
 
     void initTargetPlayers() {
-        const auto registered = manager.players.all();
-        for (const std::string& code : skill.targets) {
-            if (code == TARGET_OWN) targets.push_back(player->userId);
-            for (const auto& other : registered) {
-                if (other == player) continue;
-                if ((code == TARGET_TEAMMATE && manager.rules.isTeamMate(*player, *other)) ||
-                    (code == TARGET_ENEMY && manager.rules.isOpponent(*player, *other))) {
-                    targets.push_back(other->userId);
-                }
-            }
-        }
+        targets = castTargets(
+            skill.targets, *player, manager.players.all(),
+            [this](const Player& caster, const Player& other) { return manager.rules.isTeamMate(caster, other); },
+            [this](const Player& caster, const Player& other) { return manager.rules.isOpponent(caster, other); });
     }
 
     void onTick(UnixTime now) {
@@ -119,10 +113,7 @@ private:
                 candidates.push_back(std::move(target));
             }
         }
-        while (static_cast<double>(candidates.size()) > skill.effectNum) {
-            candidates.erase(candidates.begin() +
-                             static_cast<std::ptrdiff_t>(manager.room.random().index(candidates.size())));
-        }
+        capTargets(candidates, skill.effectNum, manager.room.random());
         const int kind = kindOf(skill);
         if (kind == EFFECT_TYPE_TRANSFER) manager.rules.transfer(*player, initPos);
         for (const auto& target : candidates) {

@@ -9,13 +9,4 @@
 
 namespace gamelayer::g1043 {
 
-void SupplyManager::init() {}
-void SupplyManager::onPlayerMove(GamePlayer&, const Vector3&) {}
-void SupplyManager::playerReceiveWeapon(UserId) {}
-void SupplyManager::closeFor(UserId) {}
-void SupplyManager::addLyingGun(std::int64_t, const Vector3&, int, int, std::optional<UserId>) {}
-void SupplyManager::addDieSupply(const Vector3&) {}
-void SkillManager::createSkill(const SkillRow&, GamePlayer&, const Vector3&) {}
-void SkillManager::onTick(Ticks) {}
-
 } // namespace gamelayer::g1043

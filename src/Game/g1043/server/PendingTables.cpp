@@ -6,12 +6,6 @@
 
 namespace gamelayer::g1043 {
 
-void SkillConfig::init(GameMatch&, const Field&) {}
-void SupplyConfig::initSupplySetting(GameMatch&, const Field&) {}
-void SupplyConfig::initSupply(GameMatch&, const Field&) {}
-void WeaponSupplyConfig::initQuality(GameMatch&, const Field&) {}
-void WeaponSupplyConfig::initArea(GameMatch&, const Field&) {}
-void WeaponSupplyConfig::initPosition(GameMatch&, const Field&) {}
 
 } // namespace gamelayer::g1043
 
@@ -19,12 +13,5 @@ void WeaponSupplyConfig::initPosition(GameMatch&, const Field&) {}
 
 namespace gamelayer::g1043 {
 
-void WeaponSupplyConfig::randomSupply(GameMatch&, int) {}
-int WeaponSupplyConfig::getRandomTimes() const {
-    return 1;
-}
-const SkillRow* SkillConfig::getSkill(int) const {
-    return nullptr;
-}
 
 } // namespace gamelayer::g1043

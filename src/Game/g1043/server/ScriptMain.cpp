@@ -9,6 +9,7 @@
 #include "engine_server/Room.h"
 #include "engine_server/documents/DBManager.h"
 #include "engine_server/listener/BaseListener.h"
+#include "host/PrefsApi.h"
 #include "host/server/HostApi.h"
 #include "host/server/RulesApi.h"
 
@@ -28,6 +29,8 @@ public:
         rules.setNeedFoodStats(false);
         rules.setFoodHeal(false);
         rules.setAllowHeadshot(true);
+        rules.setRenderYawThresholdAndScale(1.0, 1.0);
+        room.host().prefs().putIntPrefs("HurtProtectTime", 0);
     }
 
     std::string_view phase() const override { return match ? match->phase() : std::string_view{}; }

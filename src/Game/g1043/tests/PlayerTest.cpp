@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "Game/g1043/tests/PlayerBench.h"
+#include "support/EditedMap.h"
 
 namespace gamelayer::g1043::playerbench {
 namespace {
 
 using namespace ::testing;
+using test::EditedMap;
 
 TEST(GamePlayer, AnIdlePlayerIsWarnedFiveSecondsBeforeTheLimitAndThenSentOff) {
-    Bench bench;
+    EditedMap map{"g1043"};
+    map.replace("standByTime: 60", "standByTime: 30");
+    Bench bench{{.map = map.path()}};
     const auto ann = bench.join();
     for (int second = 1; second <= 20; ++second) ann->onTick(second);
     // Any change of position, however small, starts the count again.

@@ -66,11 +66,12 @@ void BaseProcess::doPrepareEnd() {
     RunningTick = curTick;
     match.room.rewardManager().startGame();
     prepareGame();
-    match.room.host().match().sendStartGame(match.players.count());
+    match.room.host().match().sendStartGame(match.players.count(), true);
     match.room.msgSender().sendMsg(Messages::msgGameStartTip());
 }
 
 void BaseProcess::prepareGame() {
+    match.room.host().require<host::GunApi>().setAutoShootEnable(everyone, true);
     for (const auto& player : match.players.all()) {
         teleGamePos(*player);
         player->initEquipItems();
@@ -80,6 +81,8 @@ void BaseProcess::prepareGame() {
 void BaseProcess::ifGameEnd() {
     const int seconds = match.config.gameTime - static_cast<int>(curTick - RunningTick);
     for (const auto& player : match.players.all()) player->onTick(curTick);
+    // An idle kick in a player's tick may have emptied the room and closed it.
+    if (curStatus != Status.Running) return;
     showGameInfo(seconds);
     common::announceEnd(match.room, seconds);
     if (seconds == match.config.finalTime) match.room.host().match().sendStartGame(match.players.count());
