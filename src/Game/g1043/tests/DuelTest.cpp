@@ -309,5 +309,20 @@ TEST(Duel, OnlyTheKillsOfAWonDuelCountForTheWin) {
     EXPECT_THAT(toJson(stored), HasSubstr(R"({"Type":214,"GameType":"g1045","Remarks":0,"Value":1})"));
 }
 
+TEST(Duel, PlayingAgainWithoutAnotherFreeArenaQueuesHimForAnotherRoom) {
+    const DuelMap map;
+    map.edit("maxPlayers: 4", "maxPlayers: 8");
+    Playtest game{"g1045", map.options()};
+    auto players = game.join<4>();
+    const Actor& ann = players[0];
+    game.run(2s);
+    ann.send("PlayAgain");
+    // The move waits for his save.
+    game.run(1s);
+    EXPECT_THAT(game.callTexts({"sendEnterOtherGame"}),
+                ElementsAre("sendEnterOtherGame(" + ann.rakssid().text() + ", \"g1045\", 1001, \"\")"));
+    EXPECT_EQ(game.commonData(ann, "Show1v1").back(), "isOpen=false");
+}
+
 } // namespace
 } // namespace gamelayer::g1043::dueltest
