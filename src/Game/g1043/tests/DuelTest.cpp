@@ -324,5 +324,20 @@ TEST(Duel, PlayingAgainWithoutAnotherFreeArenaQueuesHimForAnotherRoom) {
     EXPECT_EQ(game.commonData(ann, "Show1v1").back(), "isOpen=false");
 }
 
+TEST(Duel, APlayerWhoPlaysAgainTwiceIsNotSettledForTheDuelHeLeftWhereverHeSitsDown) {
+    const DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob, cat] = game.join<3>();
+    game.runUntilMessage(server::IMessages::msgGameStartTimeHint);
+    // To cat's arena, paying the stake of the duel that he leaves, and back into his seat there.
+    ann.send("PlayAgain");
+    ann.send("PlayAgain");
+    runToResult(game, bob);
+    EXPECT_THAT(game.callTexts({"consumeDiamonds"}), ElementsAre(payment(ann, 1, 1)));
+    EXPECT_THAT(game.commonData(ann, "1v1ResultData"), IsEmpty());
+    EXPECT_EQ(payloads(game, bob, "1v1ResultData").back()["blue_name"].text(), "");
+    EXPECT_EQ(platformRank(game, ann), std::nullopt);
+}
+
 } // namespace
 } // namespace gamelayer::g1043::dueltest

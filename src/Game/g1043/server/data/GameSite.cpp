@@ -129,6 +129,12 @@ bool GameSite::isOfDuel(UserId userId) const {
     return std::ranges::find(duel, std::optional{userId}) != duel.end();
 }
 
+void GameSite::leaveDuel(UserId userId) {
+    for (auto& seat : duel) {
+        if (seat == userId) seat.reset();
+    }
+}
+
 void GameSite::canNotRevenge() {
     for (const auto& player : seatedPlayers()) match.packets.sendVortiqGameResultExtra(player->rakssid, false);
 }

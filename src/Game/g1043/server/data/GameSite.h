@@ -71,6 +71,8 @@ public:
     /// His seat, or none.
     std::optional<int> getTeamByRakssId(UserId userId) const;
     bool isOfDuel(UserId userId) const;
+    /// He left the arena: whatever seat he takes later, that duel is no longer his.
+    void leaveDuel(UserId userId);
     /// Every seated player hears that no rematch is possible.
     void canNotRevenge();
     /// Its own state machine.

@@ -345,6 +345,8 @@ void SiteProcess::onPlayerQuit(GamePlayer& player) {
     if (isGameBegin() && !player.isReward && site.isOfDuel(player.userId)) {
         match.room.seasonManager().addUserHonor(player.userId, match.config.quitSubHonor, player.level);
     }
+    // Whatever seat he takes later, this duel is no longer his.
+    site.leaveDuel(player.userId);
     if (isRunning()) {
         // He pays, and the one who stays wins the chest.
         site.subDiamonds(player);
