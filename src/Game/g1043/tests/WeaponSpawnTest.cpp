@@ -32,6 +32,9 @@ struct WeaponMap : test::EditedMap {
         for (int id = 1; id <= 5; ++id)
             positions += std::to_string(id) + "\t1\t" + std::to_string(2 + 2 * id) + "\t64\t4\t41\t0\n";
         write("g1053/MapAreaConfigResult.csv", positions + "\n");
+        // Players enter without a close-in gun or blocks, so that every item given is a pick-up.
+        replace("closeIn: 429", "closeIn: 0", "g1053/config.yml");
+        replace("block: [5, 6013=1, 10, 64]", "block: []", "g1053/config.yml");
     }
 
     std::string royale() const { return path("g1053/"); }

@@ -57,6 +57,8 @@ public:
     /// Outside it is poison; none until the second zone step.
     GameArea* poison = nullptr;
     int playerTotalNum = 0;
+    /// The players at the start of the flight, which the results show as the total.
+    int playerTotal() const override { return playerTotalNum; }
     /// The players not yet out, in the order of the registry at the start.
     std::vector<std::shared_ptr<GamePlayer>> players;
     /// The next team id: every player is a team of his own.
