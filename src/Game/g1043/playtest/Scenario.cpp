@@ -33,7 +33,10 @@ Scenario scenario() {
             .players = 2,
             .maxPlayers = 8,
             .seconds = 90,
-            .makeScript = makeScript<Gunners>};
+            .makeScript = makeScript<Gunners>,
+            // The team fight and the royale settle a player 3 s after the result, or at once when he is out, whether
+            // or not he is still there.
+            .paysDeparted = true};
 }
 
 } // namespace gamelayer::g1043
