@@ -5,6 +5,7 @@
 #include "Game/g1043/server/util/ReportUtil.h"
 #include "Game/g1043/tests/RoyaleFixture.h"
 #include "engine_server/messages/IMessages.h"
+#include "standin/platform/GameDataService.h"
 
 namespace gamelayer::g1043 {
 namespace {
@@ -155,6 +156,21 @@ TEST(Royale, AfterTheReviveStageTheDeadAreOutAtOnceAndTheLastOneWinsThreeSeconds
     EXPECT_THAT(callsSince(game, "addActorNpc", laid), IsEmpty());
 
     for (const Actor& actor : {ann, bob, cat}) actor.leave();
+    game.run(1s);
+    // The task progress: the winner's win, win with his kills and completed game, the others' completed game.
+    const auto progress = [&](const Actor& actor) {
+        std::vector<std::pair<int, Value>> tasks;
+        const Value stored = game.platform.service<standin::GameDataService>().stored(
+            {"g1042", actor.userId(), std::to_string(SubKey::TASK_PROGRESS_DATA)});
+        for (const Value& task : elements(member(stored, "task_progresses")))
+            tasks.emplace_back(asInteger(member(task, "Type")).value_or(0), member(task, "Remarks"));
+        return tasks;
+    };
+    EXPECT_THAT(progress(ann),
+                IsSupersetOf({Pair(TaskType::WinGame, Value("m1053_1")), Pair(TaskType::WinAndKill, Value(2)),
+                              Pair(TaskType::CompleteGame, Value("m1053_1"))}));
+    EXPECT_THAT(progress(bob), Contains(Pair(TaskType::CompleteGame, Value("m1053_1"))));
+    EXPECT_THAT(progress(bob), Not(Contains(Pair(TaskType::WinGame, _))));
     const auto royale = [&](const Actor& actor) {
         std::vector<std::string> ids;
         for (const std::string& id : designEvents(game, actor))
