@@ -1,27 +1,16 @@
-#include "engine_base/util/StringUtil.h"
+#include "Game/g1043/tests/MatchSteps.h"
 #include "playtest/Scenario.h"
-#include "support/Playtest.h"
 
 namespace gamelayer::g1043::freeforalltest {
 namespace {
 
 using namespace playtest;
+using namespace matchsteps;
 using namespace testing;
+using namespace std::chrono_literals;
 
 std::string freeForAllMap() {
     return findScenario(scenarios(), "g1044").mapFolder() + "g1044";
-}
-
-/// The pairs of the last tool bar that he got.
-std::map<std::string, std::string> lastBar(const Playtest& game, const Actor& receiver) {
-    std::map<std::string, std::string> pairs;
-    const auto payloads = game.commonData(receiver, "VortiqPersonData");
-    if (payloads.empty()) return pairs;
-    for (const std::string& pair : StringUtil::split(payloads.back(), "&")) {
-        const auto at = pair.find('=');
-        if (at != std::string::npos) pairs[pair.substr(0, at)] = pair.substr(at + 1);
-    }
-    return pairs;
 }
 
 TEST(FreeForAll, TheMapLoadsAndTheRoomStartsWithoutTeams) {
@@ -31,29 +20,27 @@ TEST(FreeForAll, TheMapLoadsAndTheRoomStartsWithoutTeams) {
     EXPECT_THAT(game.takeFailures(), IsEmpty());
 }
 
-// The map: two players start, 5 s of preparation, 40 s of play.
+// The map: two players start, 5 s of preparation, 40 s of play, 30 s of idling sends a player off.
 
-TEST(FreeForAll, DISABLED_TheBarRanksByKillsThenByTheLowerUserIdAndTheSettlementLikewise) {
+TEST(FreeForAll, TheBarRanksByKillsThenByTheLowerUserIdAndTheSettlementLikewise) {
     Playtest game{"g1044", {.map = freeForAllMap()}};
     const auto [ann, bob, cid] = game.join<3>();
-    EXPECT_EQ(lastBar(game, cid)["rank"], "0") << "a newcomer sees rank 0 until the next second";
+    EXPECT_EQ(lastPairs(game, cid, "VortiqPersonData")["rank"], "0") << "a newcomer sees rank 0 until the next second";
     game.runUntilPhase("Running");
-    cid.kill(bob);
+    shoot(cid, bob);
     game.run(1s);
-    EXPECT_EQ(lastBar(game, cid)["rank"], "1");
-    EXPECT_EQ(lastBar(game, ann)["rank"], "2") << "equal kills: the lower user id first";
-    EXPECT_EQ(lastBar(game, bob)["rank"], "3");
+    EXPECT_EQ(lastPairs(game, cid, "VortiqPersonData")["rank"], "1");
+    EXPECT_EQ(lastPairs(game, ann, "VortiqPersonData")["rank"], "2") << "equal kills: the lower user id first";
+    EXPECT_EQ(lastPairs(game, bob, "VortiqPersonData")["rank"], "3");
 
-    game.run(40s);
+    playMoving(game, 40s, {&ann, &bob, &cid});
     EXPECT_EQ(game.phase(), "GameOver");
     game.run(4s);
-    const auto result = [&](const Actor& player) {
-        return parseJson(game.commonData(player, "PersonResultData").back()).as_object();
-    };
-    EXPECT_EQ(toJson(result(cid).at("self_rank")), "1");
-    EXPECT_EQ(toJson(result(bob).at("self_rank")), "3");
+    const auto result = [&](const Actor& player) { return lastJson(game, player, "PersonResultData"); };
+    EXPECT_EQ(toJson(member(result(cid), "self_rank")), "1");
+    EXPECT_EQ(toJson(member(result(bob), "self_rank")), "3");
     // The winner too takes the lose row of his rank: 30 money, doubled on his first free-for-all.
-    EXPECT_EQ(toJson(result(cid).at("reward_list").as_array()[1].as_object().at("num")), "60");
+    EXPECT_EQ(toJson(member(elements(member(result(cid), "reward_list"))[1], "num")), "60");
 }
 
 } // namespace

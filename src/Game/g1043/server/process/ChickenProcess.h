@@ -57,6 +57,8 @@ public:
     /// Outside it is poison; none until the second zone step.
     GameArea* poison = nullptr;
     int playerTotalNum = 0;
+    /// The players at the start of the flight, which the results show as the total.
+    int playerTotal() const override { return playerTotalNum; }
     /// The players not yet out, in the order of the registry at the start.
     std::vector<std::shared_ptr<GamePlayer>> players;
     /// The next team id: every player is a team of his own.
@@ -97,7 +99,6 @@ public:
     void setDieBox(GamePlayer& player) override;
     std::vector<Vector3> getDieBoxPos(const Vector3& pos) const override;
     bool ifPlayerCanLogin() const override;
-    int playerTotal() const override { return playerTotalNum; }
 
     void playerOnTick();
     void ifReviveStageEnd();
