@@ -104,6 +104,43 @@ bool Actor::placeBlock(const Vector3i& block, int blockId, int meta) const {
     return true;
 }
 
+bool Actor::shootBlock(const Vector3i& block, int gunId) const {
+    const Settling settling{*rig};
+    return isStanding() &&
+           link().raise<BlockBreakWithGunEvent>(rakssid(), rig->host.world->getBlockId(block), block, gunId);
+}
+
+int Actor::placeBlueprint(const Vector3i& origin, int blockId, const std::vector<Vector3i>& offsets, int meta) const {
+    const Settling settling{*rig};
+    if (!isStanding() || !link().raise<SchemeticPlaceBlockBeginEvent>(rakssid(), origin)) return 0;
+    standin::World& world = *rig->host.world;
+    int used = 0;
+    for (const Vector3i& offset : offsets) {
+        const Vector3i at = VectorUtil::newVector3i(origin.x + offset.x, origin.y + offset.y, origin.z + offset.z);
+        if (world.getBlockId(at) != 0 && !link().raise<SchemeticPlaceCoverEvent>(rakssid(), at)) continue;
+        constexpr int placingParam = 0;
+        if (!link().raise<SchemeticPlaceBlockEvent>(rakssid(), at, blockId, meta, placingParam)) continue;
+        world.changeBlock(at, {blockId, meta});
+        ++used;
+    }
+    constexpr int unused = 0;
+    link().raise<SchemeticPlaceBlockFinishEvent>(rakssid(), blockId, unused, used);
+    return used;
+}
+
+void Actor::openGlide(bool isOpen) const {
+    const Settling settling{*rig};
+    if (!isConnected()) return;
+    body().state.isGliding = isOpen;
+    link().raise<PlayerOpenGlideEvent>(userId(), isOpen);
+}
+
+bool Actor::fallTo(double height) const {
+    Vector3 below = position();
+    below.y = height;
+    return move(below);
+}
+
 void Actor::die() const {
     const Settling settling{*rig};
     if (isConnected()) body().die(nullptr);
@@ -327,9 +364,7 @@ void Actor::holdItem(int hotbarSlot) const {
     const Settling settling{*rig};
     constexpr int hotbarSlots = 9;
     if (!isConnected() || hotbarSlot < 0 || hotbarSlot >= hotbarSlots) return;
-    body().state.heldSlot = hotbarSlot;
-    const ItemStackInfo held = body().inventory->getItemStackInfo(hotbarSlot);
-    link().raise<PlayerChangeItemInHandEvent>(rakssid(), held.id, held.meta);
+    body().takeInHand(hotbarSlot);
 }
 
 void Actor::useSkill(int skillType, bool skillStatus) const {

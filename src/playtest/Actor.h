@@ -52,6 +52,16 @@ public:
     void startBreaking(const Vector3i& block) const;
     void abortBreaking(const Vector3i& block) const;
     bool placeBlock(const Vector3i& block, int blockId, int meta = 0) const;
+    /// A shot of that gun hits the block. The host breaks nothing itself; answers what the layer answered.
+    bool shootBlock(const Vector3i& block, int gunId) const;
+    /// Places a blueprint of that block at `origin`, a block at each offset from it, as the host asks: whether it may
+    /// begin, whether it may cover each position that is not air, each block, and its end with the count used. Answers
+    /// how many blocks went into the world.
+    int placeBlueprint(const Vector3i& origin, int blockId, const std::vector<Vector3i>& offsets, int meta = 0) const;
+    /// Opens or closes his glide himself.
+    void openGlide(bool isOpen) const;
+    /// Falls straight down to that height; answers whether the layer let him move.
+    bool fallTo(double height) const;
 
     /// Dies without a hit.
     void die() const;

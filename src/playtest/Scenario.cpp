@@ -11,7 +11,10 @@ std::string sourceFolder() {
 }
 
 std::string Scenario::mapFolder() const {
-    return sourceFolder() + "src/Game/" + folder + "/map/";
+    const std::string modeMap = sourceFolder() + "src/Game/" + folder + "/map/";
+    if (mode.gameTypes.empty()) return modeMap;
+    const auto own = mapFolders.find(mode.gameTypes.front());
+    return own != mapFolders.end() ? modeMap + own->second : modeMap;
 }
 
 Scenario findScenario(const std::vector<Scenario>& table, std::string_view gameType) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +52,10 @@ struct Scenario {
     /// The video adverts that the mode rewards.
     std::vector<int> advertTypes;
 
-    /// The folder of the mode's own map, ending in "/".
+    /// Game types whose map is a folder of its own under the mode's map folder, such as `{"g3044", "g3044/"}`.
+    std::map<std::string, std::string, std::less<>> mapFolders;
+
+    /// The folder of the map of the game type that it plays, the first of its mode's, ending in "/".
     std::string mapFolder() const;
 };
 

@@ -85,6 +85,11 @@ HostilePlayers::HostilePlayers(Rig& playedRig, const Scenario& scenario, Random 
         link.hears<PlayerBackHallEvent>() || link.hears<PlayerBuyBulletEvent>()) {
         deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::playGunMatch);
     }
+    if (link.hears<PlayerOpenGlideEvent>() || link.hears<BlockBreakWithGunEvent>() ||
+        link.hears<SchemeticPlaceBlockBeginEvent>() || link.hears<SchemeticPlaceBlockEvent>() ||
+        link.hears<SchemeticPlaceBlockFinishEvent>() || link.hears<SchemeticPlaceCoverEvent>()) {
+        deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::playGunGame);
+    }
     if (link.hears<PlayerPotionEffectFinishedEvent>()) {
         deeds.insert(deeds.end(), static_cast<std::size_t>(random.between(1, 6)), &Self::outlast);
     }
@@ -519,6 +524,48 @@ void HostilePlayers::playGunMatch(const Actor& actor) {
             if (random.chance(0.8)) return void(actor.lookAt(somebody()));
             if (random.chance(0.5)) return rig.raise<PlayerReviewPlayerEvent>(anyConnection(), actor.rakssid());
             return rig.raise<PlayerReviewPlayerEvent>(actor.rakssid(), anyConnection());
+    }
+}
+
+/// He glides, shoots blocks, places blueprints and drops out of the sky as his client may, and a forged client sends
+/// the same with unknown ids, other players' connections, huge or negative numbers and events out of their order.
+void HostilePlayers::playGunGame(const Actor& actor) {
+    constexpr std::array numbers{-1, 0, 1, 2, 5, 99, 100, 101, 10000, 1 << 30};
+    const auto any = [&] { return random.pick(numbers); };
+    const auto anyConnection = [&] { return random.chance(0.5) ? somebody().rakssid() : Rakssid{any()}; };
+    const auto gun = [&] { return random.chance(0.7) ? actor.body().getHeldItemId() : any(); };
+    switch (random.between(1, 5)) {
+        case 1:
+            if (random.chance(0.8)) return actor.openGlide(random.chance(0.6));
+            return rig.raise<PlayerOpenGlideEvent>(random.chance(0.5) ? somebody().userId() : UserId{any()},
+                                                   random.chance(0.5));
+        case 2: {
+            const Vector3i block = blockNear(actor);
+            if (random.chance(0.8)) return void(actor.shootBlock(block, gun()));
+            return void(rig.raise<BlockBreakWithGunEvent>(anyConnection(), any(), block, gun()));
+        }
+        case 3: {
+            std::vector<Vector3i> offsets;
+            for (int count = random.between(0, 4); count > 0; --count)
+                offsets.push_back(VectorUtil::newVector3i(random.between(-1, 1), random.between(0, 2), 0));
+            const int blockId = random.chance(0.7) ? BlockID::COBBLESTONE : any();
+            tell(actor, fmt::format("places a blueprint of {} blocks", offsets.size()));
+            return void(actor.placeBlueprint(blockNear(actor), blockId, offsets));
+        }
+        case 4:
+            switch (random.between(1, 4)) {
+                case 1: return void(rig.raise<SchemeticPlaceBlockBeginEvent>(anyConnection(), blockNear(actor)));
+                case 2:
+                    return void(
+                        rig.raise<SchemeticPlaceBlockEvent>(anyConnection(), blockNear(actor), any(), any(), any()));
+                case 3: return void(rig.raise<SchemeticPlaceBlockFinishEvent>(anyConnection(), any(), any(), any()));
+                default: return void(rig.raise<SchemeticPlaceCoverEvent>(anyConnection(), blockNear(actor)));
+            }
+        default: {
+            constexpr std::array heights{-64.0, -1.0, 0.0, 10.0, 1e9};
+            tell(actor, "falls");
+            return void(actor.fallTo(random.pick(heights)));
+        }
     }
 }
 

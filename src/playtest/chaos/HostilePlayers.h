@@ -53,6 +53,7 @@ private:
     void battle(const Actor& actor);
     void playClass(const Actor& actor);
     void playGunMatch(const Actor& actor);
+    void playGunGame(const Actor& actor);
     void outlast(const Actor& actor);
     template <class Event>
     void hitFigure(const Actor& actor, EntityId figure);

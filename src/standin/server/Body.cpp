@@ -39,6 +39,29 @@ Body::Body(std::shared_ptr<Link> serverLink, const ItemRegistry& itemRegistry, U
       entityId(link->newEntityId()) {
     inventory->capacity = mainSlots;
     inventory->registry = &registry;
+    inventory->onChange = [this] { noteHand(); };
+}
+
+void Body::noteHand() {
+    if (isDying || state.isDead || !link->hears<host::PlayerChangeItemInHandEvent>()) return;
+    link->nestOrPost([weak = weak_from_this()] {
+        if (const auto self = weak.lock()) self->announceHand();
+    });
+}
+
+void Body::announceHand() {
+    const host::ItemStackInfo held = inventory->getItemStackInfo(state.heldSlot);
+    if (state.isDead || std::pair{held.id, held.meta} == announcedHand) return;
+    announcedHand = {held.id, held.meta};
+    link->raise<host::PlayerChangeItemInHandEvent>(rakssid, held.id, held.meta);
+}
+
+void Body::takeInHand(int hotbarSlot) {
+    const auto self = shared_from_this();
+    state.heldSlot = hotbarSlot;
+    const host::ItemStackInfo held = inventory->getItemStackInfo(hotbarSlot);
+    announcedHand = {held.id, held.meta};
+    link->raise<host::PlayerChangeItemInHandEvent>(rakssid, held.id, held.meta);
 }
 
 bool Body::move(const Vector3& to) {
@@ -148,6 +171,7 @@ void Body::clonePlayer(host::PlayerEntity& earlier, bool keepAll) {
     record("clonePlayer", earlier, keepAll);
     const Body& other = dynamic_cast<Body&>(earlier);
     state = other.state;
+    announcedHand = other.announcedHand;
     if (!keepAll) return;
     inventory->stacks = other.inventory->stacks;
     enderChest->stacks = other.enderChest->stacks;
@@ -156,7 +180,9 @@ void Body::clonePlayer(host::PlayerEntity& earlier, bool keepAll) {
 void Body::changeCurrentItem(int hotbarSlot) {
     record("changeCurrentItem", hotbarSlot);
     constexpr int hotbarSlots = 9;
-    if (hotbarSlot >= 0 && hotbarSlot < hotbarSlots) state.heldSlot = hotbarSlot;
+    if (hotbarSlot < 0 || hotbarSlot >= hotbarSlots) return;
+    state.heldSlot = hotbarSlot;
+    noteHand();
 }
 
 void Body::addItem(int id, int num, int damage, bool isReverse, int maxDamage) {

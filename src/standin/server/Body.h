@@ -44,6 +44,10 @@ public:
 
     Body(std::shared_ptr<Link> serverLink, const ItemRegistry& itemRegistry, UserId user, Rakssid connection,
          State start);
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+    /// The inventory may outlive him in the layer's hands.
+    ~Body() override { inventory->onChange = nullptr; }
 
     State state;
     const std::shared_ptr<Slots> inventory;
@@ -56,6 +60,9 @@ public:
     /// Dies, unless he is dead already or the layer cancels it. A cancelled death leaves him alive with the health that
     /// the handler gave him, or 1 if it gave him none.
     void die(Body* killer);
+    /// Takes what that slot of the hot bar holds in hand, as his client does, and raises the change of his hand
+    /// whatever he held before.
+    void takeInHand(int hotbarSlot);
     /// Puts items where there is room.
     void give(const host::ItemStackInfo& stack, bool isReverse = false);
     /// Whether he has that price in that coin: in the game currency, or in the items that stand for the coin.
@@ -206,6 +213,9 @@ private:
     void changeHealth(double health);
     void raiseDeath(Body* killer);
     void changeCurrency(double amount);
+    /// The held item may have changed: the layer hears of it, inside the call or later, if it listens.
+    void noteHand();
+    void announceHand();
 
     std::shared_ptr<Link> link;
     const ItemRegistry& registry;
@@ -215,6 +225,8 @@ private:
     /// While the death event runs: health changes then count, and raise no further death.
     bool isDying = false;
     bool hasHealthSetWhileDying = false;
+    /// What the layer last heard that he holds: item and meta.
+    std::pair<int, int> announcedHand{0, 0};
 };
 
 } // namespace gamelayer::standin

@@ -42,6 +42,7 @@ std::vector<ItemStackInfo> Slots::contents() const {
 
 void Slots::put(int slot, const ItemStackInfo& stack) {
     if (slot >= 0 && slot < getSizeInventory()) stacks[static_cast<std::size_t>(slot)] = stack;
+    changed();
 }
 
 void Slots::add(ItemStackInfo stack, int stackLimit, int slotCount, bool isReverse) {
@@ -53,6 +54,7 @@ void Slots::add(ItemStackInfo stack, int stackLimit, int slotCount, bool isRever
             if (slot.id == stack.id && slot.meta == stack.meta) slot.num += take(stack, stackLimit - slot.num);
         }
     }
+    changed();
 }
 
 ItemStackInfo Slots::getItemStackInfo(int slot) const {
@@ -92,11 +94,13 @@ void Slots::initByItem(int slot, int id, int num, int meta) {
 void Slots::removeItem(int id, int num, int meta) {
     link->record("removeItem", owner, id, num, meta);
     for (ItemStackInfo& stack : stacks) num -= holds(stack, id, meta) ? take(stack, num) : 0;
+    changed();
 }
 
 void Slots::consumeInventoryItem(int id, int num) {
     link->record("consumeInventoryItem", owner, id, num);
     for (ItemStackInfo& stack : stacks) num -= holds(stack, id, anyMeta) ? take(stack, num) : 0;
+    changed();
 }
 
 void Slots::decrStackSize(int slot, int count) {
@@ -109,6 +113,7 @@ void Slots::decrStackSize(int slot, int count) {
 void Slots::clear() {
     link->record("clear", owner);
     std::ranges::fill(stacks, ItemStackInfo{});
+    changed();
 }
 
 void Slots::addEchantmentItem(int slot, int id, int num, int meta, const std::vector<host::Enchantment>& enchantments) {
@@ -119,6 +124,7 @@ void Slots::addEchantmentItem(int slot, int id, int num, int meta, const std::ve
 void Slots::clearChest() {
     link->record("clearChest", owner);
     std::ranges::fill(stacks, ItemStackInfo{});
+    changed();
 }
 
 } // namespace gamelayer::standin

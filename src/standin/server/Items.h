@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     int capacity;
     /// Where stack limits come from; without one, everything stacks to 64.
     const ItemRegistry* registry = nullptr;
+    /// Called after every change that the layer or the host makes to the slots.
+    std::function<void()> onChange;
 
     /// The stacks that are not empty, in slot order.
     std::vector<host::ItemStackInfo> contents() const;
@@ -62,6 +65,9 @@ public:
 
 private:
     std::optional<int> stackLimitOf(int id) const;
+    void changed() const {
+        if (onChange) onChange();
+    }
 
     std::shared_ptr<Link> link;
     Value owner;

@@ -8,6 +8,7 @@
 #include "host/server/AircraftApi.h"
 #include "host/server/HostApi.h"
 #include "host/server/MatchApi.h"
+#include "host/server/PlayerEntity.h"
 
 namespace gamelayer::g1043 {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr int idleTipSeconds = 2;
 /// The wing of an open parachute.
 constexpr int parachuteWing = 105302;
+/// The camera behind his back while the parachute is open.
+constexpr int parachutePerspective = 1;
 constexpr int seasonRetries = 3;
 
 bool isFirst(const Object& data) {
@@ -201,7 +204,9 @@ void GamePlayer::setTeamId(int newTeamId) {
 void GamePlayer::sendNameToOtherPlayers() {
     for (const auto& other : match.players.all()) {
         const bool same = other->teamId == teamId;
-        // The host's name perspective, each way (enemy between teams), comes with the host's next operations.
+        // Each sees the other's name as an enemy's across teams.
+        if (entityPlayerMP) entityPlayerMP->changeNamePerspective(other->rakssid, !same);
+        if (const auto& seen = other->getEntityPlayer()) seen->changeNamePerspective(rakssid, !same);
         setShowName(match.Process->buildShowName(*this, same), other->rakssid);
     }
 }
@@ -228,7 +233,7 @@ void GamePlayer::onOpenParachute() {
     isParachute = true;
     setGlide(true);
     changeClothes("custom_wing", parachuteWing);
-    // Gap: the camera follows with `changePlayerPerspece(rakssid, parachutePerspective)` once the host offers it.
+    room.host().require<host::AircraftApi>().changePlayerPerspece(rakssid, parachutePerspective);
 }
 
 void GamePlayer::getUserSeasonInfo(int retryTime) {
@@ -258,8 +263,7 @@ void GamePlayer::initModuleBlockData() {
         if (!text.empty()) text += ",";
         text += std::to_string(position) + "-" + id;
     }
-    // The module data goes to the client peer's `setModuleBlockData`, which comes with the host's next operations.
-    (void)text;
+    clientPeer->setModuleBlockData(text);
 }
 
 } // namespace gamelayer::g1043

@@ -9,7 +9,4 @@
 
 namespace gamelayer::g1043 {
 
-std::unique_ptr<BaseProcess> makePvpProcess(GameMatch& match) {
-    return std::make_unique<BaseProcess>(match);
-}
 } // namespace gamelayer::g1043

@@ -6,8 +6,6 @@
 
 namespace gamelayer::g1043 {
 
-void ChestConfig::init(GameMatch&, const Field&) {}
-void SiteConfig::init(GameMatch&, const Field&) {}
 
 } // namespace gamelayer::g1043
 
@@ -15,21 +13,5 @@ void SiteConfig::init(GameMatch&, const Field&) {}
 
 namespace gamelayer::g1043 {
 
-std::shared_ptr<GamePlayer> GameSite::getPlayer(int) const {
-    return nullptr;
-}
-void GameSite::canNotRevenge() {}
-BaseProcess& GameSite::process() const {
-    throw UsageError("no arena yet");
-}
-GameSite* SiteConfig::getSitesById(std::optional<int>) const {
-    return nullptr;
-}
-std::optional<int> SiteConfig::addPlayerToFreeSites(GamePlayer&) {
-    return {};
-}
-double ChestConfig::getChestMoneyById(int) const {
-    return 0;
-}
 
 } // namespace gamelayer::g1043

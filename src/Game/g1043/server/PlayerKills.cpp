@@ -12,6 +12,8 @@
 #include "engine_base/util/NumberUtil.h"
 #include "engine_server/messages/MsgSender.h"
 #include "engine_server/player/RespawnHelper.h"
+#include "host/server/HostApi.h"
+#include "host/server/MessageApi.h"
 
 namespace gamelayer::g1043 {
 namespace {
@@ -46,11 +48,8 @@ double shownHealth(double health) {
 }
 
 void notifyKills(GameMatch& match, const GamePlayer& killer, const ComboRow& combo) {
-    // GAP: the host's kill notice, `MessageApi::notifyKills(Rakssid, icon, sound, stayMs, animateMs)`, is still to
-    // come.
-    (void)match;
-    (void)killer;
-    (void)combo;
+    match.room.host().messages().notifyKills(killer.rakssid, combo.icon, combo.sound, match.config.stayTime,
+                                             match.config.animateTime);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include <map>
 #include <string>
 #include <vector>
 
+#include "Game/g1043/server/GameMatch.h"
 #include "Game/g1043/server/config/GunConfig.h"
 #include "engine_base/Errors.h"
 #include "engine_base/Random.h"
@@ -44,6 +46,68 @@ TEST(GunTable, EachGunHandsItsBulletClipAndThenItsSettingToTheHostInFileOrder) {
     EXPECT_THAT(calls[1], StartsWith("setGunSetting({\"gunId\":426,\"gunType\":1,\"damage\":4,\"maxBulletNum\":30,"
                                      "\"knockback\":0.5,\"bulletId\":441,\"shootRange\":60,\"cdTime\":0.2,"));
     EXPECT_THAT(calls[3], StartsWith("setGunSetting({\"gunId\":4262,"));
+}
+
+TEST(GunTable, TheHostGetsEveryFiringFieldAndOnlyEffectsOfMoreThanSevenCharacters) {
+    const test::EditedMap map{"g1043"};
+    // The rifle's bullet effect gets 7 characters and its flame 8.
+    map.replace("bullet_line.effect\tflame_a", "abcdefg\tabcdefgh", "GunConfig.csv");
+    Playtest game{"g1043", {.map = map.path()}};
+    std::map<int, Field> settings;
+    for (const auto& call : game.calls("setGunSetting")) {
+        const Field setting = call[0];
+        settings.emplace(static_cast<int>(setting["gunId"].integer()), setting);
+    }
+    ASSERT_THAT(settings, SizeIs(6));
+    const Field& rifleGun = settings.at(426);
+    EXPECT_FALSE(rifleGun["bulletEffect"].hasValue()) << "7 characters are not handed over";
+    EXPECT_EQ(rifleGun["flameEffect"].text(), "abcdefgh");
+    EXPECT_EQ(rifleGun["headshotDamage"].number(), 8);
+    EXPECT_EQ(rifleGun["mouseSensitivity"].number(), 1);
+    EXPECT_EQ(rifleGun["recoil"].number(), 2);
+    EXPECT_EQ(rifleGun["bulletSpeed"].number(), -1);
+    EXPECT_TRUE(rifleGun["isAutoShoot"].boolean());
+    EXPECT_FALSE(rifleGun["isPiercing"].boolean());
+    EXPECT_EQ(settings.at(4262)["bulletEffect"].text(), "bullet_gold.effect");
+    const Field& sniperGun = settings.at(427);
+    EXPECT_TRUE(sniperGun["isPiercing"].boolean());
+    EXPECT_EQ(sniperGun["bulletSpeed"].number(), 200);
+    EXPECT_EQ(sniperGun["sniperDistance"].number(), 8);
+    EXPECT_FALSE(sniperGun["isAutoShoot"].boolean());
+    EXPECT_FALSE(sniperGun["flameEffect"].hasValue()) << "no effect at all";
+    const Field& bazookaGun = settings.at(430);
+    EXPECT_EQ(bazookaGun["explosionRange"].number(), 3);
+    EXPECT_EQ(bazookaGun["gravityVelocity"].number(), 0.5);
+    EXPECT_EQ(bazookaGun["bounceTimes"].integer(), 1);
+    EXPECT_EQ(bazookaGun["bulletSpeed"].number(), 40);
+}
+
+TEST(HandDamage, AHitWithoutAGunDealsThePropDamagePlusTheEquippedBonusAndTwoWithoutARow) {
+    struct Case {
+        std::string name;
+        int held;
+        double addDamage;
+        double taken;
+    };
+    for (const Case& hand : {
+             Case{"an empty hand", 0, 0, 2},
+             Case{"an item without a row", 1, 0, 2},
+             Case{"a knife of 20", 267, 0, 20},
+             Case{"a knife of 20 with 5 more", 267, 5, 25},
+             Case{"a grenade without damage of its own, with 3 more", 1501, 3, 5},
+         }) {
+        Playtest game{"g1043"};
+        auto [ann, bob] = game.join<2>();
+        game.runUntilPhase("Running");
+        GamePlayer& attacker = *Players<GamePlayer>(game.room().playerManager()).byUserId(ann.userId());
+        attacker.equip_guns = Object{{"3", Object{{"ItemId", hand.held}, {"AddDamage", hand.addDamage}}}};
+        attacker.clearInv();
+        if (hand.held != 0) attacker.addItem(hand.held, 1);
+        ann.holdItem(0);
+        const double health = bob.body().getHealth();
+        EXPECT_TRUE(ann.hit(bob, 50, "player")) << hand.name;
+        EXPECT_DOUBLE_EQ(health - bob.body().getHealth(), hand.taken) << hand.name;
+    }
 }
 
 TEST(GunTable, ADrawWalksTheCategoryByWeightAndTheWholeWeightGivesNoGun) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ struct WeaponMap : test::EditedMap {
         for (int id = 1; id <= 5; ++id)
             positions += std::to_string(id) + "\t1\t" + std::to_string(2 + 2 * id) + "\t64\t4\t41\t0\n";
         write("g1053/MapAreaConfigResult.csv", positions + "\n");
+        // Players enter without a close-in gun or blocks, so that every item given is a pick-up.
+        replace("closeIn: 429", "closeIn: 0", "g1053/config.yml");
+        replace("block: [5, 6013=1, 10, 64]", "block: []", "g1053/config.yml");
     }
 
     std::string royale() const { return path("g1053/"); }
@@ -97,6 +101,11 @@ TEST(WeaponSpawns, AWaveKeepsToItsQuotasOfEpicAndLegendaryGuns) {
         EXPECT_THAT(game.callTexts({"setHaloEffectName"}),
                     IsSupersetOf({HasSubstr("g1043_gun_gold.effect"), HasSubstr("g1043_gun_purple.effect")}));
         EXPECT_THAT(game.callTexts({"setHeadName"}), Contains(HasSubstr("Golden rifle")));
+        // Every marker block of the area goes, whether a gun lies there or not.
+        EXPECT_THAT(game.callTexts({"destroyBlock"}),
+                    ElementsAre("destroyBlock([4,64,4], false)", "destroyBlock([6,64,4], false)",
+                                "destroyBlock([8,64,4], false)", "destroyBlock([10,64,4], false)",
+                                "destroyBlock([12,64,4], false)"));
     }
 }
 
@@ -106,6 +115,24 @@ TEST(WeaponSpawns, AGunThatNoQuotaLeftCanTakeIsLeftOut) {
     Playtest game{"g1053", {.map = map.royale()}};
     ASSERT_TRUE(game.hasStarted()) << PrintToString(game.takeFailures());
     EXPECT_THAT(gunsLaid(game), IsEmpty());
+}
+
+TEST(WeaponSpawns, AWaveLaysNoMoreGunsThanTheAreaHasFreePositions) {
+    // Five positions and three general rifles a wave: three at load, then the two positions left, then none.
+    const WeaponMap map{"3#3#2\t0#0#0\t0#0#0\t2\t3\t0\t0\t0\t0\t0\t0"};
+    Playtest game{"g1053", {.map = map.royale()}};
+    auto [ann, bob] = game.join<2>();
+    EXPECT_EQ(gunsLaid(game).size(), 3);
+    game.runUntil([&] { return gunsLaid(game).size() > 3; }, "wave 2");
+    EXPECT_EQ(gunsLaid(game).size(), 5);
+    game.run(60s);
+    EXPECT_EQ(gunsLaid(game).size(), 5);
+    std::vector<Vector3> places;
+    for (const standin::TraceEntry& call : game.calls("addActorNpc"))
+        if (call[2].text() == "gun_rifle.actor") places.push_back(call[0].vector3());
+    std::ranges::sort(places, {}, [](const Vector3& place) { return place.x; });
+    EXPECT_TRUE(std::ranges::adjacent_find(places, [](const Vector3& a, const Vector3& b) { return a.x == b.x; }) ==
+                places.end());
 }
 
 TEST(LyingGuns, ABetterRifleIsTakenAtOnceAndAWorseOneOnlyAfterTheSwapPrompt) {
@@ -177,6 +204,22 @@ TEST(LyingGuns, APlayerIsWarnedOfTheNearestLegendaryGunWithinRange) {
     ann.move(VectorUtil::add3(legend, {0, 0, 11}));
     EXPECT_THAT(game.commonData(ann, "ShowChickenWarning"), SizeIs(2));
     EXPECT_THAT(game.commonData(ann, "HideChickenWarning"), ElementsAre("type=3"));
+}
+
+TEST(LyingGuns, ABulletSupplyGivesAPickedUpRifleItsPickUpBulletsTimesTheValue) {
+    // A general rifle, of 30 bullets a pick-up, and a supply of 2 bullet pick-ups beside the start.
+    const WeaponMap map{"1#1#1\t0#0#0\t0#0#0\t1\t1\t0\t0\t0\t0\t0\t0"};
+    map.write("g1053/SupplySetting.csv",
+              "The supply kinds\nId\tType\tModel\tValue\tEffect\tPlayerEffect\t"
+              "PlayerEffectTime\tWeight\tImage\tTime\n1\t1\tbullets\t2\t#\t#\t0\t1\t#\t0\n\n");
+    map.write("g1053/SupplyConfig.csv",
+              "The supply points\nId\tPosition\tSupplyIds\tRefreshInterval\n1\t0#64#-3\t1\t5\n\n");
+    Playtest game{"g1053", {.map = map.royale()}};
+    auto [ann, bob] = game.join<2>();
+    game.runUntilPhase("Flying");
+    ann.move(laidAt(game, "gun_rifle.actor"));
+    ann.move({0, 64, -3});
+    EXPECT_THAT(game.callTexts({"addItem"}), Contains(HasSubstr("441, 60")));
 }
 
 } // namespace

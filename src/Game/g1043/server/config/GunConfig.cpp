@@ -66,6 +66,19 @@ GunRow readGun(const Field& row) {
     return gun;
 }
 
+/// An effect is handed over only when its name is longer than this.
+constexpr std::size_t shortestEffect = 7;
+
+std::optional<std::string> effectOf(const std::string& name) {
+    if (name.size() <= shortestEffect) return std::nullopt;
+    return name;
+}
+
+std::optional<bool> flagOf(const std::optional<double>& cell) {
+    if (!cell) return std::nullopt;
+    return *cell != 0;
+}
+
 /// How the gun shoots; a field without a value leaves the host's own.
 host::GunPluginSetting newGunSetting(const GunRow& gun) {
     return {.gunId = gun.itemId,
@@ -81,9 +94,15 @@ host::GunPluginSetting newGunSetting(const GunRow& gun) {
             .bulletOffset = gun.bulletOffset,
             .recoil = gun.recoil,
             .mouseSensitivity = gun.mouseSensitivity,
-            .headshotDamage = gun.gunHeadShot};
-    // GAP: the bullet speed, the effects (only names longer than 7 characters), piercing, explosion range, gravity,
-    // bounces and automatic fire, once the host's gun setting has their fields.
+            .headshotDamage = gun.gunHeadShot,
+            .bulletSpeed = gun.bulletSpeed,
+            .bulletEffect = effectOf(gun.bulletEffect),
+            .flameEffect = effectOf(gun.flameEffect),
+            .isPiercing = flagOf(gun.isPiercing),
+            .explosionRange = gun.explosionRange,
+            .gravityVelocity = gun.gravityVelocity,
+            .bounceTimes = gun.bounceTimes,
+            .isAutoShoot = flagOf(gun.isAutoShoot)};
 }
 
 } // namespace

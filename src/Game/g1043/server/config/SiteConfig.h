@@ -4,42 +4,43 @@
 #include <optional>
 #include <vector>
 
+#include "Game/g1043/server/data/GameSite.h"
 #include "engine_base/value/Field.h"
 
 namespace gamelayer::g1043 {
 
-class BaseProcess;
 class GameMatch;
 class GamePlayer;
-
-/// A duel arena of "Site.csv": two seats, its stake and its own state machine.
-class GameSite {
-public:
-    /// The seats: `Blue` 1 is side a, `Red` 2 side b.
-    static constexpr int Blue = 1;
-    static constexpr int Red = 2;
-
-    int id = 0;
-    /// Seated players, 0 to 2.
-    int playernum = 0;
-
-    /// The player in that seat; none when it is empty or the seat is no seat.
-    std::shared_ptr<GamePlayer> getPlayer(int seat) const;
-    /// Every seated player hears that no rematch is possible.
-    void canNotRevenge();
-    /// Its own state machine.
-    BaseProcess& process() const;
-};
 
 /// The duel arenas of "Site.csv", and the seating.
 class SiteConfig {
 public:
+    SiteConfig();
+    SiteConfig(SiteConfig&&) noexcept;
+    SiteConfig& operator=(SiteConfig&&) noexcept;
+    ~SiteConfig();
+
     void init(GameMatch& match, const Field& rows);
+    /// Reads the rows without a match: at least one arena, each id once.
+    static std::vector<SiteRow> read(const Field& rows);
 
     /// None for an id that names no arena.
     GameSite* getSitesById(std::optional<int> id) const;
-    /// Seats him in the first free arena other than his own, and gives its id; none when there is none.
+    /// Seats him in the first free arena other than his own, and gives its id; none when there is none. His `siteId`
+    /// becomes that answer.
     std::optional<int> addPlayerToFreeSites(GamePlayer& player);
+    /// The first arena that `addPlayerToFreeSites` would seat him in, or none.
+    GameSite* findFreeSite(const GamePlayer& player);
+    /// The arenas' ids in the order of the list: a copy to walk.
+    std::vector<int> siteIds() const;
+
+private:
+    void initSites(GameMatch& match, std::vector<SiteRow> rows);
+    /// More seated players first; equal counts by the lower arena id.
+    void sortSites();
+
+    /// Each arena at an address of its own, which a sort does not move.
+    std::vector<std::unique_ptr<GameSite>> sites;
 };
 
 } // namespace gamelayer::g1043

@@ -10,6 +10,8 @@
 #include "Game/g1043/server/config/GunConfig.h"
 #include "engine_base/util/NumberUtil.h"
 #include "engine_base/util/StringUtil.h"
+#include "engine_server/world/EngineWorld.h"
+#include "host/server/World.h"
 
 namespace gamelayer::g1043 {
 namespace {
@@ -38,6 +40,13 @@ int readCount(const Field& cell) {
 std::optional<int> waveEntry(const std::vector<int>& entries, int wave) {
     if (wave < 1 || static_cast<std::size_t>(wave) > entries.size()) return {};
     return entries[static_cast<std::size_t>(wave) - 1];
+}
+
+/// Its block is taken by truncating toward zero.
+double coordinate(const Field& cell) {
+    const double read = cell.required().number();
+    if (std::abs(read) > 1e9) cell.fail("expected a coordinate within the world");
+    return read;
 }
 
 int qualityOf(const GunRow& gun) {
@@ -97,9 +106,8 @@ void WeaponSupplyConfig::initPosition(GameMatch& match, const Field& rows) {
         const Field areaId = row["areaId"].required();
         const auto area = std::ranges::find(Areas, areaId.integer(), &WeaponArea::id);
         if (area == Areas.end()) areaId.fail("names no weapon area of \"WeaponAreaConfig.csv\"");
-        const WeaponPosition position{
-            .id = row["id"].required().integer(),
-            .point = {row["x"].required().number(), row["y"].required().number(), row["z"].required().number()}};
+        const WeaponPosition position{.id = row["id"].required().integer(),
+                                      .point = {coordinate(row["x"]), coordinate(row["y"]), coordinate(row["z"])}};
         area->positions.push_back(position);
         Pool[area->id].push_back(position);
     }
@@ -184,13 +192,12 @@ void WeaponSupplyConfig::randomPositions(GameMatch& match, const WeaponArea& are
 }
 
 void WeaponSupplyConfig::removeBlock(GameMatch& match, const std::vector<WeaponPosition>& positions) {
-    for (const WeaponPosition& position : positions) {
-        const Vector3i block{static_cast<int>(position.point.x), static_cast<int>(position.point.y),
-                             static_cast<int>(position.point.z)};
-        // Gap: the world's `destroyBlock(block, false)` lands with the host's additions.
-        (void)match;
-        (void)block;
-    }
+    const auto& world = match.room.engineWorld().getWorld();
+    if (!world) return;
+    for (const WeaponPosition& position : positions)
+        world->destroyBlock({static_cast<int>(position.point.x), static_cast<int>(position.point.y),
+                             static_cast<int>(position.point.z)},
+                            false);
 }
 
 bool WeaponSupplyConfig::checkQualityNum(const Quotas& quotas, int gunQuality) {

@@ -1,20 +1,10 @@
 #include "Game/g1043/server/deBuff/BaseDeBuff.h"
 
-#include <cmath>
-
 #include "Game/g1043/server/GameMatch.h"
 #include "Game/g1043/server/property/BaseProperty.h"
+#include "Game/g1043/server/util/Ageing.h"
 
 namespace gamelayer::g1043 {
-namespace {
-
-/// An age that is a whole multiple of a period, which may be fractional.
-bool isMultiple(double age, double period) {
-    const double times = age / period;
-    return std::abs(times - std::round(times)) < 1e-9;
-}
-
-} // namespace
 
 BaseDeBuff::BaseDeBuff(GameMatch& gameMatch, const GamePlayer& player, const GamePlayer& target,
                        const PropertyRow& config)
@@ -34,7 +24,7 @@ UnixTime BaseDeBuff::age() const {
 
 void BaseDeBuff::onTick() {
     const auto seconds = static_cast<double>(age());
-    if (seconds > 0 && cdTime && *cdTime > 0 && isMultiple(seconds, *cdTime)) doAction();
+    if (isActionAge(seconds, cdTime)) doAction();
     if (seconds >= duration) onRemove();
 }
 

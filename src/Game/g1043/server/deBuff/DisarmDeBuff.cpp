@@ -1,15 +1,14 @@
 #include "Game/g1043/server/deBuff/DisarmDeBuff.h"
 
 #include "Game/g1043/server/GameMatch.h"
+#include "host/server/HostApi.h"
+#include "host/server/PlayerApi.h"
 
 namespace gamelayer::g1043 {
 namespace {
 
 void setDisarmament(GameMatch& match, const GamePlayer& target, bool disarmed) {
-    // GAP: the host's disarmament switch, `PlayerApi::setDisarmament(Rakssid, bool)`, is still to come.
-    (void)match;
-    (void)target;
-    (void)disarmed;
+    match.room.host().players().setDisarmament(target.rakssid, disarmed);
 }
 
 } // namespace

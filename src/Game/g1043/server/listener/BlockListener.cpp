@@ -4,6 +4,7 @@
 #include "Game/g1043/server/GameMatch.h"
 #include "Game/g1043/server/listener/Listeners.h"
 #include "engine_base/LogUtil.h"
+#include "engine_server/world/EngineWorld.h"
 #include "host/EventBus.h"
 #include "host/server/WorldBlocks.h"
 
@@ -37,6 +38,27 @@ bool onBlockBreakWithGun(GameMatch& match, Rakssid rakssid, int blockId, const V
     return match.blocks.onPlayerShootBlock(*player, position, blockId, gunId);
 }
 
+/// The item of his equipped block whose item is that block id; 0 when none is.
+int equippedBlockItem(const GamePlayer& player, int blockId) {
+    for (const auto& [key, record] : player.equip_blocks) {
+        const auto itemId = asInteger(member(record, "ItemId"));
+        if (itemId == blockId) return *itemId;
+    }
+    return 0;
+}
+
+bool onBlueprintBegin(GameMatch& match, Rakssid rakssid, const Vector3i& position) {
+    return builder(match, rakssid) && !match.config.blocks.inSafeArea(position);
+}
+
+/// The blocks that went into a blueprint leave his inventory: those of his equipped block of that id.
+bool onBlueprintFinish(GameMatch& match, Rakssid rakssid, int blockId, int countUsed) {
+    const auto player = match.players.byRakssid(rakssid);
+    if (!player) return false;
+    player->removeItem(equippedBlockItem(*player, blockId), countUsed);
+    return SchemeticPlaceBlockFinishEvent::unanswered;
+}
+
 } // namespace
 
 void initBlockListener(GameMatch& match) {
@@ -49,8 +71,22 @@ void initBlockListener(GameMatch& match) {
         explosion.isBreakBlock = false;
         return false;
     });
-    // GAP: the gun hits on blocks and the blueprint events, once the host raises them.
-    (void)onBlockBreakWithGun;
+    events.registerCallBack<BlockBreakWithGunEvent>(
+        [&match](Rakssid rakssid, int blockId, Vector3i position, int gunId) {
+            return onBlockBreakWithGun(match, rakssid, blockId, position, gunId);
+        });
+    events.registerCallBack<SchemeticPlaceBlockBeginEvent>(
+        [&match](Rakssid rakssid, Vector3i position) { return onBlueprintBegin(match, rakssid, position); });
+    events.registerCallBack<SchemeticPlaceBlockEvent>(
+        [&match](Rakssid rakssid, Vector3i position, int blockId, int, int) {
+            return onBlockPlace(match, rakssid, blockId, position);
+        });
+    events.registerCallBack<SchemeticPlaceBlockFinishEvent>([&match](Rakssid rakssid, int blockId, int, int countUsed) {
+        return onBlueprintFinish(match, rakssid, blockId, countUsed);
+    });
+    // Only a block that nobody changed during the game may be covered.
+    events.registerCallBack<SchemeticPlaceCoverEvent>(
+        [&match](Rakssid, Vector3i position) { return !match.room.engineWorld().isBlockChange(position); });
 }
 
 } // namespace gamelayer::g1043

@@ -16,11 +16,15 @@
 #include "engine_server/network/CommonDataEvents.h"
 #include "engine_server/player/PlayerManager.h"
 #include "host/EventBus.h"
+#include "host/server/AircraftApi.h"
 #include "host/server/ClientPeer.h"
 #include "host/server/DroppedItems.h"
 #include "host/server/HostApi.h"
 #include "host/server/PlatformApi.h"
+#include "host/server/PlayerApi.h"
+#include "host/server/PlayerEntity.h"
 #include "host/server/PlayerItems.h"
+#include "host/server/PlayerMotion.h"
 #include "host/server/SoundApi.h"
 #include "host/server/Wallet.h"
 
@@ -46,6 +50,8 @@ constexpr std::string_view handDamage = "player";
 constexpr int moveState = 2;
 constexpr std::string_view wingPart = "custom_wing";
 constexpr int wingActor = 105301;
+/// The camera behind his eyes, after a glide.
+constexpr int eyePerspective = 0;
 constexpr int playAgainTipSeconds = 3600;
 constexpr int finishedAdvert = 1;
 
@@ -87,7 +93,7 @@ NightVision onPlayerReady(GameMatch& match, GamePlayer& player) {
     DbUtil::getPlayerData(player);
     if (!match.config.isChicken()) match.room.host().sounds().sendPlaySound(player.rakssid, Sound::Ready);
     match.Process->setName();
-    // GAP: the host's move state `moveState` for him, once the host offers it.
+    match.room.host().players().sendSetMoveState(player.rakssid, moveState);
     return nightVision;
 }
 
@@ -216,7 +222,7 @@ void onPlayerReviewPlayer(GameMatch& match, Rakssid seenId, Rakssid viewerId) {
     const auto viewer = match.players.byRakssid(viewerId);
     if (!seen || !viewer) return;
     const bool same = seen->getTeamId() == viewer->getTeamId();
-    // GAP: his name perspective towards the viewer, `!same`, once the host offers it.
+    if (const auto& entity = seen->getEntityPlayer()) entity->changeNamePerspective(viewer->rakssid, !same);
     seen->setShowName(match.Process->buildShowName(*seen, same), viewer->rakssid);
 }
 
@@ -226,7 +232,7 @@ void onPlayerOpenGlide(GameMatch& match, UserId userId, bool isOpen) {
     if (!isOpen) {
         player->resetClothes();
         player->isFlyInvincible = false;
-        // GAP: his camera perspective back to 0, once the host offers it.
+        match.room.host().require<AircraftApi>().changePlayerPerspece(player->rakssid, eyePerspective);
         return;
     }
     player->isFlyInvincible = true;
@@ -322,9 +328,8 @@ void initPlayerListener(GameMatch& match) {
         if (code != finishedAdvert || type != AdType::Game) return;
         if (const auto player = match.players.byRakssid(rakssid)) player->doDoubleReward();
     });
-    // GAP: the glide, once the host raises it by user id.
-    (void)onPlayerOpenGlide;
-    (void)moveState;
+    events.registerCallBack<PlayerOpenGlideEvent>(
+        [&match](UserId userId, bool isOpen) { onPlayerOpenGlide(match, userId, isOpen); });
 
     registerRequests(match);
 }

@@ -20,6 +20,7 @@
 #include "engine_server/player/RespawnHelper.h"
 #include "engine_server/season/SeasonManager.h"
 #include "host/server/AircraftApi.h"
+#include "host/server/GunApi.h"
 #include "host/server/HostApi.h"
 #include "host/server/MatchApi.h"
 #include "host/server/PoisonCircleApi.h"
@@ -119,7 +120,7 @@ void ChickenProcess::doPrepareEnd() {
 }
 
 void ChickenProcess::prepareGame() {
-    // Gap: automatic shooting for everybody (`setAutoShootEnable(everyone, true)`) once the gun operations offer it.
+    match.room.host().require<host::GunApi>().setAutoShootEnable(everyone, true);
     match.config.airplane.setAirplane(match);
     playerTotalNum = readyCount();
     players = getReadyPlayers();
@@ -273,7 +274,7 @@ void ChickenProcess::eliminate(GamePlayer& player) {
     subPlayer(player.rakssid);
     player.resetEquip();
     player.setAllowFlying(true);
-    // Gap: the host's `sendSetFlying` for him, once the player operations offer it.
+    match.room.host().require<host::AircraftApi>().sendSetFlying(player.rakssid);
     ChickenSettlement::SendSettlementResult(match, self, getLifePlayerCount() + 1, 0, false);
     const GameConfig& config = match.config;
     match.packets.sendVortiqHideChickenWarning(player.rakssid, hideWeaponInfo);

@@ -45,13 +45,15 @@ BaseSkill::BaseSkill(GameMatch& gameMatch, const SkillRow& config, const GamePla
       initPos(position),
       area({position}),
       match(gameMatch),
-      row(config) {}
+      targetCodes(config.targets),
+      hitEffectName(config.hitEffectName),
+      hitEffectTime(config.hitEffectTime.value_or(0)) {}
 
 void BaseSkill::start() {
     initAttributes(itemId);
     initArea();
-    initTargetPlayers(row.targets);
-    createSkillEffect(row.hitEffectName, row.hitEffectTime.value_or(0));
+    initTargetPlayers(targetCodes);
+    createSkillEffect(hitEffectName, hitEffectTime);
     onCreate();
 }
 

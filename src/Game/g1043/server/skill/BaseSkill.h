@@ -102,7 +102,10 @@ private:
     std::vector<std::shared_ptr<GamePlayer>> getEffectPlayers() const;
     void doAction();
 
-    const SkillRow& row;
+    // What the start takes from the row.
+    std::vector<std::string> targetCodes;
+    std::optional<std::string> hitEffectName;
+    double hitEffectTime = 0;
 };
 
 /// The players whom a skill changes once each, by user id, so that their change can be taken back at its end.

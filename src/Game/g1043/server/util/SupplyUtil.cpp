@@ -1,6 +1,8 @@
 #include "Game/g1043/server/util/SupplyUtil.h"
 
 #include "Game/g1043/server/GameMatch.h"
+#include "host/server/HostApi.h"
+#include "host/server/MessageApi.h"
 
 namespace gamelayer::g1043::SupplyUtil {
 namespace {
@@ -18,19 +20,12 @@ inline constexpr std::string_view healthTip = "set:items.json image:potion_bottl
 inline constexpr std::string_view keyTip = "set:vortiqgameresult.json image:key";
 inline constexpr std::string_view blockTip = "set:game_props.json image:prop_13";
 
-void sendSupplyTip(GamePlayer& player, int kind, std::string_view image, double value) {
-    // Gap: the host's `sendSupplyTip(player.rakssid, kind, image, value)` lands with the host's additions.
-    (void)player;
-    (void)kind;
-    (void)image;
-    (void)value;
+void sendSupplyTip(const GamePlayer& player, int kind, std::string_view image, double value) {
+    player.match.room.host().messages().sendSupplyTip(player.rakssid, kind, image, value);
 }
 
-void notifyGetGoods(GamePlayer& player, std::string_view image, double count) {
-    // Gap: the host's `notifyGetGoods(player.rakssid, image, count)` lands with the host's additions.
-    (void)player;
-    (void)image;
-    (void)count;
+void notifyGetGoods(const GamePlayer& player, std::string_view image, double count) {
+    player.match.room.host().messages().notifyGetGoods(player.rakssid, image, count);
 }
 
 } // namespace

@@ -1,0 +1,267 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Game/g1043/tests/DuelFixture.h"
+#include "engine_server/messages/IMessages.h"
+#include "standin/platform/GameDataService.h"
+
+namespace gamelayer::g1043::dueltest {
+namespace {
+
+using namespace testing;
+
+/// The season honour uploaded for him, in all; none if nothing was.
+std::optional<double> honourOf(const Playtest& game, const Actor& actor) {
+    std::optional<double> honour;
+    for (const auto& request : game.platform.requests("user/segment/integral")) {
+        for (const Field& entry : request.json().items()) {
+            if (entry["userId"].int64() == actor.userId().value())
+                honour = honour.value_or(0) + entry["integral"].number();
+        }
+    }
+    return honour;
+}
+
+/// The platform rank under which he was last queued for a reward.
+std::optional<int> platformRank(const Playtest& game, const Actor& actor) {
+    std::optional<int> rank;
+    for (const auto& request : game.platform.requests("settlement/list")) {
+        for (const Field& entry : request.json().items()) {
+            if (entry["userId"].int64() == actor.userId().value()) rank = entry["rank"].integer();
+        }
+    }
+    return rank;
+}
+
+std::string payment(const Actor& payer, int chest, double price) {
+    return "consumeDiamonds(" + payer.rakssid().text() + ", " + std::to_string(70000 + chest) + ", " +
+           std::to_string(static_cast<int>(price)) + ", \"1\", true)";
+}
+
+TEST(Duel, TheLowerOfTheTwoPicksIsStakedAndAPickThatNamesNoChestCountsForNothing) {
+    const struct {
+        std::vector<std::string_view> ann, bob;
+        int bobsPick, stake;
+    } cases[] = {
+        {{"index=3"}, {"index=2"}, 2, 2},
+        {{"index=4"}, {"index=4"}, 4, 4},
+        {{}, {}, 1, 1},
+        {{"index=4"}, {"index=4", "index=9"}, 4, 4},
+        {{"index=4"}, {"index=4", "index=0"}, 4, 4},
+        {{"index=4"}, {"index=4", "index=x"}, 4, 4},
+        {{"index=3"}, {"index=9"}, 1, 1},
+    };
+    for (const auto& picks : cases) {
+        const DuelMap map;
+        Playtest game{"g1045", map.options()};
+        auto [ann, bob] = game.join<2>();
+        game.run(2s);
+        for (const auto pick : picks.ann) ann.send("Select1v1Box", pick);
+        for (const auto pick : picks.bob) bob.send("Select1v1Box", pick);
+        // The preparation's panel shows the stake that the selection left.
+        game.runUntilMessage(Messages::msgGameStartTip);
+        const Field panel = payloads(game, bob, "1v1Data").back();
+        EXPECT_EQ(panel["state"].integer(), 1);
+        EXPECT_EQ(panel["final_select_index"].integer(), picks.stake) << picks.stake;
+        EXPECT_EQ(panel["right_select_index"].integer(), picks.bobsPick);
+        EXPECT_EQ(panel["self_select_index"].integer(), panel["right_select_index"].integer());
+    }
+}
+
+TEST(Duel, TheWinnerInSeatTwoGetsTheChestAndRankOneTheHallHearsOfItAndTheLoserPays) {
+    const DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob] = game.join<2>();
+    game.run(2s);
+    ann.send("Select1v1Box", "index=4");
+    bob.send("Select1v1Box", "index=4");
+    runToFight(game);
+    defeat(bob, ann);
+    runToResult(game, bob);
+
+    EXPECT_THAT(game.callTexts({"consumeDiamonds"}), ElementsAre(payment(ann, 4, 10)));
+    const auto notices = game.platform.requests("msg/send");
+    ASSERT_THAT(notices, SizeIs(1));
+    const Field notice = notices[0].json();
+    EXPECT_EQ(notice["msgType"].integer(), 4);
+    EXPECT_EQ(notice["scope"].text(), "game");
+    EXPECT_EQ(notice["gameType"].text(), "g1042");
+    EXPECT_EQ(notice["targets"].size(), 0U);
+    const Field content{parseJson(notice["content"].text()), "content"};
+    EXPECT_EQ(content["message"].text(), "A diamond chest was won in a duel");
+    EXPECT_EQ(content["params"].text(), "bob");
+    // The winner ranks first with the platform, whichever seat he had.
+    EXPECT_EQ(platformRank(game, bob), 1);
+    EXPECT_EQ(platformRank(game, ann), 2);
+    for (const Actor& receiver : {ann, bob}) {
+        const Field result = payloads(game, receiver, "1v1ResultData").back();
+        EXPECT_EQ(result["win_team"].integer(), 2);
+        EXPECT_EQ(result["red_kills"].integer(), 1);
+        EXPECT_TRUE(result["revenge_btn_enable"].boolean());
+    }
+
+    bob.leave();
+    const Value stored = game.platform.service<standin::GameDataService>().stored({"g1042", bob.userId(), "5"});
+    EXPECT_THAT(toJson(stored), HasSubstr(R"({"Id":4,"Count":1,"Type":3})"));
+}
+
+TEST(Duel, ATieRunsAnotherExtraTimeUntilAKillDecidesItAtItsEnd) {
+    const DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob] = game.join<2>();
+    // The fight, 20 s, and a whole extra time, 5 s, without a kill; the second extra time begins.
+    game.runUntilMessage(Messages::msgGameStartTip);
+    game.run(26s);
+    defeat(ann, bob);
+    game.run(3s);
+    EXPECT_THAT(game.calls("consumeDiamonds"), IsEmpty()) << "a kill in extra time waits for its end";
+    game.run(2s);
+    EXPECT_THAT(game.callTexts({"consumeDiamonds"}), ElementsAre(payment(bob, 1, 1)));
+    std::vector<std::string> lastSeconds;
+    for (const std::string& bar : game.commonData(ann, "Vortiq1v1Data")) {
+        if (bar.starts_with("time=1&")) lastSeconds.push_back(bar);
+    }
+    EXPECT_THAT(lastSeconds,
+                ElementsAre("time=1&redKills=0&blueKills=0&selfTeam=1", "time=1&redKills=0&blueKills=0&selfTeam=1",
+                            "time=1&redKills=0&blueKills=1&selfTeam=1"))
+        << "the last second of the fight and of each extra time";
+}
+
+TEST(Duel, ARematchAskedAtOnceWaitsForTheResultsAndKeepsTheStake) {
+    const DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob] = game.join<2>();
+    game.run(2s);
+    ann.send("Select1v1Box", "index=3");
+    bob.send("Select1v1Box", "index=3");
+    runToFight(game);
+    defeat(ann, bob);
+    game.runUntil([&] { return !game.calls("consumeDiamonds").empty(); }, "the end of the duel");
+    ann.send("1v1Revenge");
+    bob.send("1v1Revenge");
+    game.run(1s);
+    EXPECT_THAT(game.commonData(ann, "ShowGameResult"), IsEmpty()) << "no rematch before the results";
+
+    runToResult(game, ann);
+    game.run(2s);
+    EXPECT_EQ(payloads(game, ann, "1v1ResultData").back()["blue_kills"].integer(), 1);
+    EXPECT_THAT(game.commonData(ann, "ShowGameResult"), ElementsAre("isOpen=true", "isOpen=false"));
+    // The rematch's selection: both picks back to 1, the stake that of the duel before.
+    const Field panel = payloads(game, ann, "1v1Data").back();
+    EXPECT_EQ(panel["state"].integer(), 0);
+    EXPECT_EQ(panel["left_select_index"].integer(), 1);
+    EXPECT_EQ(panel["right_select_index"].integer(), 1);
+    EXPECT_EQ(panel["final_select_index"].integer(), 3);
+    EXPECT_EQ(game.commonData(ann, "Vortiq1v1Data").back(), "time=0&redKills=0&blueKills=0&selfTeam=1");
+}
+
+TEST(Duel, APlayerWhoLeavesTheFightPaysAndLosesHonourAndTheOtherWinsAlone) {
+    const DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob] = game.join<2>();
+    runToFight(game);
+    ann.leave();
+    EXPECT_THAT(game.callTexts({"consumeDiamonds"}), ElementsAre(payment(ann, 1, 1)));
+    runToResult(game, bob);
+    const Field result = payloads(game, bob, "1v1ResultData").back();
+    EXPECT_EQ(result["win_team"].integer(), 2);
+    EXPECT_EQ(result["blue_name"].text(), "");
+    EXPECT_EQ(result["blue_kills"].integer(), -1);
+    EXPECT_FALSE(result["revenge_btn_enable"].boolean());
+    game.run(2s);
+    EXPECT_EQ(honourOf(game, ann), -10);
+}
+
+TEST(Duel, APlayerWhoLeavesTheSelectionLosesNothingAndTheOtherWaitsAgain) {
+    const DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob] = game.join<2>();
+    game.run(2s);
+    ann.send("Select1v1Box", "index=3");
+    bob.send("Select1v1Box", "index=3");
+    ann.leave();
+    game.run(10s);
+    EXPECT_THAT(game.calls("consumeDiamonds"), IsEmpty());
+    EXPECT_EQ(honourOf(game, ann), std::nullopt);
+    EXPECT_THAT(game.messages(server::IMessages::msgWaitPlayer), Not(IsEmpty()));
+    EXPECT_EQ(game.commonData(bob, "Show1v1").back(), "isOpen=false");
+
+    // A newcomer plays for the first chest, whatever the one before picked.
+    const Actor cat = game.join();
+    game.run(2s);
+    const Field panel = payloads(game, cat, "1v1Data").back();
+    EXPECT_EQ(panel["final_select_index"].integer(), 1);
+    EXPECT_EQ(panel["left_select_index"].integer(), 1);
+}
+
+TEST(Duel, ANewcomerInTheRematchWindowIsNeitherSettledNorPenalisedAndGoesToTheHallWithTheOther) {
+    const DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob] = game.join<2>();
+    runToFight(game);
+    bob.leave();
+    const Actor cat = game.join();
+    runToResult(game, ann);
+    EXPECT_THAT(game.commonData(cat, "1v1ResultData"), IsEmpty());
+    EXPECT_EQ(payloads(game, ann, "1v1ResultData").back()["red_name"].text(), "") << "cat fought nobody here";
+    EXPECT_EQ(platformRank(game, cat), std::nullopt);
+
+    cat.leave();
+    game.run(2s);
+    EXPECT_EQ(honourOf(game, cat), std::nullopt);
+    EXPECT_EQ(honourOf(game, bob), -10);
+
+    const Actor dan = game.join();
+    game.runUntil([&] { return !game.calls("sendEnterOtherGame").empty(); }, "the end of the rematch window");
+    EXPECT_THAT(game.callTexts({"sendEnterOtherGame"}),
+                UnorderedElementsAre("sendEnterOtherGame(" + ann.rakssid().text() + ", \"g1042\", 1001, \"\")",
+                                     "sendEnterOtherGame(" + dan.rakssid().text() + ", \"g1042\", 1004, \"\")"));
+}
+
+TEST(Duel, TheWindowRunsOutAndBothGoToTheHallWhileTheServerStaysOpen) {
+    const DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob] = game.join<2>();
+    runToFight(game);
+    defeat(ann, bob);
+    runToResult(game, bob);
+    game.runUntil([&] { return !game.calls("sendEnterOtherGame").empty(); }, "the end of the rematch window");
+    EXPECT_THAT(game.calls("sendEnterOtherGame"), SizeIs(2));
+    game.run(30s);
+    EXPECT_FALSE(game.hasStopped());
+    EXPECT_THAT(game.calls("sendStartGame"), IsEmpty());
+
+    const Actor cat = game.join();
+    game.run(5s);
+    EXPECT_EQ(game.messages(server::IMessages::msgGamePlayerNum).back()[4].text(), "1\t2");
+    EXPECT_EQ(game.commonData(cat, "Vortiq1v1Data").front(), "time=0&redKills=0&blueKills=0&selfTeam=1");
+}
+
+TEST(Duel, PlayingAgainJoinsThePlayerWhoWaitsAndThatDuelIsBookedToo) {
+    const DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob, cat] = game.join<3>();
+    runToFight(game);
+    defeat(ann, bob);
+    runToResult(game, ann);
+    const double afterFirst = ann.body().getCurrency();
+    ann.send("1v1Revenge");
+    ann.send("PlayAgain");
+    game.run(2s);
+    // Cat waited alone in the other arena, in its first seat.
+    const Field panel = payloads(game, ann, "1v1Data").back();
+    EXPECT_EQ(panel["left_name"].text(), "cat");
+    EXPECT_EQ(panel["right_name"].text(), "ann");
+    EXPECT_EQ(game.commonData(ann, "Vortiq1v1Data").back(), "time=0&redKills=0&blueKills=0&selfTeam=2");
+
+    runToFight(game);
+    defeat(ann, cat);
+    runToResult(game, ann);
+    EXPECT_GT(ann.body().getCurrency(), afterFirst) << "the second duel's reward is booked";
+    EXPECT_EQ(payloads(game, ann, "1v1ResultData").back()["red_kills"].integer(), 1);
+    EXPECT_EQ(honourOf(game, ann).value_or(0) > 0, true);
+}
+
+} // namespace
+} // namespace gamelayer::g1043::dueltest
