@@ -99,7 +99,6 @@ public:
     void setDieBox(GamePlayer& player) override;
     std::vector<Vector3> getDieBoxPos(const Vector3& pos) const override;
     bool ifPlayerCanLogin() const override;
-    int playerTotal() const override { return playerTotalNum; }
 
     void playerOnTick();
     void ifReviveStageEnd();
