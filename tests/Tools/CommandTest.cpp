@@ -184,6 +184,16 @@ TEST(HostileRuns, ACrashOrAHangStillNamesTheSeed) {
     }
 }
 
+/// Every game type that a mode serves, each with the scenario that plays it.
+std::vector<Scenario> everyGameType() {
+    std::vector<Scenario> played;
+    const std::vector<Scenario> table = scenarios();
+    for (const Scenario& scenario : table) {
+        for (const std::string& gameType : scenario.mode.gameTypes) played.push_back(findScenario(table, gameType));
+    }
+    return played;
+}
+
 struct EveryMode : Command, WithParamInterface<Scenario> {};
 
 TEST_P(EveryMode, EndsWellWithAnyNumberOfPlayers) {
@@ -195,7 +205,7 @@ TEST_P(EveryMode, EndsWellWithAnyNumberOfPlayers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryMode, ValuesIn(scenarios()),
+INSTANTIATE_TEST_SUITE_P(, EveryMode, ValuesIn(everyGameType()),
                          [](const auto& mode) { return mode.param.mode.gameTypes[0]; });
 
 } // namespace

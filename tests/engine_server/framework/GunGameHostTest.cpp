@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/core.h>
 
 #include "engine_base/define/BlockID.h"
@@ -13,6 +15,7 @@
 #include "host/server/RulesApi.h"
 #include "host/server/World.h"
 #include "playtest/Scenario.h"
+#include "playtest/chaos/HostilePlayers.h"
 
 namespace gamelayer::server::framework {
 namespace {
@@ -192,6 +195,34 @@ TEST(StandInGunGame, AShotAtABlockAGlideAndAFallReachTheLayerAsTheHostRaisesThem
     EXPECT_TRUE(ann.fallTo(-3));
     EXPECT_EQ(ann.position().y, -3);
     EXPECT_THAT(heard, ElementsAre("shot 1 with 2010", "shot 1 with 0", "1001 glides true", "1001 glides false"));
+}
+
+TEST(StandInGunGame, HostilePlayersGlideShootBlocksAndPlaceBlueprintsWithForgedValuesWhereTheLayerListens) {
+    std::set<std::string> heard;
+    std::set<int> gunIds;
+    Playtest game{[&](Room& room) {
+        plainMode(room);
+        EventBus& events = room.events();
+        events.registerCallBack<PlayerOpenGlideEvent>([&](UserId, bool) { heard.insert("glide"); });
+        events.registerCallBack<BlockBreakWithGunEvent>([&](Rakssid, int, Vector3i, int gunId) {
+            gunIds.insert(gunId);
+            return true;
+        });
+        events.registerCallBack<SchemeticPlaceBlockBeginEvent>(
+            [&](Rakssid, Vector3i) { return heard.insert("begin"), true; });
+        events.registerCallBack<SchemeticPlaceBlockFinishEvent>([&](Rakssid, int, int, int count) {
+            if (count < 0 || count > 100) heard.insert("forged count");
+            return true;
+        });
+    }};
+    game.join<2>();
+    HostilePlayers hostile{game, Scenario{}, Random{1}};
+    for (int deed = 0; deed < 3000; ++deed) {
+        hostile.act();
+        game.run(100ms);
+    }
+    EXPECT_THAT(heard, IsSupersetOf({"glide", "begin", "forged count"}));
+    EXPECT_THAT(gunIds, IsSupersetOf({-1, 1 << 30}));
 }
 
 TEST(ScenarioMaps, AGameTypeWithAFolderOfItsOwnPlaysThatMapAndTheOthersTheModesMap) {
