@@ -16,7 +16,7 @@ using namespace testing;
 
 /// The royale's map, beside the team fight's.
 std::string royaleMap() {
-    return findScenario(scenarios(), "g1053").mapFolder() + "g1053/";
+    return findScenario(scenarios(), "g1053").mapFolder();
 }
 
 constexpr std::string_view areaTitles =
@@ -85,7 +85,7 @@ TEST(WeaponSpawns, WeaponAreasWhoseWavesCannotBeDrawnAreRefusedAtInit) {
          "weapon area 2 has no marker position"},
     };
     for (const auto& bad : cases) {
-        const test::EditedMap map{"g1053"};
+        const test::EditedMap map{"g1043"};
         map.replace(bad.from, bad.to, "g1053/" + std::string{bad.file});
         Playtest game{"g1053", {.map = map.path("g1053/")}};
         EXPECT_FALSE(game.hasStarted()) << bad.error;
