@@ -339,5 +339,27 @@ TEST(Duel, APlayerWhoPlaysAgainTwiceIsNotSettledForTheDuelHeLeftWhereverHeSitsDo
     EXPECT_EQ(platformRank(game, ann), std::nullopt);
 }
 
+TEST(Duel, ADuelDecidedBeforeItsFightIsBookedWithThePlatformUnderARoundOfItsOwn) {
+    const DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob] = game.join<2>();
+    runToFight(game);
+    defeat(ann, bob);
+    runToResult(game, ann);
+    ann.send("1v1Revenge");
+    bob.send("1v1Revenge");
+    game.runUntilMessage(server::IMessages::msgGameStartTimeHint);
+    bob.leave();
+    runToResult(game, ann);
+    std::vector<std::string> rounds;
+    for (const auto& request : game.platform.requests("settlement/list")) {
+        for (const Field& entry : request.json().items()) {
+            if (entry["userId"].int64() == ann.userId().value()) rounds.push_back(entry["recordId"].text());
+        }
+    }
+    ASSERT_THAT(rounds, SizeIs(2));
+    EXPECT_NE(rounds[0], rounds[1]);
+}
+
 } // namespace
 } // namespace gamelayer::g1043::dueltest

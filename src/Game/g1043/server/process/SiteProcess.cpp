@@ -30,6 +30,11 @@ constexpr Ticks seasonFetchAfter = 5;
 constexpr int seasonRetries = 3;
 } // namespace arena
 
+/// The season segment as the panel counts it, from 1; whatever number the season service gave.
+std::int64_t honorStage(const GamePlayer& player) {
+    return static_cast<std::int64_t>(player.honorId) + 1;
+}
+
 } // namespace
 
 SiteProcess::SiteProcess(GameSite& arena) : BaseProcess(arena.match, siteStatus), id(arena.id), site(arena) {
@@ -81,8 +86,8 @@ void SiteProcess::sendSelectData(bool isShow) {
         {"right_itemId", red->getHeldItemId()},
         {"left_name", blue->name},
         {"right_name", red->name},
-        {"left_honor_stage", blue->honorId + 1},
-        {"right_honor_stage", red->honorId + 1},
+        {"left_honor_stage", honorStage(*blue)},
+        {"right_honor_stage", honorStage(*red)},
         {"left_honor_score", blue->honor},
         {"right_honor_score", red->honor},
         {"left_select_index", blue->chest},
@@ -211,6 +216,9 @@ void SiteProcess::ifPlayerWin() {
 void SiteProcess::doWin() {
     // A duel ends once.
     if (!isRunning()) return;
+    // Every duel has a reward round of its own, also one decided before its fight began: its players would otherwise
+    // be booked under another duel's round, or not at all when they were already booked in it.
+    if (curStatus == siteStatus.Prepare) match.room.rewardManager().startGame();
     const std::optional<int> winnerSeat = site.doAward();
     site.showSelectPanel(false);
     setStatus(siteStatus.WaitRevenge);
