@@ -75,7 +75,7 @@ TEST(Royale, APlayerKilledInTheReviveStageLeavesHisGunsAndComesBackFallingIntoTh
         bob.move({10, 64, 10});
         const std::size_t laid = game.calls("addActorNpc").size();
         if (byPlayer) {
-            shoot(ann, bob);
+            gunShot(ann, bob);
         } else {
             bob.die();
         }
@@ -123,7 +123,7 @@ TEST(Royale, AfterTheReviveStageTheDeadAreOutAtOnceAndTheLastOneWinsThreeSeconds
     EXPECT_THAT(game.callTexts({"setAutoShootEnable"}), ElementsAre("setAutoShootEnable(0, true)"));
     game.run(2s);
 
-    shoot(ann, bob);
+    gunShot(ann, bob);
     game.run(1s);
     ASSERT_THAT(resultsOf(game, bob), SizeIs(1));
     EXPECT_EQ(member(resultsOf(game, bob)[0], "Rank"), Value(3));
@@ -134,7 +134,7 @@ TEST(Royale, AfterTheReviveStageTheDeadAreOutAtOnceAndTheLastOneWinsThreeSeconds
     EXPECT_THAT(game.commonData(bob, "ChickenWarningSetting").back(), HasSubstr("canShow=false"));
     EXPECT_EQ(game.phase(), "Flying");
 
-    shoot(ann, cat);
+    gunShot(ann, cat);
     EXPECT_EQ(game.phase(), "GameOver");
     EXPECT_THAT(game.callTexts({"broadCastServerCommonData"}), Contains(HasSubstr("ShowChickenResult")));
     EXPECT_EQ(game.callTexts({"sendStartGame"}).back(), "sendStartGame(3)");
@@ -214,7 +214,7 @@ TEST(Royale, ADeathEventReportsItsCountsInBucketsAndTheTimeAfterTheFlight) {
         playerOf(game, bob).qualitySupplys = death.weapons;
         // 30 s of the flight and 45 s of play.
         game.run(75s);
-        shoot(ann, bob);
+        gunShot(ann, bob);
         bob.leave();
         std::vector<std::string> expected{"g1053_playerDead:KillNum:0"};
         expected.insert(expected.end(), death.events.begin(), death.events.end());
@@ -269,7 +269,7 @@ TEST(Royale, OnlyThoseInTheMatchAtItsStartWhoLeaveBeforeTheirResultLoseHonour) {
     EXPECT_EQ(eve.screen().gameOverMessage->number, IMessages::msgGameHasStarting.number);
     game.run(2s);
 
-    shoot(ann, bob);
+    gunShot(ann, bob);
     game.run(1s);
     bob.leave();
     cat.leave();
@@ -300,7 +300,7 @@ TEST(Royale, ARespawnRefusedAfterTheStagePlacesHimBackOrOnceTheZonesHaveClosedTa
         auto [ann, bob] = game.join<2>();
         runUntilPhase(game, "Flying");
         game.run(std::chrono::seconds{zonesClosed - 2});
-        shoot(ann, bob);
+        gunShot(ann, bob);
         game.run(3s);
         EXPECT_EQ(game.phase(), "WaitGameOver");
         // The host brings him back 5 s after his death.
@@ -321,7 +321,7 @@ TEST(Royale, ARespawnInTheLastZoneLeavesHimWhereHeIsAndNotInvincibleForGood) {
     // Zone 4 has no level after it: the last zone.
     game.run(std::chrono::seconds{zonesClosed - 15});
     bob.move({5, 64, 5});
-    shoot(ann, bob);
+    gunShot(ann, bob);
     game.run(5s);
     const std::size_t shown = game.calls("sendChangeAircraftUI").size();
     bob.comeBack();
@@ -329,7 +329,7 @@ TEST(Royale, ARespawnInTheLastZoneLeavesHimWhereHeIsAndNotInvincibleForGood) {
     EXPECT_FALSE(playerOf(game, bob).isFlyInvincible);
     game.run(3s);
     const double health = bob.body().getHealth();
-    shoot(ann, bob, 5);
+    gunShot(ann, bob, 5);
     EXPECT_EQ(bob.body().getHealth(), health - 5);
 }
 
@@ -346,7 +346,7 @@ TEST(Royale, TheGunsLostAtADeathTakeTheirPropertiesWithThem) {
     victim.equip_guns["1"] = strong;
     victim.onGetProperties(426, "8");
     ASSERT_GT(victim.maxHealth, entered);
-    shoot(ann, bob);
+    gunShot(ann, bob);
     game.run(5s);
     bob.comeBack();
     EXPECT_EQ(victim.maxHealth, entered);
