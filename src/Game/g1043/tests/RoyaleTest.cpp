@@ -273,8 +273,13 @@ TEST(Royale, OnlyThoseInTheMatchAtItsStartWhoLeaveBeforeTheirResultLoseHonour) {
     game.run(1s);
     bob.leave();
     cat.leave();
+    EXPECT_EQ(game.phase(), "Flying");
+    // The last but one leaves during the flight: the other wins at once.
+    dan.leave();
+    EXPECT_EQ(game.phase(), "GameOver");
     game.run(5s);
-    EXPECT_THAT(honourChanged(game, -10), ElementsAre(cat.userId()));
+    EXPECT_THAT(honourChanged(game, -10), ElementsAre(cat.userId(), dan.userId()));
+    EXPECT_EQ(member(resultsOf(game, ann).at(0), "Rank"), Value(1));
 }
 
 TEST(Royale, ARespawnRefusedAfterTheStagePlacesHimBackOrOnceTheZonesHaveClosedTakesHimOut) {
@@ -351,6 +356,7 @@ TEST(Royale, TheGunsLostAtADeathTakeTheirPropertiesWithThem) {
     bob.comeBack();
     EXPECT_EQ(victim.maxHealth, entered);
     EXPECT_EQ(bob.body().getMaxHealth(), entered);
+    EXPECT_EQ(bob.body().getHealth(), entered);
 }
 
 } // namespace
