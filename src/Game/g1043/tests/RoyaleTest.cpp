@@ -236,6 +236,18 @@ TEST(Royale, TheStartReportsItsWaitAndItsPlayersInBuckets) {
                             "g1053_gameStart:WaitTime3_4:PlayerNum16_20"));
 }
 
+TEST(Royale, EveryLevelGainedAtOnceIsReportedInOrderWithTheArmourLevel) {
+    const CalmRoyale map;
+    Playtest game{"g1043", map.options()};
+    enableAnalytics(game);
+    auto [ann] = game.join<1>();
+    playerOf(game, ann).armor_level = 2;
+    // 100 experience leave level 1 and 150 level 2.
+    playerOf(game, ann).addExp(260);
+    ann.leave();
+    EXPECT_THAT(designEvents(game, ann), ElementsAre("Upgrade:PlayerLv2:ArmorLv2", "Upgrade:PlayerLv3:ArmorLv2"));
+}
+
 TEST(Royale, AMatchWhoseOnlyPlayerDiesEndsWithoutAWinner) {
     const CalmRoyale map{1};
     map.edit("startPlayers: 2", "startPlayers: 1");
