@@ -3,10 +3,9 @@
 #include "Game/g1043/tests/RoyaleFixture.h"
 #include "standin/platform/GameDataService.h"
 
-namespace gamelayer::g1043 {
+namespace gamelayer::g1043::royaletest {
 namespace {
 
-using namespace royaletest;
 using namespace testing;
 using namespace std::chrono_literals;
 
@@ -122,4 +121,4 @@ TEST(RoyaleFlight, TheDefaultLoadoutKeepsOneGunOfEachTypeAndTheHallKeepsItWhileT
 }
 
 } // namespace
-} // namespace gamelayer::g1043
+} // namespace gamelayer::g1043::royaletest

@@ -7,10 +7,9 @@
 #include "engine_server/messages/IMessages.h"
 #include "standin/platform/GameDataService.h"
 
-namespace gamelayer::g1043 {
+namespace gamelayer::g1043::royaletest {
 namespace {
 
-using namespace royaletest;
 using namespace testing;
 using namespace std::chrono_literals;
 
@@ -372,4 +371,4 @@ TEST(Royale, TheGunsLostAtADeathTakeTheirPropertiesWithThem) {
 }
 
 } // namespace
-} // namespace gamelayer::g1043
+} // namespace gamelayer::g1043::royaletest

@@ -1,12 +1,21 @@
+#include <filesystem>
+#include <functional>
+
 #include "Game/g1043/server/GamePlayer.h"
 #include "Game/g1043/server/config/AwardConfig.h"
+#include "Game/g1043/server/config/TeamConfig.h"
+#include "Game/g1043/tests/MatchSteps.h"
 #include "engine_base/Errors.h"
+#include "support/EditedMap.h"
+#include "support/MatchChecks.h"
 #include "support/Playtest.h"
 
 namespace gamelayer::g1043::settlementtest {
 namespace {
 
 using namespace testing;
+using namespace matchsteps;
+using namespace playtest;
 
 Field table(std::string_view file, const std::vector<Object>& rows) {
     Object byKey;
@@ -78,6 +87,82 @@ TEST(RewardTables, ABonusOfNoKnownKindOrMemberIsRefusedWithFileRowAndColumn) {
             },
             ThrowsMessage<DataError>(HasSubstr(bad.error)));
     }
+}
+
+TEST(RewardTables, ASecondRowOfATeamABonusOrARateAndATableWithoutBothTeamsAreRefused) {
+    const Object blue{{"id", "1"}, {"teamId", "1"}, {"nameColor", "#"}, {"teamName", "Blue"}};
+    const Object red{{"id", "2"}, {"teamId", "2"}, {"nameColor", "#"}, {"teamName", "Red"}};
+    Object blueAgain = blue;
+    blueAgain["id"] = "3";
+    const struct {
+        std::function<void()> read;
+        std::string_view error;
+    } cases[] = {
+        {[&] {
+             TeamConfig{}.read(table("TeamConfig.csv", {blue, red, blueAgain}));
+         },
+         "TeamConfig.csv: 3.teamId: this team has a row already"},
+        {[&] { TeamConfig{}.read(table("TeamConfig.csv", {blue})); }, "TeamConfig.csv: needs a row of team 2"},
+        {[] {
+             ExtraAwardConfig{}.read(
+                 table("ExtraAwardConfig.csv", {{{"key", "1"}, {"type", "1"}, {"name", "exp"}, {"num", "2"}},
+                                                {{"key", "2"}, {"type", "1"}, {"name", "exp"}, {"num", "3"}}}));
+         },
+         "ExtraAwardConfig.csv: 2.name: this bonus has a row already"},
+        {[] {
+             HonorExponentConfig{}.read(
+                 table("HonorExponentConfig.csv",
+                       {{{"id", "1"}, {"name", "a"}, {"rate", "2"}}, {{"id", "01"}, {"name", "b"}, {"rate", "3"}}}));
+         },
+         "HonorExponentConfig.csv: 01.id: this id has a row already"},
+    };
+    for (const auto& bad : cases) EXPECT_THAT(bad.read, ThrowsMessage<DataError>(HasSubstr(bad.error))) << bad.error;
+}
+
+/// The royale's map, with nobody sent off for idling.
+struct RoyaleMap : test::EditedMap {
+    RoyaleMap() : EditedMap("g1043") {
+        if (!std::filesystem::exists(path("g1053/MapAreaConfigResult.csv")))
+            write("g1053/MapAreaConfigResult.csv", "id\n");
+        replace("standByTime: 60", "standByTime: 600", "g1053/config.yml");
+    }
+};
+
+TEST(RoyaleSettlement, EachPlayerOutIsSettledAtOnceAtHisRankAndTheLastStandingThreeSecondsLaterAtRankOne) {
+    const RoyaleMap map;
+    Playtest game{"g1043", {.map = map.path("g1053/")}};
+    const auto [ann, bob, cid] = game.join<3>();
+    // Past the countdown, the flight and the revive stage.
+    game.runUntilPhase("Flying");
+    game.run(30s);
+    ASSERT_TRUE(cid.fallOutOfWorld());
+    game.run(200ms);
+    Value third = lastJson(game, cid, "ChickenResultData");
+    EXPECT_THAT(asText(member(third, "Honor")).value_or(""), StartsWith("set:vortiqgameresult.json image:rank"));
+    third.as_object().erase("Honor");
+    // Beyond the lose list: its last row, exp and money doubled on a first royale, less 0.5 integral for the death;
+    // the gold is that of platform rank 3.
+    EXPECT_TRUE(deepEqual(third, parseJson(R"({"Rank": 3, "Total": 3, "Name": ")" + cid.name() + R"(", "Kill": "0",
+        "Win": false, "LoginNum": "80", "Gold": "40", "Key": "0", "Exp": "80", "HonorNum": "4.5", "Show_Ad": true})")))
+        << toJson(third);
+    EXPECT_THAT(queuedRanks(game, cid), ElementsAre(3));
+
+    ASSERT_TRUE(shoot(ann, bob));
+    game.run(200ms);
+    EXPECT_EQ(member(lastJson(game, bob, "ChickenResultData"), "Rank"), Value(2));
+    EXPECT_THAT(game.commonData(ann, "ChickenResultData"), IsEmpty());
+    game.run(3s);
+    const Value first = lastJson(game, ann, "ChickenResultData");
+    // Lose row 1 for the winner too, with its kill's integral; the first-play bonus has no integral row.
+    EXPECT_EQ(member(first, "Win"), Value(true));
+    EXPECT_EQ(member(first, "Exp"), Value("120"));
+    EXPECT_EQ(member(first, "HonorNum"), Value("11"));
+    EXPECT_EQ(member(first, "Kill"), Value("1"));
+    EXPECT_THAT(queuedRanks(game, ann), ElementsAre(1));
+    game.run(2s);
+    EXPECT_EQ(test::reportOf(game, ann), (test::MatchReport{.kills = 1, .rank = 1, .isWin = true, .isCount = true}));
+    EXPECT_EQ(test::reportOf(game, bob).rank, 2);
+    EXPECT_EQ(test::reportOf(game, cid).rank, 3);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "Game/g1043/server/config/RespawnConfig.h"
 #include "Game/g1043/server/util/RandomUtil.h"
+#include "Game/g1043/tests/MatchSteps.h"
 #include "engine_base/Errors.h"
 #include "support/EditedMap.h"
 #include "support/Playtest.h"
@@ -110,11 +111,44 @@ TEST(SpawnPoints, ACellThatIsNoNumberIsRefusedWithFileRowAndColumn) {
 TEST(SpawnPoints, AFreeForAllMapWithoutAGeneralPointFailsAtGameInit) {
     const test::EditedMap map{"g1044"};
     for (int row = 1; row <= 3; ++row) {
-        map.replace(std::to_string(row) + "\t#", std::to_string(row) + "\t1", "g1044/PersonalRespawn.csv");
+        map.replace(std::to_string(row) + "\t#", std::to_string(row) + "\t1", "PersonalRespawn.csv");
     }
-    Playtest game{"g1044", {.map = map.path("g1044")}};
+    Playtest game{"g1044", {.map = map.path()}};
     EXPECT_FALSE(game.hasStarted());
     EXPECT_THAT(game.takeFailures(), Contains(HasSubstr("PersonalRespawn.csv")));
+}
+
+TEST(SpawnPoints, ALateJoinerOfTheTeamFightIsPlacedAtOnceOnAPointOfHisTeam) {
+    Playtest game{"g1043"};
+    const auto [ann, bob] = game.join<2>();
+    game.runUntilPhase("Running");
+    game.run(2s);
+    const Actor cid = game.join();
+    // Red, the third to come; the host puts him half a block above the point.
+    EXPECT_THAT(cid.position(), AnyOf(Vector3{20, 64.5, 20}, Vector3{16, 64.5, 22}));
+    EXPECT_EQ(matchsteps::lastPairs(game, ann, "VortiqTeamData")["time"], "0") << "until the next second";
+    EXPECT_EQ(matchsteps::lastPairs(game, ann, "VortiqTeamData")["blueCurPlayers"], "2") << "Red's own count";
+}
+
+TEST(SpawnPoints, ATeamWithoutPointsStaysWhereItIsAndPlaysOnAfterARespawn) {
+    const test::EditedMap map{"g1043"};
+    // Red's points become Blue's; a minute of idling is cut to 10 s.
+    map.replace("3\t2\t", "3\t1\t", "Respawn.csv");
+    map.replace("4\t2\t", "4\t1\t", "Respawn.csv");
+    map.replace("standByTime: 60", "standByTime: 10");
+    Playtest game{"g1043", {.map = map.path()}};
+    const auto [ann, bob] = game.join<2>();
+    const Vector3 waiting = ann.position();
+    game.runUntilPhase("Running");
+    EXPECT_EQ(ann.position(), waiting) << "Red has no point";
+    EXPECT_NE(bob.position(), waiting);
+    ASSERT_TRUE(matchsteps::shoot(bob, ann));
+    // Back after 5 s, where he fell; his moves count from then on, so that he is not sent off as idle.
+    game.run(5s);
+    matchsteps::playMoving(game, 12s, {&ann, &bob});
+    EXPECT_TRUE(ann.isConnected());
+    EXPECT_FALSE(ann.screen().gameOverCode.has_value());
+    EXPECT_TRUE(matchsteps::shoot(bob, ann)) << "alive again";
 }
 
 } // namespace

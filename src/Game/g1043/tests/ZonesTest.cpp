@@ -3,10 +3,9 @@
 #include "Game/g1043/server/config/SafeAreaConfig.h"
 #include "Game/g1043/tests/RoyaleFixture.h"
 
-namespace gamelayer::g1043 {
+namespace gamelayer::g1043::royaletest {
 namespace {
 
-using namespace royaletest;
 using namespace testing;
 using namespace std::chrono_literals;
 
@@ -118,4 +117,4 @@ TEST(RoyalePoison, TheLastTwoInThePoisonFallInOnePassAndTheWinnerIsHurtNoMore) {
 }
 
 } // namespace
-} // namespace gamelayer::g1043
+} // namespace gamelayer::g1043::royaletest
