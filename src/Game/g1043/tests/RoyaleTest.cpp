@@ -118,8 +118,13 @@ TEST(Royale, AfterTheReviveStageTheDeadAreOutAtOnceAndTheLastOneWinsThreeSeconds
     Playtest game{"g1043", map.options()};
     enableAnalytics(game);
     auto [ann, bob, cat] = game.join<3>();
+    game.run(1s);
+    const auto shown = [&](const Actor& actor) { return parseJson(game.commonData(actor, "ChickenGameData").back()); };
+    EXPECT_TRUE(deepEqual(shown(ann), parseJson(R"({"Survive": "3", "Kill": "0"})")));
     runUntilPhase(game, "Flying");
     EXPECT_THAT(game.callTexts({"setAutoShootEnable"}), ElementsAre("setAutoShootEnable(0, true)"));
+    // The revive stage is on for 1 s of the flight.
+    EXPECT_TRUE(deepEqual(shown(ann), parseJson(R"({"Survive": "3", "Revive": 1000, "Kill": "0"})")));
     game.run(2s);
 
     gunShot(ann, bob);
@@ -132,6 +137,7 @@ TEST(Royale, AfterTheReviveStageTheDeadAreOutAtOnceAndTheLastOneWinsThreeSeconds
     EXPECT_THAT(game.commonData(bob, "HideChickenWarning"), ElementsAre("type=4"));
     EXPECT_THAT(game.commonData(bob, "ChickenWarningSetting").back(), HasSubstr("canShow=false"));
     EXPECT_EQ(game.phase(), "Flying");
+    EXPECT_TRUE(deepEqual(shown(ann), parseJson(R"({"Survive": "2", "Kill": "1"})")));
 
     gunShot(ann, cat);
     EXPECT_EQ(game.phase(), "GameOver");
