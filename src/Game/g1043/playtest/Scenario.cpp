@@ -33,7 +33,11 @@ Scenario scenario() {
             .players = 2,
             .maxPlayers = 8,
             .seconds = 90,
-            .makeScript = makeScript<Gunners>};
+            .makeScript = makeScript<Gunners>,
+            // Every duel begins a reward round of its own.
+            .playsRounds = true,
+            // The team fight and the royale settle a player who left in the seconds before his reward.
+            .paysDeparted = true};
 }
 
 } // namespace gamelayer::g1043
