@@ -87,6 +87,9 @@ TEST(FreeForAll, EverybodyTakesTheLoseRowsAndALeaverInTheThreeSecondsDropsOutOfT
     ASSERT_TRUE(shoot(cid, bob));
     playMoving(game, 40s, {&ann, &bob, &cid});
     ASSERT_EQ(game.phase(), "GameOver");
+    EXPECT_THAT(game.callTexts({"sendStartGame"}),
+                ElementsAre("sendStartGame(3, true)", "sendStartGame(3)", "sendStartGame(3)"))
+        << "at the start, at the final time and at the result";
     game.run(1s);
     ann.leave();
     game.run(3s);
