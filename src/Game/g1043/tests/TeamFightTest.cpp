@@ -147,6 +147,10 @@ TEST(TeamFight, TheWinnersBookTheWinTheResultsComeThreeSecondsLaterAndTheRoomClo
     EXPECT_THAT(remarks(bob, TaskType::CompleteGame), ElementsAre(R"("m7")"));
     EXPECT_THAT(tasksOf(game, bob, TaskType::WinGame), IsEmpty());
     EXPECT_THAT(game.calls("sendEnterOtherGame"), SizeIs(2));
+    // The game, reward and advert documents are saved too: the first team fight, the map fragment and the double.
+    EXPECT_THAT(toJson(member(stored(game, ann, SubKey::GAME_DATA), "mode_first")), HasSubstr(R"("g1043")"));
+    EXPECT_THAT(toJson(stored(game, bob, SubKey::REWARD_DATA)), HasSubstr(R"({"Id":"m7","Count":1,"Type":4})"));
+    EXPECT_EQ(asNumber(member(member(stored(game, ann, SubKey::ADVERT_DATA), "advert_record"), "GameAdTimes")), 1);
 }
 
 TEST(TeamFight, ARedPlayerFirstOfHisTeamButFifthOverallTakesRowOneAndPlatformRankFive) {
