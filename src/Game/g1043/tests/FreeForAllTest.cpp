@@ -122,5 +122,24 @@ TEST(FreeForAll, EverybodyTakesTheLoseRowsAndALeaverInTheThreeSecondsDropsOutOfT
     EXPECT_THAT(rank(bob), ElementsAre("3")) << "his rank at the result";
 }
 
+TEST(FreeForAll, EachPlayerHasAnIdOfHisOwnInTheOrderOfReadinessNeverGivenAgain) {
+    Playtest game{"g1044", {.map = freeForAllMap()}};
+    const auto [ann, bob] = game.join<2>();
+    bob.leave();
+    ann.reconnect();
+    const Actor cid = game.join();
+    const auto teamsOf = [&](const Actor& player) {
+        std::vector<int> teams;
+        for (const auto& told : game.calls("changePlayerTeam")) {
+            if (told[0].int64() == everyone.value() && told[1].int64() == player.userId().value())
+                teams.push_back(told[2].integer());
+        }
+        return teams;
+    };
+    EXPECT_THAT(teamsOf(ann), Each(1)) << "kept at his second login";
+    EXPECT_THAT(teamsOf(bob), ElementsAre(2));
+    EXPECT_THAT(teamsOf(cid), ElementsAre(3));
+}
+
 } // namespace
 } // namespace gamelayer::g1043::freeforalltest

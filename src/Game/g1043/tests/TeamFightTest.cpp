@@ -222,5 +222,18 @@ TEST(TeamFight, AReplyWithoutDataStillSendsTheResultsAndOneThatNeverComesLeavesT
     }
 }
 
+TEST(TeamFight, ASecondLoginKeepsHisTeamWhichTheHostLearnsAgainAndCountsHimOnce) {
+    Playtest game{"g1043"};
+    const auto [ann, bob] = game.join<2>();
+    ann.reconnect();
+    game.run(1s);
+    const auto told = game.callTexts({"changePlayerTeam"});
+    const std::string annIsRed = "changePlayerTeam(" + ann.rakssid().text() + ", " + ann.userId().text() + ", 2)";
+    EXPECT_THAT(told, Contains(annIsRed)) << "told on his new connection";
+    EXPECT_EQ(lastOf(game, bob, "VortiqTeamData", "redCurPlayers"), "1") << "Red counts him once";
+    const Actor cid = game.join();
+    EXPECT_EQ(teamOf(game, cid), "2") << "the teams are even";
+}
+
 } // namespace
 } // namespace gamelayer::g1043::teamfighttest
