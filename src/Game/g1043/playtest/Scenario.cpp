@@ -33,7 +33,9 @@ Scenario scenario() {
             .players = 2,
             .maxPlayers = 8,
             .seconds = 90,
-            .makeScript = makeScript<Gunners>};
+            .makeScript = makeScript<Gunners>,
+            // The team fight and the royale still settle those who left in the seconds before the rewards.
+            .paysDeparted = true};
 }
 
 } // namespace gamelayer::g1043
