@@ -46,14 +46,6 @@ TEST(FreeForAll, TheBarRanksByKillsThenByTheLowerUserIdAndTheSettlementLikewise)
     EXPECT_EQ(toJson(member(elements(member(result(cid), "reward_list"))[1], "num")), "60");
 }
 
-/// Experience, money, keys and integral of the reward list of his last result.
-std::vector<double> rewardOf(const Value& result) {
-    std::vector<double> nums;
-    for (const Value& row : elements(member(result, "reward_list")))
-        nums.push_back(asNumber(member(row, "num")).value());
-    return nums;
-}
-
 double seasonHonour(Playtest& game, const Actor& player) {
     return game.platform.service<standin::GameAideService>().season(player.userId()).integral;
 }

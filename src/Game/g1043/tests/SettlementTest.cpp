@@ -167,14 +167,6 @@ TEST(RoyaleSettlement, EachPlayerOutIsSettledAtOnceAtHisRankAndTheLastStandingTh
     EXPECT_EQ(test::reportOf(game, cid).rank, 3);
 }
 
-/// Experience, money, keys and integral of the reward list of a result.
-std::vector<double> rewardOf(const Value& result) {
-    std::vector<double> nums;
-    for (const Value& row : elements(member(result, "reward_list")))
-        nums.push_back(asNumber(member(row, "num")).value());
-    return nums;
-}
-
 TEST(DuelSettlement, TheWinnerTakesWinRowOneAndTheLoserLoseRowOneAndEachIsRankedByTheOutcome) {
     const dueltest::DuelMap map;
     Playtest game{"g1045", map.options()};

@@ -79,14 +79,6 @@ TEST(TeamFight, ATeamLeftWithoutPlayersLosesAndTheLeaverLosesHonour) {
     EXPECT_NE(game.platform.service<standin::GameAideService>().season(ann.userId()).integral, -10);
 }
 
-/// A row of the result screen's reward list: experience, money, keys, integral.
-std::vector<double> rewardOf(const Value& result) {
-    std::vector<double> nums;
-    for (const Value& row : elements(member(result, "reward_list")))
-        nums.push_back(asNumber(member(row, "num")).value());
-    return nums;
-}
-
 TEST(TeamFight, TheWinnersBookTheWinTheResultsComeThreeSecondsLaterAndTheRoomClosesWithTheDocumentsSaved) {
     const test::EditedMap map{"g1043"};
     map.replace("maxWinAndKillCount: 20", "maxWinAndKillCount: 1");
