@@ -57,8 +57,13 @@ TEST(TeamFight, ATieWithBothTeamsMannedIsPlayedOnUntilAKillDecidesIt) {
     game.run(10s);
     EXPECT_EQ(game.phase(), "ExtraTime") << "still equal: another extra time";
 
-    shoot(ann, bob);
-    game.run(10s);
+    ASSERT_TRUE(shoot(ann, bob));
+    game.run(1s);
+    // Each sees his own team's kills in the blue fields.
+    EXPECT_EQ(lastOf(game, ann, "VortiqTeamData", "blueKills"), "1");
+    EXPECT_EQ(lastOf(game, bob, "VortiqTeamData", "redKills"), "1");
+    EXPECT_EQ(lastOf(game, bob, "VortiqTeamData", "blueKills"), "0");
+    game.run(9s);
     EXPECT_EQ(game.phase(), "GameOver");
     game.run(4s);
     EXPECT_EQ(lastOf(game, bob, "TeamResultData", "win_team"), "2");
@@ -77,6 +82,20 @@ TEST(TeamFight, ATeamLeftWithoutPlayersLosesAndTheLeaverLosesHonour) {
     EXPECT_EQ(lastOf(game, ann, "TeamResultData", "win_team"), "2");
     EXPECT_EQ(game.platform.service<standin::GameAideService>().season(bob.userId()).integral, -10);
     EXPECT_NE(game.platform.service<standin::GameAideService>().season(ann.userId()).integral, -10);
+}
+
+TEST(TeamFight, LeavingBeforeThePlayBeginsCostsNoHonour) {
+    // Alone he waits for a second player; with two more the countdown runs.
+    for (const auto& [others, phase] : {std::pair{0, "Waitting"}, std::pair{2, "Prepare"}}) {
+        Playtest game{"g1043"};
+        const Actor leaver = game.join();
+        for (int other = 0; other < others; ++other) game.join();
+        game.run(1s);
+        ASSERT_EQ(game.phase(), phase);
+        leaver.leave();
+        game.run(1s);
+        EXPECT_EQ(game.platform.service<standin::GameAideService>().season(leaver.userId()).integral, 0) << phase;
+    }
 }
 
 TEST(TeamFight, TheWinnersBookTheWinTheResultsComeThreeSecondsLaterAndTheRoomClosesWithTheDocumentsSaved) {
