@@ -1,5 +1,8 @@
 #include "Game/g1043/server/GamePlayer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Game/g1043/server/GameMatch.h"
 #include "engine_base/util/DateUtil.h"
 #include "engine_server/ReportManager.h"
@@ -52,6 +55,12 @@ Array listOf(const Value& stored) {
     return list;
 }
 
+/// The stored level, 1 when absent; a number beyond any level is beyond the table's highest too.
+int storedLevel(const Object& data) {
+    constexpr double highest = std::numeric_limits<int>::max(), lowest = std::numeric_limits<int>::min();
+    return static_cast<int>(std::clamp(numberOr(data, "level", 1), lowest, highest));
+}
+
 Object freshAdvertRecord(std::string dayKey) {
     return {{"DayKey", std::move(dayKey)}, {"GoldAdTimes", 0}, {"ShopAdTimes", 0}, {"GameAdTimes", 0}};
 }
@@ -63,7 +72,7 @@ void applyGameData(GamePlayer& player, const Object& data, bool first) {
         player.setInitial();
     } else {
         player.gameData = data;
-        player.level = match.config.exp.getPlayerInitLv(asInteger(member(data, "level")).value_or(1));
+        player.level = match.config.exp.getPlayerInitLv(storedLevel(data));
         player.money = numberOr(data, "money", 0);
         player.cur_exp = numberOr(data, "cur_exp", 0);
         player.armor_value = numberOr(data, "armor_value", 0);

@@ -48,13 +48,13 @@ double GamePlayer::getFinalIntegral(double integral) const {
 }
 
 bool GamePlayer::checkFirstAward() {
-    const auto played = elements(mode_first);
-    if (std::ranges::any_of(played, [&](const Value& type) { return asText(type) == match.gameType; })) return false;
     // Stored as a text, the list is empty, or holds that one game type.
     if (!mode_first.is_array()) {
         const auto text = asText(mode_first);
         mode_first = text && !text->empty() ? Array{Value(*text)} : Array{};
     }
+    const auto played = elements(mode_first);
+    if (std::ranges::any_of(played, [&](const Value& type) { return asText(type) == match.gameType; })) return false;
     mode_first.as_array().push_back(Value(match.gameType));
     return match.config.firstAwards.isFirstAward(match.gameType);
 }

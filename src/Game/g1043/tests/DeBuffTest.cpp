@@ -44,19 +44,23 @@ TEST(DeBuffs, BleedingTakesItsAmountAtEachWholeSecondOfItsDurationAndARefreshCou
     EXPECT_EQ(gun.match().deBuffs.find(bob.userId(), "7"), nullptr);
 }
 
-TEST(DeBuffs, TheLastAttackerIsCreditedWithABleedingDeath) {
-    GunGame gun;
-    auto [ann, bob, cat] = gun.game.join<3>();
-    bleed(gun, ann, bob);
-    bleed(gun, cat, bob);
-    EXPECT_EQ(gun.match().deBuffs.find(bob.userId(), "7")->creatorUid, cat.userId());
-    gun.player(bob).setHealth(3);
-    gun.game.run(1s);
-    EXPECT_LE(bob.body().getHealth(), 0);
-    // The credit stayed on him until his death read it.
-    EXPECT_EQ(gun.player(cat).kills, 1);
-    EXPECT_EQ(gun.player(ann).kills, 0);
-    EXPECT_EQ(gun.player(bob).onSkillDamageUid, std::nullopt);
+TEST(DeBuffs, TheLastAttackerIsCreditedWithABleedingDeathWhetherItComesInsideTheChangeOrAfterIt) {
+    for (const bool inside : {true, false}) {
+        GunGame gun;
+        gun.game.host.link->nestsEvents = inside;
+        auto [ann, bob, cat] = gun.game.join<3>();
+        bleed(gun, ann, bob);
+        bleed(gun, cat, bob);
+        EXPECT_EQ(gun.match().deBuffs.find(bob.userId(), "7")->creatorUid, cat.userId());
+        gun.player(bob).setHealth(3);
+        gun.game.run(1s);
+        EXPECT_LE(bob.body().getHealth(), 0);
+        // The credit stayed on him until his death read it.
+        EXPECT_EQ(gun.player(cat).kills, 1) << inside;
+        EXPECT_EQ(gun.player(ann).kills, 0) << inside;
+        EXPECT_EQ(gun.player(bob).onSkillDamageUid, std::nullopt) << inside;
+        EXPECT_EQ(gun.player(bob).dies, 1) << inside;
+    }
 }
 
 TEST(DeBuffs, ADeadTargetEndsBleedingWithoutDamage) {

@@ -263,5 +263,66 @@ TEST(Duel, PlayingAgainJoinsThePlayerWhoWaitsAndThatDuelIsBookedToo) {
     EXPECT_EQ(honourOf(game, ann).value_or(0) > 0, true);
 }
 
+TEST(Duel, PlayersStillSeatedAfterTheWindowBeginTheNextDuelAfresh) {
+    const DuelMap map;
+    Playtest game{"g1045", map.options()};
+    // As if the hall had no room for them.
+    game.host.movesPlayers = false;
+    auto [ann, bob] = game.join<2>();
+    runToFight(game);
+    defeat(ann, bob);
+    runToResult(game, ann);
+    ann.send("1v1Revenge");
+    game.runUntil([&] { return game.calls("sendEnterOtherGame").size() == 2; }, "the end of the rematch window");
+    const double afterFirst = ann.body().getCurrency();
+
+    runToFight(game);
+    defeat(bob, ann);
+    runToResult(game, ann);
+    EXPECT_GT(ann.body().getCurrency(), afterFirst) << "the second duel's reward is booked";
+    bob.send("1v1Revenge");
+    game.runUntil([&] { return game.calls("sendEnterOtherGame").size() == 4; }, "the end of the second window");
+    EXPECT_THAT(game.commonData(ann, "ShowGameResult"), Each(Eq("isOpen=true")))
+        << "her wish of the first window started no rematch";
+}
+
+TEST(Duel, OnlyTheKillsOfAWonDuelCountForTheWin) {
+    const DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob] = game.join<2>();
+    runToFight(game);
+    // Each respawn comes 3 s after the death, with 2 s of invincibility.
+    defeat(ann, bob);
+    game.run(6s);
+    defeat(bob, ann);
+    game.run(6s);
+    defeat(bob, ann);
+    runToResult(game, ann);
+    ann.send("1v1Revenge");
+    bob.send("1v1Revenge");
+    runToFight(game);
+    defeat(ann, bob);
+    runToResult(game, ann);
+    ann.leave();
+    // One kill waited for a win in each duel; only that of the won duel counts.
+    const Value stored = game.platform.service<standin::GameDataService>().stored({"g1042", ann.userId(), "7"});
+    EXPECT_THAT(toJson(stored), HasSubstr(R"({"Type":214,"GameType":"g1045","Remarks":0,"Value":1})"));
+}
+
+TEST(Duel, PlayingAgainWithoutAnotherFreeArenaQueuesHimForAnotherRoom) {
+    const DuelMap map;
+    map.edit("maxPlayers: 4", "maxPlayers: 8");
+    Playtest game{"g1045", map.options()};
+    auto players = game.join<4>();
+    const Actor& ann = players[0];
+    game.run(2s);
+    ann.send("PlayAgain");
+    // The move waits for his save.
+    game.run(1s);
+    EXPECT_THAT(game.callTexts({"sendEnterOtherGame"}),
+                ElementsAre("sendEnterOtherGame(" + ann.rakssid().text() + ", \"g1045\", 1001, \"\")"));
+    EXPECT_EQ(game.commonData(ann, "Show1v1").back(), "isOpen=false");
+}
+
 } // namespace
 } // namespace gamelayer::g1043::dueltest

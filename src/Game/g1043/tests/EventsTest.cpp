@@ -158,24 +158,27 @@ TEST(KillNotice, TheKillerSeesTheIconAndSoundOfHisKillForTheConfiguredTimes) {
                 ElementsAre("notifyKills(" + ann.rakssid().text() + ", \"kill_1\", 1, 1000, 500)"));
 }
 
-TEST(PlayerMove, TheDeathLineKillsOnlyWhilePlayRunsAndTheDeadMoveFreely) {
-    TeamFight game;
-    auto [ann, bob] = game.join<2>();
-    const double line = game.player(ann).match.config.deathLineY;
-    EXPECT_TRUE(ann.move({5, line, 5}));
-    EXPECT_TRUE(ann.isStanding()) << "not before play";
-    game.toRunning();
-    EXPECT_TRUE(ann.move({5, line + 1, 5}));
-    EXPECT_TRUE(ann.isStanding());
-    EXPECT_TRUE(ann.move({5, line, 5})) << "the line itself kills, and the move goes ahead";
-    game.run(1s);
-    EXPECT_FALSE(ann.isStanding());
-    EXPECT_EQ(game.player(ann).dies, 1);
-    EXPECT_FALSE(game.player(ann).isLife);
-    EXPECT_TRUE(ann.move({5, line - 10, 5}));
-    game.run(1s);
-    EXPECT_EQ(game.player(ann).dies, 1) << "a dead player dies no more";
-    EXPECT_EQ(game.player(bob).dies, 0);
+TEST(PlayerMove, TheDeathLineKillsOnlyWhilePlayRunsAndOnceWhetherTheDeathComesInsideTheChangeOrAfterIt) {
+    for (const bool nested : {true, false}) {
+        TeamFight game;
+        game.host.link->nestsEvents = nested;
+        auto [ann, bob] = game.join<2>();
+        GamePlayer& player = game.player(ann);
+        const double line = player.match.config.deathLineY;
+        EXPECT_TRUE(ann.move({5, line, 5}));
+        EXPECT_TRUE(ann.isStanding()) << "not before play";
+        game.toRunning();
+        EXPECT_TRUE(ann.move({5, line + 1, 5}));
+        EXPECT_TRUE(ann.isStanding());
+        EXPECT_TRUE(ann.move({5, line, 5})) << "the line itself kills, and the move goes ahead";
+        game.run(1s);
+        EXPECT_FALSE(ann.isStanding()) << nested;
+        EXPECT_FALSE(player.isLife) << nested;
+        EXPECT_TRUE(ann.move({5, line - 10, 5}));
+        game.run(1s);
+        EXPECT_EQ(player.dies, 1) << nested;
+        EXPECT_EQ(game.player(bob).dies, 0) << nested;
+    }
 }
 
 TEST(PlayerRespawn, AKilledPlayerComesBackWithNightVisionUntilTheMatchIsOver) {
@@ -318,6 +321,10 @@ TEST(PlayerEvents, MoneyFollowsTheHostAndTheHandItsItemAndOnlyAFinishedGameAdver
     player.addCurrency(7);
     game.run(1s);
     EXPECT_EQ(player.money, 7);
+    game.host.link->nestsEvents = false;
+    player.addCurrency(2);
+    game.run(1s);
+    EXPECT_EQ(player.money, 9) << "also when the change comes after the call";
 
     player.addItem(267, 1);
     ann.holdItem(0);

@@ -13,7 +13,7 @@ using namespace testing;
 using namespace std::chrono_literals;
 
 std::string freeForAllMap() {
-    return findScenario(scenarios(), "g1044").mapFolder() + "g1044";
+    return findScenario(scenarios(), "g1044").mapFolder();
 }
 
 TEST(FreeForAll, TheMapLoadsAndTheRoomStartsWithoutTeams) {

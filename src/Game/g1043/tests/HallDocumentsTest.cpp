@@ -3,6 +3,7 @@
 #include "Game/g1043/server/data/DbUtil.h"
 #include "Game/g1043/tests/PlayerBench.h"
 #include "engine_base/util/DateUtil.h"
+#include "support/EditedMap.h"
 
 namespace gamelayer::g1043::playerbench {
 namespace {
@@ -64,8 +65,13 @@ TEST(HallDocuments, AGameDocumentKeepsWhatThisGameDoesNotKnowAndTakesEmptyValues
 TEST(HallDocuments, ALevelBeyondTheTableLoadsAsTheHighestAndAFirstDocumentKeepsTheCreationValues) {
     Bench bench;
     const auto ann = bench.join();
-    ann->initDataFromDB(document(R"({"level": 99})"), SubKey::GAME_DATA);
-    EXPECT_EQ(ann->level, 3);
+    for (const auto& [stored, loaded] : std::vector<std::pair<std::string_view, int>>{{R"({"level": 99})", 3},
+                                                                                      {R"({"level": 1e12})", 3},
+                                                                                      {R"({"level": -1e12})", 1},
+                                                                                      {R"({"level": "2"})", 2}}) {
+        ann->initDataFromDB(document(stored), SubKey::GAME_DATA);
+        EXPECT_EQ(ann->level, loaded) << stored;
+    }
 
     const auto bob = bench.join();
     bob->initDataFromDB(first, SubKey::GAME_DATA);
@@ -78,6 +84,20 @@ TEST(HallDocuments, ALevelBeyondTheTableLoadsAsTheHighestAndAFirstDocumentKeepsT
 
     bob->initDataFromDB(document("{}"), SubKey::PROTECT_ARMOR);
     EXPECT_EQ(bob->armor_level, 1);
+}
+
+TEST(HallDocuments, ANewPlayerBringsTheInitialLoadoutToTheRoyaleOnly) {
+    for (const bool royale : {false, true}) {
+        test::EditedMap map{"g1043"};
+        Bench bench{{.map = royale ? map.path("g1053/") : map.path()}};
+        const auto ann = bench.join();
+        // The royale's map gives a rifle, pistol, close-in gun and sniper, one gadget, a block and armour 2.
+        const Object saved = ann->buildGameData();
+        EXPECT_THAT(members(saved.at("equip_guns")), SizeIs(royale ? 4 : 0)) << royale;
+        EXPECT_THAT(elements(saved.at("equip_props")), SizeIs(royale ? 1 : 0)) << royale;
+        EXPECT_EQ(asNumber(saved.at("armor_value")), royale ? 2 : 0) << royale;
+        EXPECT_EQ(ann->level, 1);
+    }
 }
 
 TEST(HallDocuments, AdvertCountersOfAnotherDayStartAgainFromZero) {
@@ -129,6 +149,45 @@ TEST(HallDocuments, ApplyingTheSameDocumentsAgainGrowsNothing) {
     EXPECT_THAT(ann->rewards, SizeIs(1));
     EXPECT_THAT(ann->task_progresses, SizeIs(1));
     EXPECT_THAT(elements(ann->mode_first), SizeIs(1));
+}
+
+TEST(HallDocuments, TheStoreSavesAPlayerWhoStaysEveryNinetySeconds) {
+    Bench bench;
+    const auto ann = bench.join({{SubKey::GAME_DATA, R"({"yaoshi": 1})"}});
+    ann->yaoshi = 4;
+    const auto keys = [&] { return member(bench.stored(*ann, SubKey::GAME_DATA), "yaoshi"); };
+    for (int second = 5; second <= 100; second += 5) {
+        // He keeps moving, or the idle limit would send him off and save him at once.
+        ann->onMove({0.5, 64, second * 1.0});
+        bench.game.run(5s);
+        if (second == 85) {
+            EXPECT_EQ(keys(), Value(1)) << "saved before 90 s";
+        }
+    }
+    EXPECT_EQ(keys(), Value(4));
+    // A minute online is the one task that a stay alone makes.
+    EXPECT_TRUE(deepEqual(member(bench.stored(*ann, SubKey::TASK_PROGRESS_DATA), "task_progresses"),
+                          parseJson(R"([{"Type": 101, "GameType": "g1043", "Value": 1}])")));
+    EXPECT_TRUE(bench.game.room().playerManager().getPlayerByUserId(ann->userId));
+}
+
+TEST(HallDocuments, ASecondLoginKeepsWhatTheStayGaveAndGrowsNothing) {
+    Bench bench;
+    const auto ann = bench.join({{SubKey::GAME_DATA, R"({"level": 1, "money": 5})"},
+                                 {SubKey::REWARD_DATA, R"({"rewards": [{"Id": 5, "Count": 2, "Type": 1}]})"}});
+    // The map's level 1 needs 100; level 2 gives 50 money and a key.
+    ann->addExp(100);
+    ann->cur_map_id = "m3";
+    ann->addFragment();
+
+    bench.game.actors()[0].reconnect();
+    bench.game.run(1s);
+
+    ASSERT_EQ(bench.player(bench.game.actors()[0]), ann);
+    EXPECT_EQ(ann->level, 2);
+    EXPECT_EQ(ann->getCurrency(), 55);
+    EXPECT_EQ(ann->yaoshi, 1);
+    EXPECT_THAT(ann->rewards, SizeIs(2));
 }
 
 TEST(TaskProgress, RecordsOfOneTaskMergeAndOthersAreAppendedComparedExactly) {

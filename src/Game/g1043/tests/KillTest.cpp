@@ -63,5 +63,87 @@ TEST(Kills, TheReviveScreenOfAKillerWithoutALoadout) {
     EXPECT_EQ(member(data, "killer_name"), Value(ann.name()));
 }
 
+/// The remarks of his task records of that type, in the order of their first record.
+std::vector<int> remarksOf(const GamePlayer& player, int type) {
+    std::vector<int> remarks;
+    for (const Value& record : player.task_progresses)
+        if (asInteger(member(record, "Type")) == type)
+            remarks.push_back(asInteger(member(record, "Remarks")).value_or(-1));
+    return remarks;
+}
+
+TEST(Kills, TheTaskRecordsOfAKillNameTheTypeOfTheWeaponInHand) {
+    GunGame gun;
+    auto [ann, bob] = gun.game.join<2>();
+    GamePlayer& killer = gun.player(ann);
+    // Slots: 0 a rifle, 3 a sniper, 6 a knife (a prop), 7 an item without a row, 8 nothing.
+    killer.equip_guns = Object{{"1", Object{{"ItemId", 426}}}, {"4", Object{{"ItemId", 427}}}};
+    killer.equip_props = Array{Object{{"ItemId", 267}}, Object{{"ItemId", 9999}}};
+    killer.equip_blocks = Object{};
+    killer.initEquipItems();
+    for (const int slot : {0, 3, 6, 7, 8}) {
+        ann.holdItem(slot);
+        killer.onKill(gun.player(bob));
+        // Each kill starts a new streak.
+        gun.match().curTick += gun.match().config.comboKillTime + 1;
+    }
+    EXPECT_THAT(remarksOf(killer, TaskType::GeneralKill), ElementsAre(1, 4, 6, 0));
+    EXPECT_THAT(remarksOf(killer, TaskType::ComboKill), IsEmpty());
+}
+
+TEST(Kills, AStreakNamesItsComboNoticeAndItsComboRecordsStopAtFive) {
+    GunGame gun;
+    auto [ann, bob] = gun.game.join<2>();
+    GamePlayer& killer = gun.player(ann);
+    killer.isHeadshot = true;
+    for (int kill = 0; kill < 6; ++kill) killer.onKill(gun.player(bob));
+    std::vector<std::string> notices;
+    for (const auto& call : gun.callsFor(ann, "notifyKills"))
+        notices.push_back(call[1].text() + "/" + call[2].text() + "/" + call[3].text() + "/" + call[4].text());
+    EXPECT_THAT(notices, ElementsAre("kill_headshot/7/1000/500", "kill_2/2/1000/500", "kill_3/3/1000/500",
+                                     "kill_4/4/1000/500", "kill_5/5/1000/500", "kill_5/5/1000/500"));
+    EXPECT_THAT(remarksOf(killer, TaskType::BlowUpKill), ElementsAre(0));
+    EXPECT_THAT(remarksOf(killer, TaskType::ComboKill), ElementsAre(2, 3, 4, 5));
+    int fives = 0;
+    for (const Value& record : killer.task_progresses)
+        if (asInteger(member(record, "Type")) == TaskType::ComboKill && asInteger(member(record, "Remarks")) == 5)
+            fives = asInteger(member(record, "Value")).value_or(0);
+    EXPECT_EQ(fives, 2) << "the fifth and the sixth kill";
+}
+
+TEST(Kills, TheReviveScreenShowsTheKillersArmsByTypeHisGadgetsAndHisBlock) {
+    GunGame gun;
+    auto [ann, bob] = gun.game.join<2>();
+    GamePlayer& killer = gun.player(ann);
+    killer.equip_guns = Object{{"4", Object{{"ItemId", 427}}},
+                               {"1", Object{{"ItemId", 426}}},
+                               {"3", Object{{"ItemId", 267}}},
+                               {"2", Object{{"ItemId", 9999}}}};
+    killer.equip_props = Array{Object{{"ItemId", 1501}}, Object{{"ItemId", 426}}};
+    killer.equip_blocks = Object{{"7", Object{{"ItemId", 5}, {"Count", 4}}}, {"8", Object{{"ItemId", 9998}}}};
+    killer.initEquipItems();
+    ann.holdItem(0);
+    killer.armour = {.curDefense = 2.7, .maxDefense = 30.5};
+    killer.maxHealth = 120.9;
+    killer.changeMaxHealth(killer.maxHealth);
+    killer.setHealth(55.5);
+    gun.player(bob).sendReviveData(killer);
+    ASSERT_THAT(gun.game.commonData(bob, "ShowRevive"), SizeIs(1));
+    const auto screens = gun.game.commonData(bob, "ReviveData");
+    ASSERT_THAT(screens, SizeIs(1));
+    const Value expected = parseJson(R"({
+        "killer_use_gun_img": "gun_rifle", "killer_use_gun_name": "Rifle", "killer_name": "NAME",
+        "arms": [{"img": "gun_rifle", "name": "Rifle"}, {"img": "", "name": ""},
+                 {"img": "prop_knife", "name": "Knife"}, {"img": "gun_sniper", "name": "Sniper"}],
+        "gadgets": [{"img": "prop_grenade", "name": "Grenade"}, {"img": "", "name": ""}],
+        "killer_block_img": "prop_block", "killer_block_name": "Cover block",
+        "battle_time": 3, "killer_entityId": 0, "killer_itemId": 426,
+        "cur_hp": 55, "max_hp": 120, "cur_defence": 2, "max_defence": 30})");
+    Value want = expected;
+    want.as_object()["killer_name"] = ann.name();
+    want.as_object()["killer_entityId"] = killer.getEntityId().value();
+    EXPECT_TRUE(deepEqual(parseJson(screens[0]), want)) << screens[0];
+}
+
 } // namespace
 } // namespace gamelayer::g1043

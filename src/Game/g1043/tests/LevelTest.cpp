@@ -124,6 +124,20 @@ TEST(Combos, AKillIsNamedByItsStreakOrBySingleKillKinds) {
     }
 }
 
+TEST(Combos, AKillContinuesTheStreakWithinTheComboTimeOnly) {
+    // The map's notices are named after their combo id; the combo time is the default.
+    for (const auto& [gap, second] : std::vector<std::pair<int, std::string>>{{31, "kill_1"}, {30, "kill_2"}}) {
+        Bench bench;
+        const auto ann = bench.join();
+        const auto bob = bench.join();
+        ann->match.curTick = 100;
+        ann->onKill(*bob);
+        ann->match.curTick = 100 + gap;
+        ann->onKill(*bob);
+        EXPECT_THAT(bench.game.callTexts({"notifyKills"}), ElementsAre(HasSubstr("kill_1"), HasSubstr(second))) << gap;
+    }
+}
+
 TEST(Combos, AComboWithoutARowTakesTheRowOfKeyOne) {
     ComboKillConfig combos;
     const auto row = [](std::string_view id, std::string_view icon) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Game/g1043/tests/PlayerBench.h"
+#include "standin/platform/GameAideService.h"
+#include "standin/platform/WebPlatform.h"
 #include "support/EditedMap.h"
 
 namespace gamelayer::g1043::playerbench {
@@ -8,6 +10,7 @@ namespace {
 
 using namespace ::testing;
 using test::EditedMap;
+using namespace std::chrono_literals;
 
 TEST(GamePlayer, AnIdlePlayerIsWarnedFiveSecondsBeforeTheLimitAndThenSentOff) {
     EditedMap map{"g1043"};
@@ -53,6 +56,31 @@ TEST(GamePlayer, ARespawnMakesHimInvincibleAndPutsTheGunOfHisDeathBackInHand) {
     for (int second = 1; second <= 10; ++second) ann->onTick(second);
     EXPECT_FALSE(ann->isInvincible());
     EXPECT_THAT(bench.game.callTexts({"changeCurrentItem"}), Contains(HasSubstr(", 3)")));
+}
+
+TEST(GamePlayer, TheSeasonIsAskedAgainAfterAReplyWithoutDataThreeTimesAtMost) {
+    for (const int failures : {3, 4}) {
+        Bench bench;
+        bench.game.platform.service<standin::GameAideService>().season(UserId{1001}) = {.segment = 4, .integral = 12.5};
+        bench.game.platform.fail("segment/info", standin::WebFault::code(2), failures);
+        const auto ann = bench.join();
+        bench.game.run(5s);
+        EXPECT_THAT(bench.game.platform.requests("segment/info"), SizeIs(4)) << failures;
+        EXPECT_EQ(ann->honorId, failures == 3 ? 4 : 0) << failures;
+        EXPECT_EQ(ann->honor, failures == 3 ? 12.5 : 0) << failures;
+    }
+}
+
+TEST(GamePlayer, ASeasonReplyAfterHeLeftChangesNothing) {
+    Bench bench;
+    bench.game.platform.service<standin::GameAideService>().season(UserId{1001}).integral = 12.5;
+    bench.game.platform.fail("segment/info", standin::WebFault::held());
+    const auto ann = bench.join();
+    bench.game.actors()[0].leave();
+    bench.game.platform.release();
+    bench.game.run(5s);
+    EXPECT_EQ(ann->honor, 0);
+    EXPECT_THAT(bench.game.platform.requests("segment/info"), SizeIs(1));
 }
 
 } // namespace

@@ -113,5 +113,30 @@ TEST(WeaponProperties, ADeadlyHitAtNoChanceLeavesTheDamage) {
     EXPECT_EQ(hits, 0);
 }
 
+TEST(WeaponProperties, HitsHandTheirEffectsToTheHostAndNameWhoseFireOrPoisonItIs) {
+    // PropertyConfig.csv: 1 fire for 3, 2 slow-down of level 1 for 3, 3 poison of level 1 for 3, 12 freezing for 2.
+    struct Case {
+        std::string id;
+        std::string call;
+    };
+    for (const Case& item : {Case{"1", "setOnFire(BOB, 3)"}, Case{"2", "addEffect(BOB, 2, 3, 1)"},
+                             Case{"3", "addEffect(BOB, 19, 3, 1)"}, Case{"12", "setOnFrozen(BOB, 2)"}}) {
+        GunGame gun;
+        auto [ann, bob] = gun.game.join<2>();
+        GamePlayer& attacker = gun.player(ann);
+        const GamePlayer& victim = gun.player(bob);
+        attacker.onGetProperties(1001, item.id);
+        attacker.onEquipItem(1001);
+        double damage = 10;
+        attacker.onUsedItem(gun.player(bob), damage);
+        std::string expected = item.call;
+        expected.replace(expected.find("BOB"), 3, bob.rakssid().text());
+        EXPECT_THAT(gun.game.callTexts({"setOnFire", "addEffect", "setOnFrozen"}), ElementsAre(expected)) << item.id;
+        EXPECT_EQ(damage, 10) << item.id;
+        EXPECT_EQ(victim.onFireDamageUid, item.id == "1" ? std::optional{ann.userId()} : std::nullopt) << item.id;
+        EXPECT_EQ(victim.onPosionDamageUid, item.id == "3" ? std::optional{ann.userId()} : std::nullopt) << item.id;
+    }
+}
+
 } // namespace
 } // namespace gamelayer::g1043

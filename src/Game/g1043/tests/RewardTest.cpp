@@ -54,6 +54,8 @@ TEST(MatchReward, VipFirstPlayAndRandomMapRaiseTheRowAndAWinnersIntegralToo) {
         {true, true, R"(["g1043"])", false, {.exp = 150, .money = 30, .yaoshi = 4, .integral = 25}},
         {false, true, R"(["g1043"])", true, {.exp = 101, .money = 20, .yaoshi = 3, .integral = 9}},
         {false, false, R"(["g1043"])", true, {.exp = 101, .money = 20, .yaoshi = 3, .integral = 5}},
+        // A game type stored as a text alone has had its bonus.
+        {false, true, R"("g1043")", false, {.exp = 100, .money = 10, .yaoshi = 2, .integral = 5}},
     };
     Bench bench;
     for (const Case& each : cases) {

@@ -111,9 +111,9 @@ TEST(SpawnPoints, ACellThatIsNoNumberIsRefusedWithFileRowAndColumn) {
 TEST(SpawnPoints, AFreeForAllMapWithoutAGeneralPointFailsAtGameInit) {
     const test::EditedMap map{"g1044"};
     for (int row = 1; row <= 3; ++row) {
-        map.replace(std::to_string(row) + "\t#", std::to_string(row) + "\t1", "g1044/PersonalRespawn.csv");
+        map.replace(std::to_string(row) + "\t#", std::to_string(row) + "\t1", "PersonalRespawn.csv");
     }
-    Playtest game{"g1044", {.map = map.path("g1044")}};
+    Playtest game{"g1044", {.map = map.path()}};
     EXPECT_FALSE(game.hasStarted());
     EXPECT_THAT(game.takeFailures(), Contains(HasSubstr("PersonalRespawn.csv")));
 }

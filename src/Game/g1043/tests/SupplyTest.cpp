@@ -166,5 +166,31 @@ TEST(SupplyPoints, EveryTriggerBringsAReplacementButNoneBeyondTheLimit) {
     EXPECT_THAT(shown[2], HasSubstr("armour"));
 }
 
+TEST(SupplyPoints, EachKindShowsItsTipToTheTaker) {
+    const struct {
+        std::string_view setting, tip;
+    } cases[] = {
+        {"1\t1\tm\t2", R"(sendSupplyTip(100, 3, "set:items.json image:bullet05", 2))"},
+        {"1\t2\tm\t20", R"(sendSupplyTip(100, 2, "set:items.json image:iron_chestplate", 20))"},
+        {"1\t3\tm\t30", R"(sendSupplyTip(100, 1, "set:items.json image:potion_bottle_fill", 30))"},
+        {"1\t4\tm\t1", R"(notifyGetGoods(100, "set:vortiqgameresult.json image:key", 1))"},
+        {"1\t6\tm\t4", R"(sendSupplyTip(100, 3, "set:game_props.json image:prop_13", 4))"},
+        // Gold shows nothing of its own, and a kind without rules is taken for nothing.
+        {"1\t5\tm\t10", ""},
+        {"1\t9\tm\t10", ""},
+    };
+    for (const auto& item : cases) {
+        const SupplyMap map{std::string{item.setting} + "\t#\t#\t0\t1\t#\t0\n", "1\t3#64#0\t1\t5\n"};
+        SupplyGame game{map};
+        game.ann.move(inBox);
+        EXPECT_EQ(game.calls("removeEntity").size(), 1) << item.setting;
+        const std::vector<std::string> tips = game.callTexts({"sendSupplyTip", "notifyGetGoods"});
+        if (item.tip.empty())
+            EXPECT_THAT(tips, IsEmpty()) << item.setting;
+        else
+            EXPECT_THAT(tips, ElementsAre(item.tip)) << item.setting;
+    }
+}
+
 } // namespace
 } // namespace gamelayer::g1043

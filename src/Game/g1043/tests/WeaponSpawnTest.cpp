@@ -16,7 +16,7 @@ using namespace testing;
 
 /// The royale's map, beside the team fight's.
 std::string royaleMap() {
-    return findScenario(scenarios(), "g1053").mapFolder() + "g1053/";
+    return findScenario(scenarios(), "g1053").mapFolder();
 }
 
 constexpr std::string_view areaTitles =
@@ -76,13 +76,16 @@ TEST(WeaponSpawns, WeaponAreasWhoseWavesCannotBeDrawnAreRefusedAtInit) {
          "1.totalNum: wave 3: the ranges of the gun types cannot add up to the total"},
         {"WeaponAreaConfig.csv", "\t1#0#0\t1#1#0\t", "\t1#3#0\t1#1#0\t", "1.epicNum: wave 2: the epic and legendary"},
         {"WeaponAreaConfig.csv", "\t1\t2\t1\t1\t0\t1", "\t2\t1\t1\t1\t0\t1", "1.rifleMax: is below the minimum"},
+        // The legendary rifle can lie in the world.
+        {"WeaponQualityConfig.csv", "4\tg1043_gun_gold.effect\tset:vortiq_chicken_main.json image:quality_bg_4\n", "",
+         "no row for quality 4, in which gun 4262 can lie in the world"},
         {"MapAreaConfigResult.csv", "7\t2\t-8", "7\t3\t-8",
          "MapAreaConfigResult.csv:8: 7.areaId: names no weapon area"},
         {"MapAreaConfigResult.csv", "6\t2\t-6\t64\t-6\t41\t0\n7\t2", "6\t1\t-6\t64\t-6\t41\t0\n7\t1",
          "weapon area 2 has no marker position"},
     };
     for (const auto& bad : cases) {
-        const test::EditedMap map{"g1053"};
+        const test::EditedMap map{"g1043"};
         map.replace(bad.from, bad.to, "g1053/" + std::string{bad.file});
         Playtest game{"g1053", {.map = map.path("g1053/")}};
         EXPECT_FALSE(game.hasStarted()) << bad.error;

@@ -56,6 +56,7 @@ int qualityOf(const GunRow& gun) {
 } // namespace
 
 void WeaponSupplyConfig::initQuality(GameMatch&, const Field& rows) {
+    qualityRows = rows;
     Qualitys.clear();
     for (const Field& row : rows.entries()) {
         WeaponQualityRow read{.id = row["id"].required().integer(),
@@ -116,7 +117,22 @@ void WeaponSupplyConfig::initPosition(GameMatch& match, const Field& rows) {
         match.randomUtil.setRandomSeed();
         match.randomUtil.initRandomSeed(streamName(area.id), std::vector<double>(area.positions.size(), 1));
     }
+    checkQualities(match);
     randomSupply(match, 1);
+}
+
+void WeaponSupplyConfig::checkQualities(const GameMatch& match) const {
+    for (const GunRow* gun : match.config.guns.all()) {
+        const auto type = std::ranges::find(WeaponArea::lyingTypes, gun->gunType.value_or(0));
+        if (gun->weight <= 0 || type == WeaponArea::lyingTypes.end()) continue;
+        const auto index = static_cast<std::size_t>(type - WeaponArea::lyingTypes.begin());
+        const bool canLie =
+            std::ranges::any_of(Areas, [&](const WeaponArea& area) { return area.ranges[index].max > 0; });
+        const int quality = qualityOf(*gun);
+        if (canLie && !Qualitys.contains(quality))
+            qualityRows.fail("no row for quality " + std::to_string(quality) + ", in which gun " +
+                             std::to_string(gun->itemId) + " can lie in the world");
+    }
 }
 
 void WeaponSupplyConfig::randomSupply(GameMatch& match, int times) {

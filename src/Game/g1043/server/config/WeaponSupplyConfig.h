@@ -89,7 +89,10 @@ public:
 
 private:
     static std::string streamName(int areaId);
+    /// Every quality in which a gun can lie in the world shows with a row.
+    void checkQualities(const GameMatch& match) const;
 
+    Field qualityRows;
     std::vector<WeaponArea> Areas;
     std::map<int, std::vector<WeaponPosition>> Pool;
     std::map<int, WeaponQualityRow> Qualitys;

@@ -56,6 +56,7 @@ bool onBlueprintFinish(GameMatch& match, Rakssid rakssid, int blockId, int count
     const auto player = match.players.byRakssid(rakssid);
     if (!player) return false;
     player->removeItem(equippedBlockItem(*player, blockId), countUsed);
+    // Nothing to say to the host: the answer of nobody listening.
     return SchemeticPlaceBlockFinishEvent::unanswered;
 }
 

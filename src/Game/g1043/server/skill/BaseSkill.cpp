@@ -1,5 +1,7 @@
 #include "Game/g1043/server/skill/BaseSkill.h"
 
+#include <algorithm>
+
 #include "Game/g1043/server/GameMatch.h"
 #include "Game/g1043/server/util/Ageing.h"
 #include "engine_base/util/NumberUtil.h"
@@ -16,6 +18,11 @@ bool showsEffect(const std::optional<std::string>& name, double time) {
     return name && name->size() >= shortestEffectName && time > 0;
 }
 
+/// Left at 0 health by that caster's skill damage, his death not yet handled.
+bool awaitsDeathBy(const GamePlayer& player, const UserId& casterUid) {
+    return player.getHealth() <= 0 && player.onSkillDamageUid == casterUid;
+}
+
 /// The gadget bonuses of a loadout entry: "id=value" pieces joined by "#". Pieces of another shape are passed over.
 void readAddValues(const Value& addValues, std::map<std::string, double, std::less<>>& attributes) {
     const auto text = asText(addValues);
@@ -23,7 +30,12 @@ void readAddValues(const Value& addValues, std::map<std::string, double, std::le
     for (const std::string& piece : StringUtil::split(*text, "#")) {
         const auto parts = StringUtil::splitKeepBlank(piece, "=");
         if (parts.size() != 2) continue;
-        if (const auto number = toNumber(parts[1])) attributes.insert_or_assign(parts[0], *number);
+        // A value that is no number leaves the attribute without one, which reads as 0.
+        if (const auto number = toNumber(parts[1])) {
+            attributes.insert_or_assign(parts[0], *number);
+        } else {
+            attributes.erase(parts[0]);
+        }
     }
 }
 
@@ -165,10 +177,12 @@ void BaseSkill::dealSkillDamage(GamePlayer& target, double amount, std::string_v
     target.onSkillDamageUid = caster->userId;
     if (!killKind.empty()) caster->killType = killKind;
     target.subHealth(target.subDefense(amount));
-    // His death may come inside the change or after it. Until his death handler has read the credit, it stays.
-    if (target.getHealth() <= 0 && target.onSkillDamageUid == caster->userId) return;
-    target.onSkillDamageUid.reset();
-    caster->killType.clear();
+    // His death may come inside the change or after it. Until his death handler has read the credit, it stays; so
+    // does the kill kind while any victim of the caster awaits his death, even when this one survived.
+    if (!awaitsDeathBy(target, caster->userId)) target.onSkillDamageUid.reset();
+    const auto& everyone = match.players.all();
+    if (std::ranges::none_of(everyone, [&](const auto& player) { return awaitsDeathBy(*player, caster->userId); }))
+        caster->killType.clear();
 }
 
 void BaseSkill::addArea(double value) {

@@ -250,6 +250,8 @@ void SnowstormSkill::createSkillEffect(const std::optional<std::string>& name, d
 }
 
 void SnowstormSkill::onPlayerEffected(GamePlayer& player) {
+    // Without its caster the storm does nothing to him: no damage, and no freeze either.
+    if (!getCreator()) return;
     dealSkillDamage(player, damage, "SnowstormSkill");
     // A death raised by the damage may have sent him away.
     if (match.players.byUserId(player.userId).get() != &player || player.getHealth() <= 0) return;
