@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <ranges>
+#include <string>
+#include <vector>
 
 #include "Game/g1043/server/Define.h"
 #include "Game/g1043/server/GamePlayer.h"
@@ -44,6 +47,38 @@ TEST(GunGameEntry, APlayerSentToTheHallIsSentAgainEveryTenSecondsUntilHeLeaves) 
     ann.leave();
     game.run(30s);
     EXPECT_EQ(std::ranges::distance(annsSends()), 3) << "nothing after his logout";
+}
+
+TEST(GunGameEntry, ASecondRequestSendsAtOnceAndRestartsTheWaitOfTheOneEntry) {
+    Playtest game{"g1043"};
+    game.host.movesPlayers = false;
+    auto [ann, bob] = game.join<2>();
+    game.run(1s);
+    ann.send("BackHall");
+    game.run(6s);
+    ann.send("PlayAgain");
+    std::vector<int> topTips;
+    for (const auto& call : game.calls("broadCastMsgByType")) {
+        if (call[0].int64() == ann.rakssid().value() && call[1].integer() == 1 && call[2].integer() == 3600)
+            topTips.push_back(call[3].integer());
+    }
+    EXPECT_THAT(topTips, ElementsAre(Messages::msgWaitBackHall.number, Messages::msgWaitMatching.number,
+                                     Messages::msgWaitBackHall.number))
+        << "the play-again tip comes before the tip of the queue";
+    game.run(2s);
+    const auto annsSends = [&] {
+        std::vector<std::string> sent;
+        for (const auto& call : game.calls("sendEnterOtherGame")) {
+            if (call[0].int64() == ann.rakssid().value()) sent.push_back(call[1].text());
+        }
+        return sent;
+    };
+    EXPECT_THAT(annsSends(), ElementsAre("g1042", "g1043"));
+    // The second request was made 6 s after the first: nothing 10 s after the first, again 10 s after the second.
+    game.run(5s);
+    EXPECT_THAT(annsSends(), SizeIs(2));
+    game.run(5s);
+    EXPECT_THAT(annsSends(), ElementsAre("g1042", "g1043", "g1043"));
 }
 
 TEST(GunGameEntry, AMapThatLacksWhatItsPlayModeNeedsStopsAtGameInitNamingTheKey) {
