@@ -59,6 +59,7 @@ void SettlementCheck::pay(const Value& userId, std::string_view rule) {
     // A user who cannot be read is paid by nobody: the platform refuses the request, which breaks a rule of its own.
     const auto user = asUserId(userId);
     if (!user) return;
+    paidAny = true;
     // Experience is uploaded with the next tick, by when its turn may be over.
     const auto grace = rule == Rule::experienceOnce ? 1s : 0s;
     std::vector<Turn>& turns = visitors[*user].turns;

@@ -21,6 +21,8 @@ public:
 
     /// Everybody may be paid once more.
     void onNextRound();
+    /// Somebody has been paid already.
+    bool hasPaid() const { return paidAny; }
 
 private:
     /// The part of one stay that lies in one round.
@@ -44,6 +46,7 @@ private:
     Verdict& verdict;
     const bool paysDeparted;
     int round = 0;
+    bool paidAny = false;
     std::map<UserId, Visitor> visitors;
 };
 

@@ -46,14 +46,6 @@ TEST(FreeForAll, TheBarRanksByKillsThenByTheLowerUserIdAndTheSettlementLikewise)
     EXPECT_EQ(toJson(member(elements(member(result(cid), "reward_list"))[1], "num")), "60");
 }
 
-/// Experience, money, keys and integral of the reward list of his last result.
-std::vector<double> rewardOf(const Value& result) {
-    std::vector<double> nums;
-    for (const Value& row : elements(member(result, "reward_list")))
-        nums.push_back(asNumber(member(row, "num")).value());
-    return nums;
-}
-
 double seasonHonour(Playtest& game, const Actor& player) {
     return game.platform.service<standin::GameAideService>().season(player.userId()).integral;
 }
@@ -87,6 +79,9 @@ TEST(FreeForAll, EverybodyTakesTheLoseRowsAndALeaverInTheThreeSecondsDropsOutOfT
     ASSERT_TRUE(shoot(cid, bob));
     playMoving(game, 40s, {&ann, &bob, &cid});
     ASSERT_EQ(game.phase(), "GameOver");
+    EXPECT_THAT(game.callTexts({"sendStartGame"}),
+                ElementsAre("sendStartGame(3, true)", "sendStartGame(3)", "sendStartGame(3)"))
+        << "at the start, at the final time and at the result";
     game.run(1s);
     ann.leave();
     game.run(3s);
@@ -117,6 +112,25 @@ TEST(FreeForAll, EverybodyTakesTheLoseRowsAndALeaverInTheThreeSecondsDropsOutOfT
     EXPECT_THAT(rank(cid), ElementsAre("1"));
     EXPECT_THAT(rank(ann), ElementsAre("2"));
     EXPECT_THAT(rank(bob), ElementsAre("3")) << "his rank at the result";
+}
+
+TEST(FreeForAll, EachPlayerHasAnIdOfHisOwnInTheOrderOfReadinessNeverGivenAgain) {
+    Playtest game{"g1044", {.map = freeForAllMap()}};
+    const auto [ann, bob] = game.join<2>();
+    bob.leave();
+    ann.reconnect();
+    const Actor cid = game.join();
+    const auto teamsOf = [&](const Actor& player) {
+        std::vector<int> teams;
+        for (const auto& told : game.calls("changePlayerTeam")) {
+            if (told[0].int64() == everyone.value() && told[1].int64() == player.userId().value())
+                teams.push_back(told[2].integer());
+        }
+        return teams;
+    };
+    EXPECT_THAT(teamsOf(ann), Each(1)) << "kept at his second login";
+    EXPECT_THAT(teamsOf(bob), ElementsAre(2));
+    EXPECT_THAT(teamsOf(cid), ElementsAre(3));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine_base/util/StringUtil.h"
 #include "engine_base/util/VectorUtil.h"
@@ -53,6 +54,14 @@ inline std::vector<int> queuedRanks(const playtest::Playtest& game, const playte
         }
     }
     return ranks;
+}
+
+/// Experience, money, keys and integral of a result screen's reward list.
+inline std::vector<double> rewardOf(const Value& result) {
+    std::vector<double> nums;
+    for (const Value& row : elements(member(result, "reward_list")))
+        nums.push_back(asNumber(member(row, "num")).value_or(-1));
+    return nums;
 }
 
 /// Plays on second by second, the movers taking a step each second so that none of them stands idle.

@@ -40,7 +40,7 @@ inline GamePlayer& playerOf(Playtest& game, const Actor& actor) {
 }
 
 /// A gun shot of that damage; by default all of the victim's health.
-inline void shoot(const Actor& shooter, const Actor& victim, std::optional<double> damage = {}) {
+inline void gunShot(const Actor& shooter, const Actor& victim, std::optional<double> damage = {}) {
     shooter.hit(victim, damage.value_or(victim.body().getHealth()), "player.gun");
 }
 

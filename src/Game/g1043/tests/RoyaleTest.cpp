@@ -74,7 +74,7 @@ TEST(Royale, APlayerKilledInTheReviveStageLeavesHisGunsAndComesBackFallingIntoTh
         bob.move({10, 64, 10});
         const std::size_t laid = game.calls("addActorNpc").size();
         if (byPlayer) {
-            shoot(ann, bob);
+            gunShot(ann, bob);
         } else {
             bob.die();
         }
@@ -118,11 +118,16 @@ TEST(Royale, AfterTheReviveStageTheDeadAreOutAtOnceAndTheLastOneWinsThreeSeconds
     Playtest game{"g1043", map.options()};
     enableAnalytics(game);
     auto [ann, bob, cat] = game.join<3>();
+    game.run(1s);
+    const auto shown = [&](const Actor& actor) { return parseJson(game.commonData(actor, "ChickenGameData").back()); };
+    EXPECT_TRUE(deepEqual(shown(ann), parseJson(R"({"Survive": "3", "Kill": "0"})")));
     runUntilPhase(game, "Flying");
     EXPECT_THAT(game.callTexts({"setAutoShootEnable"}), ElementsAre("setAutoShootEnable(0, true)"));
+    // The revive stage is on for 1 s of the flight.
+    EXPECT_TRUE(deepEqual(shown(ann), parseJson(R"({"Survive": "3", "Revive": 1000, "Kill": "0"})")));
     game.run(2s);
 
-    shoot(ann, bob);
+    gunShot(ann, bob);
     game.run(1s);
     ASSERT_THAT(resultsOf(game, bob), SizeIs(1));
     EXPECT_EQ(member(resultsOf(game, bob)[0], "Rank"), Value(3));
@@ -132,8 +137,9 @@ TEST(Royale, AfterTheReviveStageTheDeadAreOutAtOnceAndTheLastOneWinsThreeSeconds
     EXPECT_THAT(game.commonData(bob, "HideChickenWarning"), ElementsAre("type=4"));
     EXPECT_THAT(game.commonData(bob, "ChickenWarningSetting").back(), HasSubstr("canShow=false"));
     EXPECT_EQ(game.phase(), "Flying");
+    EXPECT_TRUE(deepEqual(shown(ann), parseJson(R"({"Survive": "2", "Kill": "1"})")));
 
-    shoot(ann, cat);
+    gunShot(ann, cat);
     EXPECT_EQ(game.phase(), "GameOver");
     EXPECT_THAT(game.callTexts({"broadCastServerCommonData"}), Contains(HasSubstr("ShowChickenResult")));
     EXPECT_EQ(game.callTexts({"sendStartGame"}).back(), "sendStartGame(3)");
@@ -213,7 +219,7 @@ TEST(Royale, ADeathEventReportsItsCountsInBucketsAndTheTimeAfterTheFlight) {
         playerOf(game, bob).qualitySupplys = death.weapons;
         // 30 s of the flight and 45 s of play.
         game.run(75s);
-        shoot(ann, bob);
+        gunShot(ann, bob);
         bob.leave();
         std::vector<std::string> expected{"g1053_playerDead:KillNum:0"};
         expected.insert(expected.end(), death.events.begin(), death.events.end());
@@ -233,6 +239,18 @@ TEST(Royale, TheStartReportsItsWaitAndItsPlayersInBuckets) {
                 ElementsAre("g1053_gameStart:WaitTime0_2:PlayerNum10_15", "g1053_gameStart:WaitTime2_3:PlayerNum16_20",
                             "g1053_gameStart:WaitTime4_5:PlayerNum36_40", "g1053_gameStart:WaitTime5a:PlayerNum10_15",
                             "g1053_gameStart:WaitTime3_4:PlayerNum16_20"));
+}
+
+TEST(Royale, EveryLevelGainedAtOnceIsReportedInOrderWithTheArmourLevel) {
+    const CalmRoyale map;
+    Playtest game{"g1043", map.options()};
+    enableAnalytics(game);
+    auto [ann] = game.join<1>();
+    playerOf(game, ann).armor_level = 2;
+    // 100 experience leave level 1 and 150 level 2.
+    playerOf(game, ann).addExp(260);
+    ann.leave();
+    EXPECT_THAT(designEvents(game, ann), ElementsAre("Upgrade:PlayerLv2:ArmorLv2", "Upgrade:PlayerLv3:ArmorLv2"));
 }
 
 TEST(Royale, AMatchWhoseOnlyPlayerDiesEndsWithoutAWinner) {
@@ -268,12 +286,17 @@ TEST(Royale, OnlyThoseInTheMatchAtItsStartWhoLeaveBeforeTheirResultLoseHonour) {
     EXPECT_EQ(eve.screen().gameOverMessage->number, IMessages::msgGameHasStarting.number);
     game.run(2s);
 
-    shoot(ann, bob);
+    gunShot(ann, bob);
     game.run(1s);
     bob.leave();
     cat.leave();
+    EXPECT_EQ(game.phase(), "Flying");
+    // The last but one leaves during the flight: the other wins at once.
+    dan.leave();
+    EXPECT_EQ(game.phase(), "GameOver");
     game.run(5s);
-    EXPECT_THAT(honourChanged(game, -10), ElementsAre(cat.userId()));
+    EXPECT_THAT(honourChanged(game, -10), ElementsAre(cat.userId(), dan.userId()));
+    EXPECT_EQ(member(resultsOf(game, ann).at(0), "Rank"), Value(1));
 }
 
 TEST(Royale, ARespawnRefusedAfterTheStagePlacesHimBackOrOnceTheZonesHaveClosedTakesHimOut) {
@@ -299,7 +322,7 @@ TEST(Royale, ARespawnRefusedAfterTheStagePlacesHimBackOrOnceTheZonesHaveClosedTa
         auto [ann, bob] = game.join<2>();
         runUntilPhase(game, "Flying");
         game.run(std::chrono::seconds{zonesClosed - 2});
-        shoot(ann, bob);
+        gunShot(ann, bob);
         game.run(3s);
         EXPECT_EQ(game.phase(), "WaitGameOver");
         // The host brings him back 5 s after his death.
@@ -320,7 +343,7 @@ TEST(Royale, ARespawnInTheLastZoneLeavesHimWhereHeIsAndNotInvincibleForGood) {
     // Zone 4 has no level after it: the last zone.
     game.run(std::chrono::seconds{zonesClosed - 15});
     bob.move({5, 64, 5});
-    shoot(ann, bob);
+    gunShot(ann, bob);
     game.run(5s);
     const std::size_t shown = game.calls("sendChangeAircraftUI").size();
     bob.comeBack();
@@ -328,7 +351,7 @@ TEST(Royale, ARespawnInTheLastZoneLeavesHimWhereHeIsAndNotInvincibleForGood) {
     EXPECT_FALSE(playerOf(game, bob).isFlyInvincible);
     game.run(3s);
     const double health = bob.body().getHealth();
-    shoot(ann, bob, 5);
+    gunShot(ann, bob, 5);
     EXPECT_EQ(bob.body().getHealth(), health - 5);
 }
 
@@ -345,11 +368,12 @@ TEST(Royale, TheGunsLostAtADeathTakeTheirPropertiesWithThem) {
     victim.equip_guns["1"] = strong;
     victim.onGetProperties(426, "8");
     ASSERT_GT(victim.maxHealth, entered);
-    shoot(ann, bob);
+    gunShot(ann, bob);
     game.run(5s);
     bob.comeBack();
     EXPECT_EQ(victim.maxHealth, entered);
     EXPECT_EQ(bob.body().getMaxHealth(), entered);
+    EXPECT_EQ(bob.body().getHealth(), entered);
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "Game/g1043/server/GamePlayer.h"
 #include "Game/g1043/server/config/AwardConfig.h"
 #include "Game/g1043/server/config/TeamConfig.h"
+#include "Game/g1043/tests/DuelFixture.h"
 #include "Game/g1043/tests/MatchSteps.h"
 #include "engine_base/Errors.h"
+#include "standin/platform/SettlementService.h"
 #include "support/EditedMap.h"
 #include "support/MatchChecks.h"
 #include "support/Playtest.h"
@@ -163,6 +165,28 @@ TEST(RoyaleSettlement, EachPlayerOutIsSettledAtOnceAtHisRankAndTheLastStandingTh
     EXPECT_EQ(test::reportOf(game, ann), (test::MatchReport{.kills = 1, .rank = 1, .isWin = true, .isCount = true}));
     EXPECT_EQ(test::reportOf(game, bob).rank, 2);
     EXPECT_EQ(test::reportOf(game, cid).rank, 3);
+}
+
+TEST(DuelSettlement, TheWinnerTakesWinRowOneAndTheLoserLoseRowOneAndEachIsRankedByTheOutcome) {
+    const dueltest::DuelMap map;
+    Playtest game{"g1045", map.options()};
+    const auto [ann, bob] = game.join<2>();
+    dueltest::runToFight(game);
+    dueltest::defeat(bob, ann);
+    dueltest::runToResult(game, ann);
+    const Value lost = lastJson(game, ann, "1v1ResultData");
+    const Value won = lastJson(game, bob, "1v1ResultData");
+    // No first-play bonus for duels; a kill adds 1 integral and a death -0.5.
+    EXPECT_THAT(rewardOf(won), ElementsAre(100, 50, 2, 21));
+    EXPECT_THAT(rewardOf(lost), ElementsAre(60, 30, 1, 9.5));
+    EXPECT_EQ(member(won, "self_team"), Value(2));
+    EXPECT_EQ(member(lost, "self_team"), Value(1));
+    EXPECT_EQ(member(won, "reward_gold_num"), Value(standin::SettlementService::goldsForRank(1)));
+    EXPECT_THAT(queuedRanks(game, bob), ElementsAre(1));
+    EXPECT_THAT(queuedRanks(game, ann), ElementsAre(2));
+    game.run(2s);
+    EXPECT_EQ(test::reportOf(game, bob), (test::MatchReport{.kills = 1, .rank = 1, .isWin = true, .isCount = true}));
+    EXPECT_EQ(test::reportOf(game, ann).rank, 2);
 }
 
 } // namespace

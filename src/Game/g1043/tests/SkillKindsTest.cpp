@@ -70,6 +70,26 @@ void bare(GamePlayer& player, double health) {
     player.setHealth(health);
 }
 
+TEST(SkillKinds, ASlowingFieldGivesTheSpeedBackAtItsEndToThoseStillInTheGameEvenWithoutItsCaster) {
+    GunGame gun;
+    auto [ann, bob, cat] = gun.game.join<3>();
+    GamePlayer& caster = gun.player(ann);
+    gather(gun, caster, {&bob, &cat});
+    cast(gun, caster, 1507);
+    EXPECT_EQ(gun.player(bob).addSpeed, -1);
+    EXPECT_EQ(gun.player(cat).addSpeed, -1);
+    cat.leave();
+    ann.leave();
+    // Its 4 s.
+    gun.game.run(4s);
+    EXPECT_EQ(gun.match().skills.size(), 0U);
+    EXPECT_EQ(gun.player(bob).addSpeed, 0);
+    const auto told = gun.callsFor(bob, "setSpeedAdditionLevel");
+    ASSERT_THAT(told, SizeIs(2));
+    EXPECT_EQ(told[1][1].number(), 0);
+    EXPECT_THAT(gun.callsFor(cat, "setSpeedAdditionLevel"), SizeIs(1));
+}
+
 TEST(SkillKinds, AGrenadeKillIsTheCastersWithAGrenadeComboWhetherTheDeathComesInsideTheHitOrAfterIt) {
     for (const bool nestsEvents : {true, false}) {
         SCOPED_TRACE(nestsEvents ? "the death inside the hit" : "the death after the handler");

@@ -37,6 +37,14 @@ TEST(GadgetSkills, EveryRowIsAHostSkillItemAndAnItemFindsItsRow) {
     EXPECT_FALSE(healthItem.at("parabola").as_bool());
     EXPECT_EQ(gun.match().config.skills.getSkill(1501)->type, "6");
     EXPECT_EQ(gun.match().config.skills.getSkill(4242), nullptr);
+
+    // A kind without a class makes nothing, and says nothing.
+    auto [ann] = gun.game.join<1>();
+    SkillRow unknown = healthPack(gun);
+    unknown.type = "14";
+    gun.match().skills.createSkill(unknown, gun.player(ann), gun.player(ann).getPosition());
+    EXPECT_EQ(gun.match().skills.size(), 0U);
+    EXPECT_EQ(gun.match().skills.find("1"), nullptr);
 }
 
 TEST(GadgetSkills, ASkillActsAtOnceThenAtEachMultipleOfItsPeriodByTheWallClockAndEndsAtItsDuration) {

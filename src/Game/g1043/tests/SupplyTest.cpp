@@ -1,7 +1,11 @@
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Game/g1043/server/GamePlayer.h"
+#include "Game/g1043/tests/RoyaleFixture.h"
+#include "engine_server/player/PlayerManager.h"
 #include "support/EditedMap.h"
 #include "support/Playtest.h"
 
@@ -36,9 +40,22 @@ struct SupplyGame : Playtest {
         runUntilPhase("Running");
     }
 
+    GamePlayer& player(const Actor& actor) {
+        return *Players<GamePlayer>(room().playerManager()).byUserId(actor.userId());
+    }
+
     Actor ann;
     Actor bob;
 };
+
+/// The kinds recorded by the task progress of picked supplies.
+std::vector<int> pickedSupplies(const GamePlayer& player) {
+    std::vector<int> kinds;
+    for (const Value& record : player.task_progresses)
+        if (asInteger(member(record, "Type")) == TaskType::PickSupply)
+            kinds.push_back(asInteger(member(record, "Remarks")).value_or(-1));
+    return kinds;
+}
 
 const Vector3 inBox{4, 64, 1};
 const Vector3 alsoInBox{2.5, 65, -1};
@@ -166,29 +183,75 @@ TEST(SupplyPoints, EveryTriggerBringsAReplacementButNoneBeyondTheLimit) {
     EXPECT_THAT(shown[2], HasSubstr("armour"));
 }
 
-TEST(SupplyPoints, EachKindShowsItsTipToTheTaker) {
+TEST(SupplyPoints, EachKindGivesItsAmountCountsAsAPickedSupplyAndShowsItsTip) {
+    using Measure = double (*)(const GamePlayer&, const Actor&);
     const struct {
         std::string_view setting, tip;
+        Measure measure;
+        double gained;
     } cases[] = {
-        {"1\t1\tm\t2", R"(sendSupplyTip(100, 3, "set:items.json image:bullet05", 2))"},
-        {"1\t2\tm\t20", R"(sendSupplyTip(100, 2, "set:items.json image:iron_chestplate", 20))"},
-        {"1\t3\tm\t30", R"(sendSupplyTip(100, 1, "set:items.json image:potion_bottle_fill", 30))"},
-        {"1\t4\tm\t1", R"(notifyGetGoods(100, "set:vortiqgameresult.json image:key", 1))"},
-        {"1\t6\tm\t4", R"(sendSupplyTip(100, 3, "set:game_props.json image:prop_13", 4))"},
-        // Gold shows nothing of its own, and a kind without rules is taken for nothing.
-        {"1\t5\tm\t10", ""},
-        {"1\t9\tm\t10", ""},
+        {"1\t1\tm\t2", R"(sendSupplyTip(100, 3, "set:items.json image:bullet05", 2))",
+         [](const GamePlayer& player, const Actor&) { return double(player.supplys.bullet); }, 1},
+        {"1\t2\tm\t20", R"(sendSupplyTip(100, 2, "set:items.json image:iron_chestplate", 20))",
+         [](const GamePlayer& player, const Actor&) { return double(player.supplys.defense); }, 1},
+        {"1\t3\tm\t30", R"(sendSupplyTip(100, 1, "set:items.json image:potion_bottle_fill", 30))",
+         [](const GamePlayer& player, const Actor&) { return double(player.supplys.health); }, 1},
+        {"1\t4\tm\t3", R"(notifyGetGoods(100, "set:vortiqgameresult.json image:key", 3))",
+         [](const GamePlayer& player, const Actor&) { return player.yaoshi; }, 3},
+        {"1\t6\tm\t4", R"(sendSupplyTip(100, 3, "set:game_props.json image:prop_13", 4))",
+         [](const GamePlayer& player, const Actor&) { return double(player.supplys.block); }, 1},
+        // Gold raises the host-held currency and shows nothing of its own.
+        {"1\t5\tm\t10", "", [](const GamePlayer&, const Actor& actor) { return actor.body().getCurrency(); }, 10},
+        // A kind without rules is taken for nothing but the task progress.
+        {"1\t9\tm\t10", "", [](const GamePlayer&, const Actor& actor) { return actor.body().getCurrency(); }, 0},
     };
     for (const auto& item : cases) {
         const SupplyMap map{std::string{item.setting} + "\t#\t#\t0\t1\t#\t0\n", "1\t3#64#0\t1\t5\n"};
         SupplyGame game{map};
+        const GamePlayer& ann = game.player(game.ann);
+        const double before = item.measure(ann, game.ann);
         game.ann.move(inBox);
         EXPECT_EQ(game.calls("removeEntity").size(), 1) << item.setting;
+        EXPECT_EQ(item.measure(ann, game.ann) - before, item.gained) << item.setting;
         const std::vector<std::string> tips = game.callTexts({"sendSupplyTip", "notifyGetGoods"});
         if (item.tip.empty())
             EXPECT_THAT(tips, IsEmpty()) << item.setting;
         else
             EXPECT_THAT(tips, ElementsAre(item.tip)) << item.setting;
+        // The task progress of a picked supply, with the kind as its remark.
+        const int kind = std::stoi(std::string{item.setting.substr(2, 1)});
+        EXPECT_THAT(pickedSupplies(ann), ElementsAre(kind)) << item.setting;
+    }
+}
+
+TEST(SupplyPoints, ADeathBoxDrawsItsSupplyByTheSettingsWeightsAndMayDrawNone) {
+    // Weights 3 and 1: a draw of 0 to 2 gives the first setting, 3 the second, and 4, the whole weight, none.
+    const struct {
+        std::int64_t draw;
+        std::string_view model;
+    } cases[] = {{0, "first"}, {2, "first"}, {3, "second"}, {4, ""}};
+    for (const auto& item : cases) {
+        const royaletest::CalmRoyale map;
+        map.write("g1053/SupplySetting.csv", std::string{settingTitles} +
+                                                 "1\t5\tfirst\t10\t#\t#\t0\t3\t#\t0\n"
+                                                 "2\t4\tsecond\t1\t#\t#\t0\t1\t#\t0\n"
+                                                 "3\t3\tnever\t1\t#\t#\t0\t0\t#\t0\n\n");
+        Playtest game{"g1043", map.options()};
+        auto [ann, bob, cat] = game.join<3>();
+        royaletest::runUntilPhase(game, "Flying");
+        bob.move({10, 64, 10});
+        const std::size_t shown = game.calls("addActorNpc").size();
+        royaletest::playerOf(game, bob).match.random.script({item.draw});
+        bob.die();
+
+        // He held no gun, so the supply lies where he died.
+        std::vector<std::string> box = game.callTexts({"addActorNpc"});
+        box.erase(box.begin(), box.begin() + static_cast<std::ptrdiff_t>(shown));
+        if (item.model.empty())
+            EXPECT_THAT(box, IsEmpty()) << item.draw;
+        else
+            EXPECT_THAT(box, ElementsAre(AllOf(HasSubstr("[10,64,10], 0, \"" + std::string{item.model} + "\""))))
+                << item.draw;
     }
 }
 

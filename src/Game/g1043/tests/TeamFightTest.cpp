@@ -57,8 +57,13 @@ TEST(TeamFight, ATieWithBothTeamsMannedIsPlayedOnUntilAKillDecidesIt) {
     game.run(10s);
     EXPECT_EQ(game.phase(), "ExtraTime") << "still equal: another extra time";
 
-    shoot(ann, bob);
-    game.run(10s);
+    ASSERT_TRUE(shoot(ann, bob));
+    game.run(1s);
+    // Each sees his own team's kills in the blue fields.
+    EXPECT_EQ(lastOf(game, ann, "VortiqTeamData", "blueKills"), "1");
+    EXPECT_EQ(lastOf(game, bob, "VortiqTeamData", "redKills"), "1");
+    EXPECT_EQ(lastOf(game, bob, "VortiqTeamData", "blueKills"), "0");
+    game.run(9s);
     EXPECT_EQ(game.phase(), "GameOver");
     game.run(4s);
     EXPECT_EQ(lastOf(game, bob, "TeamResultData", "win_team"), "2");
@@ -79,12 +84,18 @@ TEST(TeamFight, ATeamLeftWithoutPlayersLosesAndTheLeaverLosesHonour) {
     EXPECT_NE(game.platform.service<standin::GameAideService>().season(ann.userId()).integral, -10);
 }
 
-/// A row of the result screen's reward list: experience, money, keys, integral.
-std::vector<double> rewardOf(const Value& result) {
-    std::vector<double> nums;
-    for (const Value& row : elements(member(result, "reward_list")))
-        nums.push_back(asNumber(member(row, "num")).value());
-    return nums;
+TEST(TeamFight, LeavingBeforeThePlayBeginsCostsNoHonour) {
+    // Alone he waits for a second player; with two more the countdown runs.
+    for (const auto& [others, phase] : {std::pair{0, "Waitting"}, std::pair{2, "Prepare"}}) {
+        Playtest game{"g1043"};
+        const Actor leaver = game.join();
+        for (int other = 0; other < others; ++other) game.join();
+        game.run(1s);
+        ASSERT_EQ(game.phase(), phase);
+        leaver.leave();
+        game.run(1s);
+        EXPECT_EQ(game.platform.service<standin::GameAideService>().season(leaver.userId()).integral, 0) << phase;
+    }
 }
 
 TEST(TeamFight, TheWinnersBookTheWinTheResultsComeThreeSecondsLaterAndTheRoomClosesWithTheDocumentsSaved) {
@@ -147,6 +158,10 @@ TEST(TeamFight, TheWinnersBookTheWinTheResultsComeThreeSecondsLaterAndTheRoomClo
     EXPECT_THAT(remarks(bob, TaskType::CompleteGame), ElementsAre(R"("m7")"));
     EXPECT_THAT(tasksOf(game, bob, TaskType::WinGame), IsEmpty());
     EXPECT_THAT(game.calls("sendEnterOtherGame"), SizeIs(2));
+    // The game, reward and advert documents are saved too: the first team fight, the map fragment and the double.
+    EXPECT_THAT(toJson(member(stored(game, ann, SubKey::GAME_DATA), "mode_first")), HasSubstr(R"("g1043")"));
+    EXPECT_THAT(toJson(stored(game, bob, SubKey::REWARD_DATA)), HasSubstr(R"({"Id":"m7","Count":1,"Type":4})"));
+    EXPECT_EQ(asNumber(member(member(stored(game, ann, SubKey::ADVERT_DATA), "advert_record"), "GameAdTimes")), 1);
 }
 
 TEST(TeamFight, ARedPlayerFirstOfHisTeamButFifthOverallTakesRowOneAndPlatformRankFive) {
@@ -216,6 +231,19 @@ TEST(TeamFight, AReplyWithoutDataStillSendsTheResultsAndOneThatNeverComesLeavesT
         game.runUntilStopped();
         EXPECT_THAT(game.calls("sendEnterOtherGame"), SizeIs(2));
     }
+}
+
+TEST(TeamFight, ASecondLoginKeepsHisTeamWhichTheHostLearnsAgainAndCountsHimOnce) {
+    Playtest game{"g1043"};
+    const auto [ann, bob] = game.join<2>();
+    ann.reconnect();
+    game.run(1s);
+    const auto told = game.callTexts({"changePlayerTeam"});
+    const std::string annIsRed = "changePlayerTeam(" + ann.rakssid().text() + ", " + ann.userId().text() + ", 2)";
+    EXPECT_THAT(told, Contains(annIsRed)) << "told on his new connection";
+    EXPECT_EQ(lastOf(game, bob, "VortiqTeamData", "redCurPlayers"), "1") << "Red counts him once";
+    const Actor cid = game.join();
+    EXPECT_EQ(teamOf(game, cid), "2") << "the teams are even";
 }
 
 } // namespace

@@ -191,6 +191,35 @@ TEST(LyingGuns, TheBetterRifleSwappedAwayCannotBeTakenBackForASecond) {
     EXPECT_THAT(game.callTexts({"replaceItem"}), ElementsAre(_, _, HasSubstr("4262, 1")));
 }
 
+TEST(LyingGuns, ASwapPromptLeftOpenByAPlayerWhoDiesOrLeavesIsClosedForTheOthers) {
+    const WeaponMap map{"2#2#2\t0#0#0\t1#1#1\t2\t2\t0\t0\t0\t0\t0\t0"};
+    for (const bool leaves : {false, true}) {
+        Playtest game{"g1053", {.map = map.royale()}};
+        auto [ann, bob, cat] = game.join<3>();
+        game.runUntilPhase("Flying");
+        const Vector3 general = laidAt(game, "gun_rifle.actor");
+        ann.move(laidAt(game, "gun_rifle_gold.actor"));
+        ann.move(general);
+        ASSERT_THAT(game.commonData(ann, "ChangeWeapon"), ElementsAre(HasSubstr("time=5000"))) << leaves;
+        const std::string annTakes = "replaceItem(" + ann.rakssid().text() + ", ";
+        if (leaves) {
+            ann.leave();
+        } else {
+            ann.die();
+            const std::size_t removed = game.calls("removeEntity").size();
+            ann.send("ReceiveChickenWeapon");
+            EXPECT_EQ(game.calls("removeEntity").size(), removed) << "a dead player's word takes nothing";
+        }
+        EXPECT_THAT(game.callTexts({"replaceItem"}), Contains(StartsWith(annTakes)).Times(1)) << leaves;
+
+        // Bob, without a rifle, takes the general one at once.
+        bob.move(general);
+        EXPECT_THAT(game.callTexts({"replaceItem"}),
+                    Contains(AllOf(StartsWith("replaceItem(" + bob.rakssid().text() + ", 426, 1"))))
+            << leaves;
+    }
+}
+
 TEST(LyingGuns, APlayerIsWarnedOfTheNearestLegendaryGunWithinRange) {
     const WeaponMap map{"1#1#1\t0#0#0\t1#1#1\t1\t1\t0\t0\t0\t0\t0\t0"};
     Playtest game{"g1053", {.map = map.royale()}};

@@ -87,7 +87,7 @@ TEST(RoyalePoison, AKillInThePoisonShowsTheKillersLineAndThePoisonLine) {
     runUntilPhase(game, "Flying");
     game.run(18s);
     ann.move({70, 64, 0});
-    shoot(bob, ann);
+    gunShot(bob, ann);
     const auto feed = game.calls("sendKillMsg");
     ASSERT_THAT(feed, SizeIs(2));
     EXPECT_EQ(feed[0].json(1)["killer"].text(), bob.name());
