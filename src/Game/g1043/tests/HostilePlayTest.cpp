@@ -1,5 +1,7 @@
 // Hostile runs that once broke a rule, kept as they were found.
 
+#include <cstdint>
+
 #include <gmock/gmock.h>
 
 #include "playtest/Scenario.h"
@@ -16,6 +18,15 @@ TEST(HostileDuels, ADuelLeftInItsPreparationIsSettledBeforeAnyFightBeginsARound)
     const playtest::Scenario scenario = playtest::findScenario(playtest::scenarios(), "g1045");
     playtest::Chaos chaos{scenario, {.seed = 234}};
     EXPECT_THAT(chaos.play().breaches(), IsEmpty());
+}
+
+TEST(HostileDuels, AForgedSeasonSegmentAtTheTopOfItsRangeStillShowsItsRankImage) {
+    // Runs in which the season service answered the largest whole number as a segment, whose image is that plus one.
+    const playtest::Scenario scenario = playtest::findScenario(playtest::scenarios(), "g1045");
+    for (const std::uint64_t seed : {279, 427}) {
+        playtest::Chaos chaos{scenario, {.seed = seed}};
+        EXPECT_THAT(chaos.play().breaches(), IsEmpty()) << seed;
+    }
 }
 
 } // namespace

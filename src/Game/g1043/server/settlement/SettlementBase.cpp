@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <cstdint>
+
 #include "Game/g1043/server/GameMatch.h"
 #include "Game/g1043/server/settlement/Settlements.h"
 #include "engine_server/ReportManager.h"
@@ -67,7 +69,7 @@ Array getPlayerRewardData(GamePlayer& player, const AwardRow& row, bool isWin) {
 }
 
 std::string rankImage(const GamePlayer& player) {
-    return "set:vortiqgameresult.json image:rank" + std::to_string(player.honorId + 1);
+    return "set:vortiqgameresult.json image:rank" + std::to_string(static_cast<std::int64_t>(player.honorId) + 1);
 }
 
 bool showAd(const GameMatch& match, const GamePlayer& player) {
