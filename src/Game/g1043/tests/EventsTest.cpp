@@ -83,6 +83,22 @@ TEST(PlayerHurt, EachDamageTypeIsRefusedPassedOrChangedAsItsRuleSays) {
     EXPECT_FALSE(bob.isStanding()) << "the void takes 10000";
 }
 
+TEST(PlayerHurt, ADuelistHurtsOnlyTheOtherPlayerOfHisArena) {
+    const dueltest::DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob, cat, dan] = game.join<4>();
+    dueltest::runToFight(game);
+    const auto siteOf = [&](const Actor& actor) { return royaletest::playerOf(game, actor).siteId; };
+    ASSERT_EQ(siteOf(ann), siteOf(bob));
+    ASSERT_EQ(siteOf(cat), siteOf(dan));
+    ASSERT_NE(siteOf(ann), siteOf(cat));
+    const double health = ann.body().getHealth();
+    EXPECT_FALSE(cat.hit(ann, 5, "player.gun")) << "from the other arena";
+    EXPECT_DOUBLE_EQ(ann.body().getHealth(), health);
+    EXPECT_TRUE(bob.hit(ann, 5, "player.gun"));
+    EXPECT_LT(ann.body().getHealth(), health);
+}
+
 TEST(KillCredit, TheHitterThenTheSkillThenTheBurnOrPoisonOfHisDeathThenAnyPoisonThenAnyFire) {
     enum Who { nobody, ann, cat };
     struct Case {

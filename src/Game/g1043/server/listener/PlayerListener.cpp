@@ -137,7 +137,8 @@ bool onPlayerHurt(GameMatch& match, PlayerEntity& hurt, PlayerEntity* hurting, s
     }
     const auto attacker = hurting ? match.players.byEntity(hurting) : nullptr;
     if (!attacker) return true;
-    if (attacker->getTeamId() == victim->getTeamId()) return false;
+    // Nor does a duel reach into another arena: its kills would count in the shooter's own duel.
+    if (attacker->getTeamId() == victim->getTeamId() || attacker->siteId != victim->siteId) return false;
     damage = common::blastDamage(damageType, damage);
     if (damageType == headshotDamage) {
         attacker->isHeadshot = true;
