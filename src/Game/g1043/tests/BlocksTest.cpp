@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Game/g1043/server/GameMatch.h"
+#include "Game/g1043/tests/DuelFixture.h"
 #include "Game/g1043/tests/GunGameFixture.h"
 #include "host/server/WorldBlocks.h"
 #include "standin/platform/GameDataService.h"
@@ -13,6 +14,7 @@ namespace {
 
 using namespace playtest;
 using namespace testing;
+using namespace std::chrono_literals;
 
 // The map's guns: the rifle 426 takes 5 from a block, the sniper 427 nothing, the bazooka 430 20. Map blocks of id 1
 // have 20 hit points, of id 5 10; id 2 has no row. The no-build box runs from (-3, 60, -3) to (3, 70, 3).
@@ -151,11 +153,35 @@ TEST(Blueprints, ABlueprintIsPlacedByTheRulesOfCoverAndUsesUpTheEquippedBlocks) 
     ann.raise<host::SchemeticPlaceBlockFinishEvent>(7, 0, 3);
     EXPECT_EQ(ann.itemCount(coverBlock), 6) << "a block that he has not equipped takes none of his";
     EXPECT_THAT(game.callTexts({"removeItem"}), Contains(HasSubstr(", 0, 3, ")));
+    const std::size_t removals = game.calls("removeItem").size();
+    ann.raise<host::SchemeticPlaceBlockFinishEvent>(coverBlock, 0, -4);
+    EXPECT_EQ(ann.itemCount(coverBlock), 6) << "a count below nothing takes nothing";
+    EXPECT_THAT(game.calls("removeItem"), SizeIs(removals));
 
     const Vector3i built{14, 64, 10};
     ASSERT_TRUE(bob.placeBlock(built, coverBlock));
     EXPECT_FALSE(game.raise<host::SchemeticPlaceCoverEvent>(Rakssid{}, built)) << "changed during the game";
     EXPECT_TRUE(game.raise<host::SchemeticPlaceCoverEvent>(Rakssid{}, Vector3i{16, 64, 10}));
+}
+
+TEST(Blocks, ADuelArenaThatWaitsOrSelectsTakesNoBlockAndNoShotUntilItsDuelBegins) {
+    const dueltest::DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann] = game.join<1>();
+    const Vector3i spot{10, 64, 20};
+    const Vector3i wall{12, 64, 20};
+    const auto shot = [&] { return Fight::shoot(ann, stone, wall, rifle); };
+    game.run(2s);
+    EXPECT_FALSE(ann.placeBlock(spot, coverBlock)) << "waiting for a second player";
+    EXPECT_FALSE(shot()) << "waiting for a second player";
+    const Actor bob = game.join(game.newUser());
+    game.run(2s);
+    EXPECT_FALSE(ann.placeBlock(spot, coverBlock)) << "choosing the stake";
+    EXPECT_FALSE(shot()) << "choosing the stake";
+    EXPECT_FALSE(game.raise<host::SchemeticPlaceBlockBeginEvent>(bob.rakssid(), spot)) << "choosing the stake";
+    dueltest::runToFight(game);
+    EXPECT_TRUE(ann.placeBlock(spot, coverBlock));
+    EXPECT_TRUE(shot());
 }
 
 /// The restore of a duel, by the block records themselves.

@@ -6,6 +6,8 @@
 #include "Game/g1043/server/Define.h"
 #include "Game/g1043/server/GameMatch.h"
 #include "Game/g1043/server/config/AwardConfig.h"
+#include "Game/g1043/tests/DuelFixture.h"
+#include "Game/g1043/tests/GunGameFixture.h"
 #include "Game/g1043/tests/RoyaleFixture.h"
 #include "host/server/ItemSkillApi.h"
 #include "host/server/PlayerMotion.h"
@@ -79,6 +81,22 @@ TEST(PlayerHurt, EachDamageTypeIsRefusedPassedOrChangedAsItsRuleSays) {
     }
     EXPECT_TRUE(bob.suffer(1, "outOfWorld"));
     EXPECT_FALSE(bob.isStanding()) << "the void takes 10000";
+}
+
+TEST(PlayerHurt, ADuelistHurtsOnlyTheOtherPlayerOfHisArena) {
+    const dueltest::DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob, cat, dan] = game.join<4>();
+    dueltest::runToFight(game);
+    const auto siteOf = [&](const Actor& actor) { return royaletest::playerOf(game, actor).siteId; };
+    ASSERT_EQ(siteOf(ann), siteOf(bob));
+    ASSERT_EQ(siteOf(cat), siteOf(dan));
+    ASSERT_NE(siteOf(ann), siteOf(cat));
+    const double health = ann.body().getHealth();
+    EXPECT_FALSE(cat.hit(ann, 5, "player.gun")) << "from the other arena";
+    EXPECT_DOUBLE_EQ(ann.body().getHealth(), health);
+    EXPECT_TRUE(bob.hit(ann, 5, "player.gun"));
+    EXPECT_LT(ann.body().getHealth(), health);
 }
 
 TEST(KillCredit, TheHitterThenTheSkillThenTheBurnOrPoisonOfHisDeathThenAnyPoisonThenAnyFire) {
@@ -387,16 +405,89 @@ TEST(PlayerRequests, BackHallSendsHimToTheHallUntilHeLeavesAndGarbledPicksChange
     EXPECT_THAT(game.calls("sendEnterOtherGame"), SizeIs(1)) << "nothing more after his logout";
 }
 
-TEST(GMCommands, HealthAndArmourGoUpByAThousandForAPlayer) {
+TEST(GMCommands, ExperienceHealthAndArmourGoUpForAPlayerAndTheArmourBarShowsAThousand) {
     RigOptions options;
     options.settings.gmUserIds = {UserId{1001}};
     TeamFight game{std::move(options)};
     auto [ann, bob] = game.join<2>();
+    GamePlayer& player = game.player(ann);
     const double health = ann.body().getMaxHealth();
     ann.send("GMCommand", R"({"name":"addHp","params":[]})");
     EXPECT_DOUBLE_EQ(ann.body().getMaxHealth() - health, 1000);
+    EXPECT_DOUBLE_EQ(player.maxHealth, health + 1000);
+
+    // The level's maximum is his again, but the host is not told.
+    const int level = player.level;
+    ann.send("GMCommand", R"({"name":"addExp","params":[]})");
+    EXPECT_GT(player.level, level);
+    EXPECT_DOUBLE_EQ(player.maxHealth, player.match.config.exp.getMaxHp(player.level));
+    EXPECT_DOUBLE_EQ(ann.body().getMaxHealth(), health + 1000);
+
+    player.armor_value = 2;
     ann.send("GMCommand", R"({"name":"addArmor","params":[]})");
+    EXPECT_DOUBLE_EQ(player.armor_value, 1002);
+    EXPECT_DOUBLE_EQ(player.armour.curDefense, 1002);
+    EXPECT_DOUBLE_EQ(player.armour.maxDefense, 1002);
     EXPECT_THAT(game.callTexts({"changeDefense"}), Contains("changeDefense(100, 1000, 1000)"));
+}
+
+TEST(SecondLogin, TheDuelKeepsHisSeatAndTheRoyaleKeepsHisTeamBeforeItsStartAndSendsHimOffAfterIt) {
+    {
+        const dueltest::DuelMap map;
+        Playtest game{"g1045", map.options()};
+        auto [ann, bob] = game.join<2>();
+        game.run(2s);
+        GamePlayer& player = royaletest::playerOf(game, ann);
+        const auto site = player.siteId;
+        const int team = player.teamId;
+        ASSERT_TRUE(site);
+        const GameSite* arena = player.match.config.sites.getSitesById(site);
+        ann.reconnect();
+        game.run(1s);
+        EXPECT_EQ(player.siteId, site);
+        EXPECT_EQ(player.teamId, team);
+        EXPECT_EQ(arena->playernum, 2) << "seated once";
+        EXPECT_THAT(game.callTexts({"changePlayerTeam"}),
+                    Contains("changePlayerTeam(" + ann.rakssid().text() + ", " + ann.userId().text() + ", " +
+                             std::to_string(team) + ")"));
+    }
+    const royaletest::CalmRoyale map;
+    Playtest game{"g1043", map.options()};
+    auto [ann, bob, cat, dan] = game.join<4>();
+    GamePlayer& early = royaletest::playerOf(game, ann);
+    const int team = early.teamId;
+    ann.reconnect();
+    game.settle();
+    EXPECT_EQ(early.teamId, team);
+    EXPECT_FALSE(ann.screen().gameOverMessage);
+
+    royaletest::runUntilPhase(game, "Flying");
+    bob.reconnect();
+    game.settle();
+    ASSERT_TRUE(bob.screen().gameOverMessage) << "nobody comes back into a royale that has begun";
+    EXPECT_EQ(bob.screen().gameOverMessage->number, IMessages::msgGameHasStarting.number);
+}
+
+TEST(KillCredit, TheKindOfTheSkillThatKilledIsClearedByTheDeathWhetherItComesInsideTheDamageOrAfterIt) {
+    // Skill.csv: the grenade 1501 deals 30 to everybody within 2 of its cast.
+    constexpr int grenade = 1501;
+    for (const bool nested : {true, false}) {
+        SCOPED_TRACE(nested ? "the death inside the damage" : "the death after the handler");
+        gungametest::GunGame gun;
+        gun.game.host.link->nestsEvents = nested;
+        auto [ann, bob] = gun.game.join<2>();
+        GamePlayer& caster = gun.player(ann);
+        GamePlayer& victim = gun.player(bob);
+        victim.teleportPos(caster.getPosition());
+        victim.teamId = caster.teamId + 1;
+        victim.armour = {};
+        victim.setHealth(10);
+        gun.match().skills.createSkill(*gun.match().config.skills.getSkill(grenade), caster, caster.getPosition());
+        gun.game.settle();
+        ASSERT_EQ(caster.kills, 1);
+        EXPECT_EQ(gun.callsFor(ann, "notifyKills").at(0)[1].text(), "kill_grenade");
+        EXPECT_EQ(caster.killType, "") << "his next kill is no grenade's";
+    }
 }
 
 } // namespace

@@ -55,7 +55,8 @@ bool onBlueprintBegin(GameMatch& match, Rakssid rakssid, const Vector3i& positio
 bool onBlueprintFinish(GameMatch& match, Rakssid rakssid, int blockId, int countUsed) {
     const auto player = match.players.byRakssid(rakssid);
     if (!player) return false;
-    player->removeItem(equippedBlockItem(*player, blockId), countUsed);
+    // A count that is no use takes nothing, rather than asking the host for a negative removal.
+    if (countUsed > 0) player->removeItem(equippedBlockItem(*player, blockId), countUsed);
     // Nothing to say to the host: the answer of nobody listening.
     return SchemeticPlaceBlockFinishEvent::unanswered;
 }

@@ -83,9 +83,17 @@ void onPlayerLogout(GameMatch& match, GamePlayer& player) {
     }
 }
 
+/// Back on a new connection, whether he keeps his team and his arena without the play mode's hook. The team fight
+/// and the free-for-all keep them in their own hook, which also puts him back into play, and the royale's hook sends
+/// off whoever comes after its start.
+bool keepsHisPlace(const GameMatch& match, const GamePlayer& player) {
+    if (player.teamId == 0 && !player.siteId) return false;
+    return match.config.isPvp() || (match.config.isChicken() && !match.Process->isGameBegin());
+}
+
 NightVision onPlayerReady(GameMatch& match, GamePlayer& player) {
-    // After a second login he keeps his team and his arena; only the host must learn them for his new connection.
-    if (player.teamId != 0 || player.siteId) {
+    if (keepsHisPlace(match, player)) {
+        // Only the host must learn his team for the new connection.
         player.setTeamId(player.teamId);
     } else {
         match.Process->assignTeam(player);
@@ -129,7 +137,8 @@ bool onPlayerHurt(GameMatch& match, PlayerEntity& hurt, PlayerEntity* hurting, s
     }
     const auto attacker = hurting ? match.players.byEntity(hurting) : nullptr;
     if (!attacker) return true;
-    if (attacker->getTeamId() == victim->getTeamId()) return false;
+    // Nor does a duel reach into another arena: its kills would count in the shooter's own duel.
+    if (attacker->getTeamId() == victim->getTeamId() || attacker->siteId != victim->siteId) return false;
     damage = common::blastDamage(damageType, damage);
     if (damageType == headshotDamage) {
         attacker->isHeadshot = true;
@@ -173,6 +182,8 @@ bool onPlayerDied(GameMatch& match, PlayerEntity& dead, PlayerEntity* killerEnti
     match.supplies.closeFor(dier->userId);
     if (killer) {
         killer->onKill(*dier);
+        // The kind of his skill damage counted for this kill alone, whether the death came inside the damage or after.
+        killer->killType.clear();
         match.Process->onPlayerKill(*killer);
     }
     match.Process->onPlayerDie(killer.get(), *dier);
