@@ -10,7 +10,9 @@
 #include "engine_server/documents/DBManager.h"
 #include "engine_server/listener/BaseListener.h"
 #include "host/PrefsApi.h"
+#include "host/server/AircraftApi.h"
 #include "host/server/HostApi.h"
+#include "host/server/PoisonCircleApi.h"
 #include "host/server/RulesApi.h"
 
 namespace gamelayer::g1043 {
@@ -31,6 +33,9 @@ public:
         rules.setAllowHeadshot(true);
         rules.setRenderYawThresholdAndScale(1.0, 1.0);
         room.host().prefs().putIntPrefs("HurtProtectTime", 0);
+        // Glides open in every play mode, and the royale flies and shrinks its zones: a host without these fails now.
+        room.host().require<host::AircraftApi>();
+        room.host().require<host::PoisonCircleApi>();
     }
 
     std::string_view phase() const override { return match ? match->phase() : std::string_view{}; }

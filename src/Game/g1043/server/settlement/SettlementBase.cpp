@@ -1,5 +1,4 @@
 #include <algorithm>
-
 #include <cstdint>
 
 #include "Game/g1043/server/GameMatch.h"
