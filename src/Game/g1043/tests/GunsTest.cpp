@@ -126,6 +126,17 @@ TEST(GunTable, ADrawWalksTheCategoryByWeightAndTheWholeWeightGivesNoGun) {
     EXPECT_NEAR(static_cast<double>(first) / second, 3, 0.3);
 }
 
+TEST(GunTable, AGunIsDrawableOnlyWhereAWholeDrawLandsOnItsShare) {
+    // Of weights 1.2, 0.3 and 1 the draws 0 to 2 give the first, the first and the third: never the second.
+    const GunConfig guns = gunsOf({{426, 1, 1.2}, {4262, 1, 0.3}, {427, 1, 1}, {428, 2, 0}});
+    EXPECT_THAT(drawn(guns, GunType::Rifle, {0, 1, 2}), ElementsAre(426, 426, 427));
+    const auto drawable = [&](int itemId) { return guns.canDraw(*guns.getGunByItemId(itemId)); };
+    EXPECT_TRUE(drawable(426));
+    EXPECT_FALSE(drawable(4262));
+    EXPECT_TRUE(drawable(427));
+    EXPECT_FALSE(drawable(428)) << "a weight of 0";
+}
+
 TEST(GunTable, LookupsFindGunsByItemIdAndCellsWithoutValueTakeTheirDefaults) {
     GunConfig guns;
     guns.initGuns(Field{

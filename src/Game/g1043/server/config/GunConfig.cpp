@@ -1,5 +1,7 @@
 #include "Game/g1043/server/config/GunConfig.h"
 
+#include <cmath>
+
 #include "Game/g1043/server/GameMatch.h"
 #include "engine_base/Errors.h"
 #include "engine_base/Random.h"
@@ -124,6 +126,21 @@ void GunConfig::initGuns(const Field& rows) {
     for (auto& [type, pool] : pools) {
         for (const GunRow* gun : pool.guns) pool.weight += gun->weight;
     }
+}
+
+bool GunConfig::canDraw(const GunRow& gun) const {
+    if (!gun.gunType || gun.weight <= 0) return false;
+    const auto found = pools.find(*gun.gunType);
+    if (found == pools.end()) return false;
+    const Pool& pool = found->second;
+    double before = 0;
+    for (const GunRow* other : pool.guns) {
+        if (other == &gun) break;
+        before += other->weight;
+    }
+    // The draws that give it are the whole numbers from its start up to but not including its end.
+    const double first = std::ceil(before);
+    return first < before + gun.weight && first <= std::floor(pool.weight);
 }
 
 void GunConfig::prepareGuns(host::GunApi& api) const {

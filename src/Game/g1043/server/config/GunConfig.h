@@ -98,6 +98,9 @@ public:
     const GunRow* getRandomGun(Random& random, int type) const;
     /// Whether a category has guns to draw from.
     bool hasPool(int type) const { return pools.contains(type); }
+    /// Whether some draw of its category gives it: a weight of its own is not enough when the weights are fractions,
+    /// since the draw takes whole numbers.
+    bool canDraw(const GunRow& gun) const;
     /// The guns in file order.
     const std::vector<const GunRow*>& all() const { return ordered; }
 

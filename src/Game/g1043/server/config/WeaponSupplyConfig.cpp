@@ -177,7 +177,7 @@ std::vector<int> WeaponSupplyConfig::randomGun(GameMatch& match, const WeaponAre
         for (int gun = 0; gun < counts[index]; ++gun) {
             // Without a gun that the draw can give and whose quota is left, the draw would never end.
             if (std::ranges::none_of(pool, [&](const GunRow* row) {
-                    return row->weight > 0 && !checkQualityNum(quotas, qualityOf(*row));
+                    return match.config.guns.canDraw(*row) && !checkQualityNum(quotas, qualityOf(*row));
                 }))
                 continue;
             const GunRow* drawn = nullptr;
