@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -154,6 +155,12 @@ TEST(Duel, ARematchAskedAtOnceWaitsForTheResultsAndKeepsTheStake) {
     EXPECT_EQ(panel["right_select_index"].integer(), 1);
     EXPECT_EQ(panel["final_select_index"].integer(), 3);
     EXPECT_EQ(game.commonData(ann, "Vortiq1v1Data").back(), "time=0&redKills=0&blueKills=0&selfTeam=1");
+
+    // A pick that names no chest changes neither her pick of this selection nor the kept stake.
+    ann.send("Select1v1Box", "index=9");
+    const Field ignored = payloads(game, ann, "1v1Data").back();
+    EXPECT_EQ(ignored["left_select_index"].integer(), 1);
+    EXPECT_EQ(ignored["final_select_index"].integer(), 3);
 }
 
 TEST(Duel, APlayerWhoLeavesTheFightPaysAndLosesHonourAndTheOtherWinsAlone) {
@@ -171,6 +178,66 @@ TEST(Duel, APlayerWhoLeavesTheFightPaysAndLosesHonourAndTheOtherWinsAlone) {
     EXPECT_FALSE(result["revenge_btn_enable"].boolean());
     game.run(2s);
     EXPECT_EQ(honourOf(game, ann), -10);
+}
+
+TEST(Duel, APlayerSentOffForIdlingInTheLastSecondOfATiedFightEndsTheDuelOnce) {
+    const DuelMap map;
+    // The fight's 21 player seconds, from 20 down to 0: the kick falls in its last.
+    map.edit("standByTime: 600", "standByTime: 21");
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob] = game.join<2>();
+    game.runUntilMessage(Messages::msgGameStartTip);
+    for (int second = 0; second < 20; ++second) {
+        Vector3 step = bob.position();
+        step.x += second % 2 == 0 ? 0.5 : -0.5;
+        bob.move(step);
+        game.run(1s);
+    }
+    ASSERT_THAT(game.callTexts({"sendGameover"}), ElementsAre("sendGameover(" + ann.rakssid().text() + ", 23, 1)"));
+    runToResult(game, bob);
+    game.run(5s);
+
+    EXPECT_THAT(game.callTexts({"consumeDiamonds"}), ElementsAre(payment(ann, 1, 1)));
+    EXPECT_THAT(game.commonData(bob, "1v1ResultData"), SizeIs(1));
+    EXPECT_EQ(payloads(game, bob, "1v1ResultData").back()["win_team"].integer(), 2);
+    EXPECT_EQ(honourOf(game, ann), -10);
+    // No extra time for the tie: the fight's last second and the unseating are the last bars.
+    std::vector<std::string> bars = game.commonData(bob, "Vortiq1v1Data");
+    EXPECT_EQ(std::ranges::count(bars, std::string{"time=1&redKills=0&blueKills=0&selfTeam=2"}), 1);
+    ASSERT_GE(bars.size(), 2U);
+    EXPECT_THAT(std::vector(bars.end() - 2, bars.end()), Each(Eq("time=0&redKills=0&blueKills=0&selfTeam=2")));
+    bob.leave();
+    const std::string stored =
+        toJson(game.platform.service<standin::GameDataService>().stored({"g1042", bob.userId(), "5"}));
+    const std::string chest = R"({"Id":1,"Count":1,"Type":3})";
+    EXPECT_EQ(stored.find(chest), stored.rfind(chest)) << "one chest";
+    EXPECT_NE(stored.find(chest), std::string::npos);
+}
+
+TEST(Duel, TheWinnerWhoLeavesBeforeHisRewardIsBookedLosesHonourAndAfterItNothing) {
+    for (const bool booked : {false, true}) {
+        const DuelMap map;
+        Playtest game{"g1045", map.options()};
+        auto [ann, bob] = game.join<2>();
+        runToFight(game);
+        defeat(ann, bob);
+        game.runUntil([&] { return !game.calls("consumeDiamonds").empty(); }, "the end of the duel");
+        if (booked) runToResult(game, ann);
+        ann.leave();
+        game.run(5s);
+        std::vector<double> uploads;
+        for (const auto& request : game.platform.requests("user/segment/integral")) {
+            for (const Field& entry : request.json().items()) {
+                if (entry["userId"].int64() == ann.userId().value()) uploads.push_back(entry["integral"].number());
+            }
+        }
+        if (booked) {
+            EXPECT_THAT(uploads, AllOf(Not(IsEmpty()), Not(Contains(-10)))) << "her win's honour, no penalty";
+        } else {
+            EXPECT_THAT(uploads, ElementsAre(-10)) << "nothing but the penalty";
+        }
+        EXPECT_THAT(game.callTexts({"consumeDiamonds"}), ElementsAre(payment(bob, 1, 1)));
+    }
 }
 
 TEST(Duel, APlayerWhoLeavesTheSelectionLosesNothingAndTheOtherWaitsAgain) {

@@ -142,7 +142,7 @@ void GameSite::canNotRevenge() {
 void GameSite::reset() {
     players = {};
     duel = {};
-    picks = {ChestConfig::firstChest, ChestConfig::firstChest};
+    resetPicks();
     playernum = 0;
     isRevenge = false;
     chest = ChestConfig::firstChest;
@@ -234,6 +234,7 @@ void GameSite::updateChest() {
     const auto blue = getPlayer(Blue);
     const auto red = getPlayer(Red);
     if (!blue || !red) return;
+    bool ignored = false;
     for (const int seat : {Blue, Red}) {
         GamePlayer& player = seat == Blue ? *blue : *red;
         int& pick = picks[static_cast<std::size_t>(seat - 1)];
@@ -241,9 +242,14 @@ void GameSite::updateChest() {
             pick = player.chest;
         } else {
             player.chest = pick;
+            ignored = true;
         }
     }
-    chest = std::min(picks[0], picks[1]);
+    if (!ignored) chest = std::min(picks[0], picks[1]);
+}
+
+void GameSite::resetPicks() {
+    picks = {ChestConfig::firstChest, ChestConfig::firstChest};
 }
 
 int GameSite::getPlayerKills(int seat) const {

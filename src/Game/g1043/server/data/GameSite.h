@@ -97,9 +97,11 @@ public:
     std::optional<int> doAward();
     /// He pays the stake.
     void subDiamonds(GamePlayer& player) const;
-    /// The stake becomes the lower of the two picks. A pick that names no chest does not count: the player's pick
-    /// goes back to the last one that did.
+    /// The stake becomes the lower of the two picks. A pick that names no chest is ignored: the player's pick goes
+    /// back to the last one that did, and the stake stays as it was.
     void updateChest();
+    /// A new selection begins: the last valid pick of each seat is chest 1 again, as the players' picks are.
+    void resetPicks();
     /// Kills of the player in that seat; 0 for an empty one.
     int getPlayerKills(int seat) const;
     /// Both seats filled and both asked: the arena's rematch is agreed.

@@ -295,6 +295,7 @@ void SiteProcess::resetSite() {
     setStatus(siteStatus.Waitting);
     // Whoever is still here begins the next duel afresh.
     site.isRevenge = false;
+    site.resetPicks();
     for (const auto& player : site.seatedPlayers()) {
         clearDuelState(*player);
         respawnIfDead(*player);
@@ -305,6 +306,7 @@ void SiteProcess::reset() {
     setStatus(siteStatus.Waitting);
     site.isRevenge = false;
     site.duel = {};
+    site.resetPicks();
     const auto seated = site.seatedPlayers();
     if (!IsGetPlayerSeason) {
         for (const auto& player : seated) player->getUserSeasonInfo(arena::seasonRetries);
