@@ -1,6 +1,8 @@
 #include "standin/server/World.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine_base/define/EntityType.h"
 #include "standin/server/TracedTypes.h"
@@ -47,25 +49,45 @@ void Thing::setTeamId(int team) {
     record("setTeamId", team);
 }
 
+bool World::LoadedBox::contains(const Vector3i& position) const {
+    return from.x <= position.x && position.x <= to.x && from.y <= position.y && position.y <= to.y &&
+           from.z <= position.z && position.z <= to.z;
+}
+
+// Maps are floors of thousands of blocks, most of which nobody asks for: they are kept as boxes.
 void World::build(const Vector3i& from, const Vector3i& to, Block block) {
-    for (int x = from.x; x <= to.x; ++x) {
-        for (int y = from.y; y <= to.y; ++y) {
-            for (int z = from.z; z <= to.z; ++z) loaded[{x, y, z}] = block;
+    if (from.x > to.x || from.y > to.y || from.z > to.z) return;
+    loaded.push_back({from, to, block});
+    loadedMap.reset();
+}
+
+const std::map<Vector3i, World::Block>& World::loadedBlocks() const {
+    if (loadedMap) return *loadedMap;
+    std::map<Vector3i, Block>& blocks = loadedMap.emplace();
+    for (const LoadedBox& box : loaded) {
+        auto hint = blocks.end();
+        for (int x = box.from.x; x <= box.to.x; ++x) {
+            for (int y = box.from.y; y <= box.to.y; ++y) {
+                for (int z = box.from.z; z <= box.to.z; ++z)
+                    hint = std::next(blocks.insert_or_assign(hint, {x, y, z}, box.block));
+            }
         }
     }
+    return blocks;
 }
 
 World::Block World::blockAt(const Vector3i& position) const {
     if (const auto changed = changes.find(position); changed != changes.end()) return changed->second;
     if (const auto set = layerSet.find(position); set != layerSet.end()) return set->second;
-    const auto found = loaded.find(position);
-    return found != loaded.end() ? found->second : Block{};
+    const auto box = std::ranges::find_if(loaded.rbegin(), loaded.rend(),
+                                          [&](const LoadedBox& each) { return each.contains(position); });
+    return box != loaded.rend() ? box->block : Block{};
 }
 
 /// The loaded blocks that nobody changed come first, then the changed ones in position order.
 std::vector<Vector3i> World::findBlocks(int blockId) const {
     std::vector<Vector3i> found;
-    for (const auto& [position, block] : loaded) {
+    for (const auto& [position, block] : loadedBlocks()) {
         if (block.id == blockId && !changes.contains(position) && !layerSet.contains(position))
             found.push_back(position);
     }
@@ -79,7 +101,7 @@ std::vector<Vector3i> World::findBlocks(int blockId) const {
 
 std::vector<Vector3i> World::builtPositions() const {
     std::vector<Vector3i> positions;
-    for (const auto& [position, block] : loaded) positions.push_back(position);
+    for (const auto& [position, block] : loadedBlocks()) positions.push_back(position);
     return positions;
 }
 

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "host/server/NpcEntity.h"
 #include "host/server/World.h"
@@ -121,8 +123,22 @@ public:
 private:
     friend class Thing;
 
+    /// A box of the map as it was loaded, both corners included.
+    struct LoadedBox {
+        Vector3i from;
+        Vector3i to;
+        Block block;
+
+        bool contains(const Vector3i& position) const;
+    };
+
+    /// The loaded map block by block, made when somebody walks it.
+    const std::map<Vector3i, Block>& loadedBlocks() const;
+
     std::shared_ptr<Link> link;
-    std::map<Vector3i, Block> loaded;
+    /// In the order built: a later box stands over an earlier one.
+    std::vector<LoadedBox> loaded;
+    mutable std::optional<std::map<Vector3i, Block>> loadedMap;
     /// What the layer set, over the loaded map.
     std::map<Vector3i, Block> layerSet;
     /// What players changed, over both.
