@@ -13,12 +13,9 @@ std::string pair(std::string_view key, const Value& value) {
 }
 
 std::string pairs(std::initializer_list<std::pair<std::string_view, Value>> values) {
-    std::string payload;
-    for (const auto& [key, value] : values) {
-        if (!payload.empty()) payload += '&';
-        payload += pair(key, value);
-    }
-    return payload;
+    DataBuilder payload;
+    for (const auto& [key, value] : values) payload.addParam(key, value);
+    return payload.getData();
 }
 
 } // namespace
