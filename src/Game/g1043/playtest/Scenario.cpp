@@ -35,6 +35,8 @@ constexpr std::array gadgets{1501, 1502, 1504, 1511, 1512};
 constexpr std::array<Vector3, 4> supplyPoints{{{3, 64, 0}, {-3, 64, 0}, {0, 64, 3}, {0, 64, -3}}};
 /// The chance of a strike that kills outright.
 constexpr double killChance = 0.2;
+/// The second of the run at which a latecomer comes in while the play runs.
+constexpr int latecomerSecond = 20;
 
 /// The floor of every map, and the duel arenas' floors beyond it.
 void buildWorld(Rig& rig) {
@@ -53,7 +55,9 @@ Object gadget(int itemId, std::string_view addValues) {
 /// Gunners: they walk about, strike and shoot each other (now and then a headshot, a blast or a fall out of the
 /// world), take another item in hand, cast their gadgets at each other, build cover and shoot blocks, walk onto the
 /// supply points and take what they offer, and ask for the hall or for another round now and then. In the duels they
-/// pick stakes and ask for revenge; in the royale they fall from the airplane and open their glides.
+/// pick stakes and ask for revenge; in the royale they fall from the airplane and open their glides. In the
+/// free-for-all the third of them dozes off and is sent away for idling. A latecomer comes in while the play runs,
+/// and each player's result screen is told.
 class Gunners final : public Script {
 public:
     explicit Gunners(Rig& playedRig) : rig(playedRig) {}
@@ -86,6 +90,7 @@ public:
     }
 
     void onSecond(int second) override {
+        tellResults();
         const std::string_view phase = rig.phase();
         if (phase == "Waitting" && second > 20 && second % 10 == 0) {
             rig.narrate("a friend is called in");
@@ -93,8 +98,13 @@ public:
         }
         if (isFlight(phase)) fall();
         if (!isPlay(phase)) return;
+        if (!isLatecomerIn && second >= latecomerSecond) {
+            isLatecomerIn = true;
+            rig.narrate("a latecomer is called in");
+            rig.join();
+        }
         for (const Actor& actor : rig.standing()) {
-            if (rig.random.between(0, 4) != 0) walk(actor);
+            if (!isDozing(actor) && rig.random.between(0, 4) != 0) walk(actor);
             if (second % 2 == 0) strike(actor);
         }
         if (second % 3 == 0) pickSupply();
@@ -120,6 +130,44 @@ private:
 
     static bool isFlight(std::string_view phase) { return phase == "Flying" || phase == "FlyingEnd"; }
 
+    /// The free-for-all's third player, who never moves.
+    bool isDozing(const Actor& actor) const {
+        const std::string& gameType = rig.config.gameType;
+        const auto& everybody = rig.actors();
+        return (gameType == "g1044" || gameType == "g3044") && everybody.size() >= 3 && actor == everybody[2];
+    }
+
+    /// What the result screens that went out since the last second show their players.
+    void tellResults() {
+        const auto& entries = rig.trace.entries();
+        for (; resultsSeen < entries.size(); ++resultsSeen) {
+            const standin::TraceEntry& entry = entries[resultsSeen];
+            if (entry.side != "server" || entry.name != "sendServerCommonData") continue;
+            const std::string packet = entry[2].text();
+            if (!packet.ends_with("ResultData")) continue;
+            const auto receiver = std::ranges::find(rig.actors(), entry[0].int64(),
+                                                    [](const Actor& actor) { return actor.rakssid().value(); });
+            if (receiver == rig.actors().end()) continue;
+            rig.narrate(fmt::format("{} sees {}: {}", receiver->name(), packet, resultLine(entry.json(3))));
+        }
+    }
+
+    /// Rank, outcome and gold of a result screen, whichever play mode's it is.
+    static std::string resultLine(const Field& result) {
+        if (result["Rank"].exists()) {
+            return fmt::format("rank {} of {}, {}, {} gold", result["Rank"].text(), result["Total"].text(),
+                               result["Win"].boolean() ? "won" : "lost", result["Gold"].text());
+        }
+        std::string gold = "0";
+        for (const Field& reward : result["reward_list"].items()) {
+            if (reward["img"].text().ends_with("jinbi")) gold = reward["num"].text();
+        }
+        const std::string outcome = result["win_team"].exists()
+                                        ? (result["win_team"].text() == result["self_team"].text() ? "won" : "lost")
+                                        : "rank " + result["self_rank"].text();
+        return fmt::format("{}, {} gold", outcome, gold);
+    }
+
     void walk(const Actor& actor) {
         const Vector3 at = actor.position();
         const double x = at.x + rig.random.between(-4, 4);
@@ -144,7 +192,7 @@ private:
         if (other == striker || !striker.isStanding()) return;
         if (rig.random.chance(killChance)) {
             const bool killed = striker.kill(other);
-            rig.narrate(fmt::format("{} shoots {} down: {}", striker.name(), other.name(), killed ? "it tells" : "no"));
+            rig.narrate(striker.name() + (killed ? " shoots down " : " cannot hurt ") + other.name());
             return;
         }
         const bool headshot = rig.random.chance(0.3);
@@ -156,6 +204,7 @@ private:
         const auto standing = rig.standing();
         if (standing.empty()) return;
         const Actor& picker = rig.random.pick(standing);
+        if (isDozing(picker)) return;
         picker.move(supplyPoints.at(rig.random.index(supplyPoints.size())));
         // A timed pick-up waits for the client's word.
         picker.send("ReceiveChickenWeapon");
@@ -205,7 +254,7 @@ private:
         const Actor& victim = standing.back();
         if (rig.random.chance(0.5)) {
             thrower.hit(victim, 12, "explosion.player");
-        } else {
+        } else if (!isDozing(victim)) {
             rig.narrate(victim.name() + " falls out of the world");
             victim.move({victim.position().x, -70, victim.position().z});
         }
@@ -239,6 +288,8 @@ private:
     }
 
     Rig& rig;
+    bool isLatecomerIn = false;
+    std::size_t resultsSeen = 0;
 };
 
 } // namespace

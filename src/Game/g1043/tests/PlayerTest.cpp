@@ -1,5 +1,8 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
+#include "Game/g1043/server/settlement/Settlements.h"
 #include "Game/g1043/tests/PlayerBench.h"
 #include "standin/platform/GameAideService.h"
 #include "standin/platform/WebPlatform.h"
@@ -69,6 +72,15 @@ TEST(GamePlayer, TheSeasonIsAskedAgainAfterAReplyWithoutDataThreeTimesAtMost) {
         EXPECT_EQ(ann->honorId, failures == 3 ? 4 : 0) << failures;
         EXPECT_EQ(ann->honor, failures == 3 ? 12.5 : 0) << failures;
     }
+}
+
+TEST(GamePlayer, TheRankImageIsTheSegmentPlusOneEvenAtTheTopOfItsRange) {
+    Bench bench;
+    const auto ann = bench.join();
+    ann->honorId = 4;
+    EXPECT_EQ(SettlementBase::rankImage(*ann), "set:vortiqgameresult.json image:rank5");
+    ann->honorId = std::numeric_limits<int>::max();
+    EXPECT_EQ(SettlementBase::rankImage(*ann), "set:vortiqgameresult.json image:rank2147483648");
 }
 
 TEST(GamePlayer, ASeasonReplyAfterHeLeftChangesNothing) {
