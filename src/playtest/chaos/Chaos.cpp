@@ -62,10 +62,8 @@ RigOptions Chaos::rigOptions(const ChaosOptions& options) {
 }
 
 void Chaos::onRoundStart() {
-    // What comes before the first round belongs to it, unless it was paid for already: a mode may settle a round that
-    // ended before it began, as a duel left during its preparation.
-    const bool hadBegun = std::exchange(hasBegun, true) || settlements.hasPaid();
-    if (hadBegun && scenario.playsRounds) settlements.onNextRound();
+    hasBegun = true;
+    if (scenario.playsRounds) settlements.onRoundStart();
 }
 
 const Verdict& Chaos::play(const Sidelines& sidelines) {

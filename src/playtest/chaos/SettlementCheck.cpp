@@ -1,5 +1,7 @@
 #include "playtest/chaos/SettlementCheck.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine_server/player/PlayerManager.h"
@@ -33,6 +35,10 @@ void SettlementCheck::onEntry(const standin::TraceEntry& entry) {
         visitor.connection.reset();
         visitor.turns.back().end = rig.scheduler.elapsed();
     }
+}
+
+void SettlementCheck::onRoundStart() {
+    if (std::exchange(hasBegun, true) || paidAny) onNextRound();
 }
 
 void SettlementCheck::onNextRound() {

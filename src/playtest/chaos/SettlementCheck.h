@@ -21,8 +21,10 @@ public:
 
     /// Everybody may be paid once more.
     void onNextRound();
-    /// Somebody has been paid already.
-    bool hasPaid() const { return paidAny; }
+    /// A reward round begins, in a mode that settles each of its rounds. What comes before the first one belongs to
+    /// it, unless somebody was paid already: a mode may settle a round that ended before it began, as a duel left
+    /// during its preparation.
+    void onRoundStart();
 
 private:
     /// The part of one stay that lies in one round.
@@ -46,6 +48,7 @@ private:
     Verdict& verdict;
     const bool paysDeparted;
     int round = 0;
+    bool hasBegun = false;
     bool paidAny = false;
     std::map<UserId, Visitor> visitors;
 };

@@ -53,5 +53,27 @@ TEST_P(Departed, PayForAStayThatHasEnded) {
 
 INSTANTIATE_TEST_SUITE_P(, Departed, ValuesIn(departedPays), [](const auto& pay) { return pay.param.name; });
 
+TEST(RoundStart, APaymentBeforeTheFirstRoundBeganEndsARoundOfItsOwn) {
+    // A duel left while its arena prepared is settled before any fight starts a round.
+    for (const bool isPaidBefore : {true, false}) {
+        Playtest rig{"g9000"};
+        Verdict verdict{rig};
+        SettlementCheck check{rig, verdict, true};
+        auto [ann, bob] = rig.join<2>();
+        const auto payAnn = [&] {
+            rig.room().webService().SaveUsersExp(Array{Object{{"userId", ann.userId().value()}, {"experienceGet", 5}}});
+            rig.settle();
+            rig.run(3s);
+        };
+        if (isPaidBefore) payAnn();
+        check.onRoundStart();
+        payAnn();
+        // Without a payment before it, the first round is the one the players were in, and a second payment in it
+        // is one too many.
+        if (!isPaidBefore) payAnn();
+        EXPECT_EQ(verdict.breaches().size(), isPaidBefore ? 0 : 1) << isPaidBefore;
+    }
+}
+
 } // namespace
 } // namespace gamelayer::g9000

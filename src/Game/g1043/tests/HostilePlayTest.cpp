@@ -1,4 +1,6 @@
-// Hostile runs that once broke a rule, kept as they were found.
+// Hostile runs that once broke a rule, kept as they were found. The script has changed since, so each fault is also
+// held by an ordinary test: the rank image in PlayerTest, the round of a payment before the first one in the
+// settlement check's tests.
 
 #include <cstdint>
 
