@@ -129,6 +129,29 @@ TEST(Duel, ATieRunsAnotherExtraTimeUntilAKillDecidesItAtItsEnd) {
         << "the last second of the fight and of each extra time";
 }
 
+TEST(Duel, EverySecondOfAnExtraTimeSoundsTheLastThreeAndItsEndAsTheFinalOnes) {
+    const DuelMap map;
+    map.edit("extraTime: 5", "extraTime: 12");
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob] = game.join<2>();
+    // The fight, 20 s, ends in a tie; the extra time counts from 12 down to 0 and ends in a kill.
+    game.runUntilMessage(Messages::msgGameStartTip);
+    game.run(22s);
+    defeat(ann, bob);
+    game.run(11s);
+    ASSERT_THAT(game.calls("consumeDiamonds"), SizeIs(1));
+    std::vector<std::string> heard;
+    for (const std::string& sound : game.callTexts({"sendPlaySound"})) {
+        if (sound.starts_with("sendPlaySound(" + ann.rakssid().text())) heard.push_back(sound);
+    }
+    ASSERT_GE(heard.size(), 13);
+    const std::vector<std::string> extraTime(heard.end() - 13, heard.end());
+    const std::string tick = "sendPlaySound(" + ann.rakssid().text() + ", 11)";
+    const std::string finalTick = "sendPlaySound(" + ann.rakssid().text() + ", 12)";
+    EXPECT_THAT(extraTime, ElementsAre(tick, tick, tick, tick, tick, tick, tick, tick, tick, finalTick, finalTick,
+                                       finalTick, finalTick));
+}
+
 TEST(Duel, ARematchAskedAtOnceWaitsForTheResultsAndKeepsTheStake) {
     const DuelMap map;
     Playtest game{"g1045", map.options()};
@@ -328,6 +351,23 @@ TEST(Duel, PlayingAgainJoinsThePlayerWhoWaitsAndThatDuelIsBookedToo) {
     EXPECT_GT(ann.body().getCurrency(), afterFirst) << "the second duel's reward is booked";
     EXPECT_EQ(payloads(game, ann, "1v1ResultData").back()["red_kills"].integer(), 1);
     EXPECT_EQ(honourOf(game, ann).value_or(0) > 0, true);
+}
+
+TEST(Duel, ALoserWhoPlaysAgainWhileDeadIsBroughtBackForHisNextDuel) {
+    const DuelMap map;
+    Playtest game{"g1045", map.options()};
+    auto [ann, bob, cat] = game.join<3>();
+    // Killed in the last second of the fight, he would come back in the window, which refuses him that.
+    game.runUntilMessage(Messages::msgGameStartTip);
+    game.run(19s);
+    defeat(ann, bob);
+    runToResult(game, ann);
+    game.run(3s);
+    ASSERT_FALSE(bob.isStanding());
+    bob.send("PlayAgain");
+    game.run(2s);
+    EXPECT_TRUE(bob.isStanding());
+    EXPECT_EQ(payloads(game, bob, "1v1Data").back()["left_name"].text(), "cat");
 }
 
 TEST(Duel, PlayersStillSeatedAfterTheWindowBeginTheNextDuelAfresh) {

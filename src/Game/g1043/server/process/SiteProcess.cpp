@@ -198,7 +198,8 @@ void SiteProcess::ifExtraTimeEnd() {
     const int seconds = match.config.extraTime - static_cast<int>(curTick - ExtraTick);
     showGameInfo(seconds);
     if (!tickPlayers()) return;
-    if (seconds >= 1 && seconds <= arena::lastSeconds) sendCountdownSound(seconds);
+    // Every second of an extra time sounds, however long it is.
+    sendCountdownSound(seconds);
     if (seconds <= 0) ifPlayerWin();
 }
 
