@@ -127,6 +127,10 @@ TEST(SkillKinds, AnAreaBonusGrowsEachAxisOfTheBoxByItsWholeValueAndANegativeHalf
              {"6121=2#6122=5", 3, 35},
              {"6121=2", 3.01, 0},
              {"6121=-6", 0, 0},
+             // Runs of "=" count as one; a piece without its value is passed over and leaves the bonus before it.
+             {"6121==2", 3, 30},
+             {"6121=2#6121=", 3, 30},
+             {"6121=2#=5", 3, 30},
          }) {
         SCOPED_TRACE(std::string{c.addValues} + " at " + std::to_string(c.offset));
         GunGame gun;

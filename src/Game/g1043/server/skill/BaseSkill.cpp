@@ -28,7 +28,8 @@ void readAddValues(const Value& addValues, std::map<std::string, double, std::le
     const auto text = asText(addValues);
     if (!text) return;
     for (const std::string& piece : StringUtil::split(*text, "#")) {
-        const auto parts = StringUtil::splitKeepBlank(piece, "=");
+        // Runs of "=" count as one, and a piece without a value on one side has one part.
+        const auto parts = StringUtil::split(piece, "=");
         if (parts.size() != 2) continue;
         // A value that is no number leaves the attribute without one, which reads as 0.
         if (const auto number = toNumber(parts[1])) {
