@@ -99,7 +99,7 @@ TEST(RoyaleFlight, AFallingPlayerGetsTheParachuteControlBelowTheGlideHeightAndIt
 TEST(RoyaleFlight, TheDefaultLoadoutKeepsOneGunOfEachTypeAndTheHallKeepsItWhileTheMatchUsesItsCloseInWeapon) {
     const RoyaleMap map;
     // The rifle slot names the sniper rifle too, and there is no block.
-    map.edit("rifle: 426", "rifle: 427").edit("block: [5, 6013=1, 10, 64]", "block: []");
+    map.edit("rifle: 426", "rifle: 427").edit("block: [5, 2, 10, 64]", "block: []");
     Playtest game{"g1043", map.options()};
     auto [ann, bob] = game.join<2>();
     runUntilPhase(game, "Flying");

@@ -34,7 +34,7 @@ struct WeaponMap : test::EditedMap {
         write("g1053/MapAreaConfigResult.csv", positions + "\n");
         // Players enter without a close-in gun or blocks, so that every item given is a pick-up.
         replace("closeIn: 429", "closeIn: 0", "g1053/config.yml");
-        replace("block: [5, 6013=1, 10, 64]", "block: []", "g1053/config.yml");
+        replace("block: [5, 2, 10, 64]", "block: []", "g1053/config.yml");
     }
 
     std::string royale() const { return path("g1053/"); }
