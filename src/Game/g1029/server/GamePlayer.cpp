@@ -324,7 +324,7 @@ void GamePlayer::onGameEnd() {
     // Once: the board takes his score once, and the mined score joins it once.
     if (hasGameEnd || room.rewardManager().isUserRewardFinish(userId)) return;
     hasGameEnd = true;
-    score += std::ceil(resourceScore);
+    addPlayerScore(std::ceil(resourceScore));
     rank = match.getPlayerRank(*this);
     match.savePlayerRankScore(*this);
 }

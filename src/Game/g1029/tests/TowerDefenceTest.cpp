@@ -369,6 +369,21 @@ TEST(TowerDefence, OneSideAloneLastsTheWholeFightAndWins) {
     EXPECT_EQ(ann.lastSettlement()["own"]["rank"].integer(), 1);
 }
 
+TEST(TowerDefence, EveryScoreGainReachesTheIntegralAndTheMinedScoreCountsRoundedUp) {
+    Defence game;
+    const Actor ann = game.joinTeam(1);
+    game.runUntilPhase("Running");
+    // 20 blows on a base of 150 hit points worth 20 points: a point each.
+    for (int blow = 0; blow < 20; ++blow) ASSERT_TRUE(ann.attackCreature(game.base(2)));
+    // Half a point mined, with the bare hand.
+    game.hold(ann, 0);
+    ann.breakBlock({0, 63, 0});
+    game.runUntilStopped();
+    EXPECT_EQ(ann.lastSettlement()["own"]["isWin"].integer(), 1);
+    // The blows, the mined half rounded up, and the win.
+    EXPECT_EQ(test::reportOf(game, ann).integral, 20 + 1 + 10);
+}
+
 TEST(TowerDefence, TheWinnerOfTheGameOverIsTheWinnerOfTheSettlement) {
     Defence game;
     auto [ann, bob, cat] = game.inTheFight();
