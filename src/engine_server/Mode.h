@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ struct ModeEntry {
     std::vector<std::string> gameTypes;
     std::string description;
     ModeFactory make;
+    /// What a game type plays where it differs from `description`, which tells the others.
+    std::map<std::string, std::string, std::less<>> descriptions;
+
+    std::string_view descriptionOf(std::string_view gameType) const {
+        const auto own = descriptions.find(gameType);
+        return own != descriptions.end() ? std::string_view{own->second} : std::string_view{description};
+    }
 };
 
 } // namespace gamelayer::server

@@ -1,11 +1,14 @@
 #include "playtest/Narrator.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
+#include <vector>
 
 #include <fmt/core.h>
 
 #include "engine_base/TextFormat.h"
+#include "engine_base/util/NumberUtil.h"
 #include "engine_base/util/StringUtil.h"
 
 namespace gamelayer::playtest {
@@ -22,6 +25,9 @@ std::string_view result(int isWin) {
 
 using standin::TraceEntry;
 
+constexpr std::string_view settlementListPath = "/games/settlement/list";
+constexpr std::string_view reportListPath = "/games/reporting/list";
+
 /// A shown text without its marks.
 std::string plain(std::string text) {
     using StringUtil::replaceAll;
@@ -32,6 +38,86 @@ std::string plain(std::string text) {
     text = replaceAll(text, TextFormat::colorEnd, "");
     text = replaceAll(replaceAll(replaceAll(text, "\t#1#", " min"), "#1#\t", " min "), "\t#2#", " s");
     return replaceAll(replaceAll(text, "#2#", " s"), TextFormat::argsSplit, ", ");
+}
+
+/// A player's last settlement, as the closing table shows it.
+struct ResultRow {
+    std::string rank;
+    std::string player;
+    std::optional<double> kills;
+    std::optional<std::string> gold;
+    std::string result;
+};
+
+/// Each player's last settlement, in the order of their ranks and, at one rank, of their settlements.
+class Settled {
+public:
+    void settle(ResultRow row) {
+        std::erase_if(rows, [&](const ResultRow& earlier) { return earlier.player == row.player; });
+        rows.push_back(std::move(row));
+    }
+    ResultRow* find(std::string_view player) {
+        const auto found = std::ranges::find(rows, player, &ResultRow::player);
+        return found != rows.end() ? &*found : nullptr;
+    }
+    std::vector<ResultRow> byRank() && {
+        std::ranges::stable_sort(rows, {}, [](const ResultRow& row) { return toNumber(row.rank).value_or(0); });
+        return std::move(rows);
+    }
+
+private:
+    std::vector<ResultRow> rows;
+};
+
+/// What the host was told to show at the ends of the match.
+std::vector<ResultRow> hostSettlements(const Rig& rig) {
+    Settled settled;
+    for (const TraceEntry& call : rig.calls("sendGameSettlement")) {
+        for (const Field& item : call.json(1)["players"].items()) {
+            settled.settle({.rank = item["rank"].text(),
+                            .player = plain(StringUtil::getRealName(item["name"].text())),
+                            .kills = item["kills"].optionalNumber(),
+                            .gold = item["gold"].exists() ? std::optional{item["gold"].text()} : std::nullopt,
+                            .result = std::string{result(item["isWin"].integerOr(0))}});
+        }
+    }
+    return std::move(settled).byRank();
+}
+
+/// What the platform was asked to pay: the list names each player's rank and its reply his gold; his kills and his
+/// win come with the reports that follow his settlement, up to the next one.
+std::vector<ResultRow> platformSettlements(const Rig& rig) {
+    std::map<std::int64_t, std::string> names;
+    for (const Actor& actor : rig.actors()) names[actor.userId().value()] = actor.name();
+    const auto nameOf = [&](const Field& entry) {
+        const auto found = names.find(entry["userId"].int64());
+        return found != names.end() ? found->second : "user " + entry["userId"].text();
+    };
+
+    Settled settled;
+    for (const TraceEntry& entry : rig.trace.entries()) {
+        if (entry.side != "platform") continue;
+        const std::string where = entry[0].text();
+        if (entry.name == "POST" && where.ends_with(settlementListPath)) {
+            for (const Field& settlement : entry.json(2).items()) {
+                settled.settle({.rank = settlement["rank"].text(), .player = nameOf(settlement), .result = "lost"});
+            }
+        } else if (entry.name == "POST" && where.ends_with(reportListPath)) {
+            for (const Field& report : entry.json(2).items()) {
+                ResultRow* row = settled.find(nameOf(report));
+                if (!row) continue;
+                row->kills = row->kills.value_or(0) + report["kill"].numberOr(0);
+                if (report["isWin"].exists()) row->result = "won";
+            }
+        } else if (entry.name == "reply" && where.ends_with(settlementListPath)) {
+            const auto reply = tryParseJson(entry[1].text());
+            if (!reply) continue;
+            for (const Field& reward : Field{*reply, "reply"}["data"].items()) {
+                if (ResultRow* row = settled.find(nameOf(reward))) row->gold = reward["golds"].text();
+            }
+        }
+    }
+    return std::move(settled).byRank();
 }
 
 } // namespace
@@ -101,16 +187,17 @@ std::string Narrator::messageName(const Value& number) const {
 
 void Narrator::printResult() const {
     if (rig.actors().empty()) return;
-    const auto settlements = rig.calls("sendGameSettlement");
-    if (settlements.empty()) {
+    std::vector<ResultRow> rows = hostSettlements(rig);
+    if (rows.empty()) rows = platformSettlements(rig);
+    if (rows.empty()) {
         out << fmt::format("\n{} played; the mode settles nobody.\n", rig.actors().size());
         return;
     }
     constexpr std::string_view row = "{:>4}  {:<16}{:>6}{:>6}  {}\n";
     out << '\n' << fmt::format(row, "rank", "player", "kills", "gold", "result");
-    for (const Field& item : settlements.back().json(1)["players"].items()) {
-        out << fmt::format(row, item["rank"].text(), plain(StringUtil::getRealName(item["name"].text())),
-                           item["kills"].textOr("-"), item["gold"].textOr("-"), result(item["isWin"].integerOr(0)));
+    for (const ResultRow& result : rows) {
+        out << fmt::format(row, result.rank, result.player, result.kills ? toText(*result.kills) : "-",
+                           result.gold.value_or("-"), result.result);
     }
 }
 

@@ -45,6 +45,23 @@ TEST_F(Command, TellsWhatItIsAndWhatItPlays) {
     EXPECT_THAT(StringUtil::split(list.out, "\n"),
                 AllOf(Contains(StartsWith("g1001   Chest survival")), Contains(StartsWith("g9000 ")),
                       Each(MatchesRegex("g[0-9]+ +[A-Z].*"))));
+    // Game types of one mode that play differently are told apart.
+    std::set<std::string> descriptions;
+    for (const std::string& line : StringUtil::split(list.out, "\n")) {
+        const auto text = line.find_first_not_of(' ', line.find(' '));
+        EXPECT_TRUE(descriptions.insert(line.substr(text)).second) << line;
+    }
+}
+
+TEST_F(Command, ARunEndsWithTheResultOfWhatItSettled) {
+    for (const char* gameType : {"g1043", "g3043", "g1044", "g3044", "g1045", "g3045", "g1053"}) {
+        const Outcome played = run(fmt::format("run {} --seed 3", gameType));
+        EXPECT_EQ(played.status, 0) << gameType << ": " << played.errors;
+        EXPECT_THAT(played.out, HasSubstr("\nrank  player           kills  gold  result\n")) << gameType;
+        // Somebody has won, with his kills and gold.
+        EXPECT_THAT(played.out, ContainsRegex("\n +[0-9]+  [a-z]+ +[0-9]+ +[0-9]+  won\n")) << gameType;
+    }
+    EXPECT_THAT(run("run g1014 --seed 3").out, EndsWith(" played; the mode settles nobody.\n"));
 }
 
 TEST_F(Command, WrongUsageExitsWith2AndShowsHelp) {

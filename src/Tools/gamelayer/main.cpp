@@ -19,7 +19,7 @@ constexpr int wrongUsage = 2;
 int listModes() {
     for (const playtest::Scenario& scenario : playtest::scenarios()) {
         for (const std::string& gameType : scenario.mode.gameTypes) {
-            std::cout << fmt::format("{:<8}{}\n", gameType, scenario.mode.description);
+            std::cout << fmt::format("{:<8}{}\n", gameType, scenario.mode.descriptionOf(gameType));
         }
     }
     return 0;

@@ -52,7 +52,28 @@ ModeEntry serverMode() {
              std::string{GameType::Chicken}},
             "Multi-mode gun game: team fights with extra time, a free-for-all, staked duels in arenas, and a battle "
             "royale, with gadget skills, weapon properties and supplies",
-            [](Room& room) { return std::make_unique<ScriptMain>(room); }};
+            [](Room& room) { return std::make_unique<ScriptMain>(room); },
+            {
+                {std::string{GameType::Team},
+                 "Gun game team fight: Blue against Red, with extra time on a tie; gadget "
+                 "skills, weapon properties, supplies"},
+                {std::string{GameType::Team3},
+                 "Gun game team fight, the second game type of g1043's play: Blue "
+                 "against Red, with extra time on a tie"},
+                {std::string{GameType::Personal}, "Gun game free-for-all: every player for himself, ranked by kills"},
+                {std::string{GameType::Personal3},
+                 "Gun game free-for-all, the second game type of g1044's play: "
+                 "every player for himself, ranked by kills"},
+                {std::string{GameType::Pvp},
+                 "Gun game duels: one against one in arenas for a staked chest, with "
+                 "revenge matches; the server stays open"},
+                {std::string{GameType::Pvp3},
+                 "Gun game duels, the second game type of g1045's play: one against one "
+                 "in arenas for a staked chest"},
+                {std::string{GameType::Chicken},
+                 "Gun game battle royale: the airplane drop, a shrinking safe area "
+                 "with poison, weapon waves and a revive stage"},
+            }};
 }
 
 } // namespace gamelayer::g1043
