@@ -28,7 +28,7 @@ struct ModeEntry {
     std::vector<std::string> gameTypes;
     std::string description;
     ModeFactory make;
-    /// What a game type plays where it differs from `description`, which tells the others.
+    /// What each game type plays, where the mode's game types differ; `description` tells those that it leaves out.
     std::map<std::string, std::string, std::less<>> descriptions;
 
     std::string_view descriptionOf(std::string_view gameType) const {

@@ -84,8 +84,9 @@ std::vector<ResultRow> hostSettlements(const Rig& rig) {
     return std::move(settled).byRank();
 }
 
-/// What the platform was asked to pay: the list names each player's rank and its reply his gold; his kills and his
-/// win come with the reports that follow his settlement, up to the next one.
+/// What the platform was asked to pay: the list names each player's rank and its reply his gold. His kills and his
+/// outcome come with the report of his match, the one that tells a rank or a win, after his settlement and before his
+/// next one; reports of his time alone tell neither.
 std::vector<ResultRow> platformSettlements(const Rig& rig) {
     std::map<std::int64_t, std::string> names;
     for (const Actor& actor : rig.actors()) names[actor.userId().value()] = actor.name();
@@ -100,14 +101,15 @@ std::vector<ResultRow> platformSettlements(const Rig& rig) {
         const std::string where = entry[0].text();
         if (entry.name == "POST" && where.ends_with(settlementListPath)) {
             for (const Field& settlement : entry.json(2).items()) {
-                settled.settle({.rank = settlement["rank"].text(), .player = nameOf(settlement), .result = "lost"});
+                settled.settle({.rank = settlement["rank"].text(), .player = nameOf(settlement), .result = "-"});
             }
         } else if (entry.name == "POST" && where.ends_with(reportListPath)) {
             for (const Field& report : entry.json(2).items()) {
                 ResultRow* row = settled.find(nameOf(report));
-                if (!row) continue;
+                const bool isWin = report["isWin"].exists();
+                if (!row || (!isWin && report["rank"].numberOr(0) <= 0)) continue;
                 row->kills = row->kills.value_or(0) + report["kill"].numberOr(0);
-                if (report["isWin"].exists()) row->result = "won";
+                if (isWin || row->result == "-") row->result = isWin ? "won" : "lost";
             }
         } else if (entry.name == "reply" && where.ends_with(settlementListPath)) {
             const auto reply = tryParseJson(entry[1].text());

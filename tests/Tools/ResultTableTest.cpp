@@ -59,14 +59,20 @@ TEST_F(Settling, ThePlatformsListTellsEachPlayersLastSettlement) {
                                                "   1  bob                  3   100  won"));
 }
 
-TEST_F(Settling, ALossAndAnUnansweredListShowNoWinAndNoGold) {
+TEST_F(Settling, AReportWithoutAWinIsALossAndWhatNobodyToldStaysUnknown) {
     const auto& [ann, bob, cat] = players;
     game.platform.fail("settlement/list", standin::WebFault::held());
     rewards.startGame();
+    rewards.addRewardQueue(bob.userId(), 2);
     rewards.addRewardQueue(cat.userId(), 3);
     rewards.getQueueReward(nullptr);
+    reports.reportUserData(cat.userId(), 1, 3, 1);
+    // Of bob only his time is reported, which tells nothing of his match.
+    reports.reportUserTime(bob.userId(), 30);
     game.run(2s);
-    EXPECT_THAT(resultTable(game), ElementsAre(header, "   3  cat                  -     -  lost"));
+    EXPECT_THAT(resultTable(game), ElementsAre(header,                                  //
+                                               "   2  bob                  -     -  -", //
+                                               "   3  cat                  1     -  lost"));
     game.platform.recover();
 }
 

@@ -58,18 +58,18 @@ ModeEntry serverMode() {
                  "Gun game team fight: Blue against Red, with extra time on a tie; gadget "
                  "skills, weapon properties, supplies"},
                 {std::string{GameType::Team3},
-                 "Gun game team fight, the second game type of g1043's play: Blue "
+                 "Gun game team fight as in g1043, under a game type of its own: Blue "
                  "against Red, with extra time on a tie"},
                 {std::string{GameType::Personal}, "Gun game free-for-all: every player for himself, ranked by kills"},
                 {std::string{GameType::Personal3},
-                 "Gun game free-for-all, the second game type of g1044's play: "
+                 "Gun game free-for-all as in g1044, under a game type of its own: "
                  "every player for himself, ranked by kills"},
                 {std::string{GameType::Pvp},
                  "Gun game duels: one against one in arenas for a staked chest, with "
                  "revenge matches; the server stays open"},
                 {std::string{GameType::Pvp3},
-                 "Gun game duels, the second game type of g1045's play: one against one "
-                 "in arenas for a staked chest"},
+                 "Gun game duels as in g1045, under a game type of its own: one against "
+                 "one in arenas for a staked chest"},
                 {std::string{GameType::Chicken},
                  "Gun game battle royale: the airplane drop, a shrinking safe area "
                  "with poison, weapon waves and a revive stage"},
